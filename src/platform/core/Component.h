@@ -1,0 +1,98 @@
+#pragma once
+// Base of every behaviour attached to a game object.
+//
+// Lifecycle, as the engine calls it:
+//   Awake       once, when the object is first active in the hierarchy (after the whole scene or
+//               prefab has been built, so fields set by the builder are visible);
+//   OnEnable    every time the component becomes enabled on an active object;
+//   Start       once, before the component's first FixedUpdate/Update, if it is enabled then;
+//   FixedUpdate every fixed step (0.02 s of scaled time), then contact hooks;
+//   Update, LateUpdate  every frame;
+//   OnDisable   every time it stops being enabled-and-active (also before destruction);
+//   OnDestroy   once, when destroyed, if Awake ran.
+// Only components that override FixedUpdate/Update/LateUpdate are ticked. Disabling a component
+// stops its updates and contact hooks, not its pending invokes.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+namespace hf {
+
+class Collider;
+class Engine;
+class GameObject;
+class Transform;
+struct Time;
+
+/// Identifies one running routine of a component, for StopRoutine.
+struct RoutineId {
+    uint32_t value = 0;
+    explicit operator bool() const { return value != 0; }
+};
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& name() const;
+    Engine& engine() const;
+    const Time& time() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return live_; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Timed work in scaled game time. Invokes survive disabling; they end with the component.
+    void Invoke(std::function<void()> fn, float delay);
+    void InvokeRepeating(std::function<void()> fn, float delay, float period);
+    void CancelInvoke();
+    bool IsInvoking() const;
+
+    /// Starts a routine owned by this component and runs it up to its first wait at once.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    // Hooks. Public so that the engine and tests can reach them; game code never calls them.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() { hooksMissing_ |= kFixedUpdate; }
+    virtual void Update() { hooksMissing_ |= kUpdate; }
+    virtual void LateUpdate() { hooksMissing_ |= kLateUpdate; }
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionEnter(Collider&) {}
+    virtual void OnCollisionExit(Collider&) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    enum TickPhase : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool live_ = false;      // OnEnable ran and OnDisable has not
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyQueued_ = false;
+    uint8_t hooksMissing_ = 0;  // set by the base hooks: the subclass does not override them
+    int32_t tickSlot_[3] = {-1, -1, -1};
+};
+
+}  // namespace hf

@@ -1,0 +1,78 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/Assert.h"
+#include "platform/core/Engine.h"
+
+namespace hf {
+
+GameObject::GameObject(std::string name, Scene& scene) : name_(std::move(name)), scene_(&scene), transform_(*this) {}
+
+GameObject::~GameObject() {
+    // Components go first, in reverse, while the object they point to is still whole.
+    while (!components_.empty()) components_.pop_back();
+}
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+    Engine& e = Engine::Current();
+    Scene* scene = parent ? &parent->scene() : e.activeScene();
+    if (!scene) scene = &e.survivors();
+    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), *scene));
+    GameObject* go = owned.get();
+    e.OnObjectCreated(*go);
+    scene->Adopt(std::move(owned));
+    if (parent) {
+        go->transform_.parent_ = &parent->transform_;
+        parent->transform_.children_.push_back(&go->transform_);
+        go->activeInHierarchy_ = parent->activeInHierarchy_;
+    }
+    return go;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.gameObject_ = this;
+    components_.push_back(std::move(component));
+    Engine::Current().OnAttached(c);
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    const Transform* p = transform_.parent();
+    bool before = activeInHierarchy_;
+    UpdateActiveInHierarchy(p ? p->gameObject().activeInHierarchy_ : true);
+    if (before != activeInHierarchy_ && !destroyQueued_) Engine::Current().OnActiveChanged(*this);
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+    activeInHierarchy_ = parentActive && activeSelf_;
+    for (Transform* child : transform_.children()) child->gameObject().UpdateActiveInHierarchy(activeInHierarchy_);
+}
+
+// ---------------------------------------------------------------- Component
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+const std::string& Component::name() const { return gameObject_->name(); }
+Engine& Component::engine() const { return Engine::Current(); }
+const Time& Component::time() const { return Engine::Current().time(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    Engine::Current().OnEnabledChanged(*this);
+}
+
+void Component::Invoke(std::function<void()> fn, float delay) { Engine::Current().AddInvoke(*this, std::move(fn), delay, 0); }
+
+void Component::InvokeRepeating(std::function<void()> fn, float delay, float period) {
+    HF_ASSERT(period > 0, "InvokeRepeating needs a period above zero");
+    Engine::Current().AddInvoke(*this, std::move(fn), delay, period > 0 ? period : Engine::Current().time().fixedDeltaTime);
+}
+
+void Component::CancelInvoke() { Engine::Current().CancelInvokes(*this); }
+bool Component::IsInvoking() const { return Engine::Current().HasInvokes(*this); }
+RoutineId Component::StartRoutine(Routine routine) { return Engine::Current().AddRoutine(*this, std::move(routine)); }
+void Component::StopRoutine(RoutineId id) { Engine::Current().StopRoutine(*this, id); }
+void Component::StopAllRoutines() { Engine::Current().StopRoutines(*this); }
+
+}  // namespace hf

@@ -1,0 +1,51 @@
+#include "platform/core/Scene.h"
+
+#include "platform/core/GameObject.h"
+
+namespace hf {
+
+Scene::~Scene() = default;
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> roots;
+    for (auto& o : objects_)
+        if (o && !o->transform().parent()) roots.push_back(o.get());
+    return roots;
+}
+
+void Scene::Adopt(std::unique_ptr<GameObject> object) {
+    object->scene_ = this;
+    object->sceneSlot_ = int32_t(objects_.size());
+    objects_.push_back(std::move(object));
+}
+
+std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
+    auto& slot = objects_[size_t(object.sceneSlot_)];
+    auto owned = std::move(slot);
+    ++holes_;
+    object.sceneSlot_ = -1;
+    return owned;
+}
+
+void Scene::Compact() {
+    if (holes_ == 0 || holes_ * 4 < objects_.size()) return;
+    size_t w = 0;
+    for (size_t r = 0; r < objects_.size(); ++r) {
+        if (!objects_[r]) continue;
+        objects_[r]->sceneSlot_ = int32_t(w);
+        if (w != r) objects_[w] = std::move(objects_[r]);
+        ++w;
+    }
+    objects_.resize(w);
+    holes_ = 0;
+}
+
+std::string SceneNameFromPath(std::string_view path) {
+    auto slash = path.find_last_of("/\\");
+    if (slash != std::string_view::npos) path.remove_prefix(slash + 1);
+    auto dot = path.find_last_of('.');
+    if (dot != std::string_view::npos && dot > 0) path = path.substr(0, dot);
+    return std::string(path);
+}
+
+}  // namespace hf

@@ -1,0 +1,61 @@
+#pragma once
+// A loaded scene: the owner of its game objects. Built by a builder function of the build list.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hf {
+
+class GameObject;
+
+class Scene {
+public:
+    Scene(std::string name, std::string path, int buildIndex) : name_(std::move(name)), path_(std::move(path)), buildIndex_(buildIndex) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    /// Asset path, e.g. "Scenes/Level_5_Boss.scene"; empty for the survivors' scene.
+    const std::string& path() const { return path_; }
+    /// Position in the build list; -1 for the survivors' scene.
+    int buildIndex() const { return buildIndex_; }
+
+    /// Root objects, in creation order.
+    std::vector<GameObject*> GetRootGameObjects() const;
+    /// Every object of the scene, in creation order (skips destroyed slots).
+    template <class Fn>
+    void ForEachObject(Fn&& fn) const {
+        for (auto& o : objects_)
+            if (o) fn(*o);
+    }
+    size_t objectCount() const { return objects_.size() - holes_; }
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    friend class Transform;
+
+    void Adopt(std::unique_ptr<GameObject> object);
+    std::unique_ptr<GameObject> Release(GameObject& object);
+    void Compact();
+
+    std::string name_;
+    std::string path_;
+    int buildIndex_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    size_t holes_ = 0;
+};
+
+/// One entry of the build list: a scene's asset path and the function that builds it.
+struct SceneDef {
+    std::string path;
+    std::function<void(Scene&)> build;
+};
+
+/// Scene name from an asset path: the file name without directory and extension.
+std::string SceneNameFromPath(std::string_view path);
+
+}  // namespace hf

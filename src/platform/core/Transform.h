@@ -1,0 +1,76 @@
+#pragma once
+// Position, rotation and scale of a game object relative to its parent, and the hierarchy.
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace hf {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalRotation(Quat r) { localRotation_ = r; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::Euler(degrees); }
+
+    Vec3 position() const;
+    Quat rotation() const;
+    /// Scale in world space, ignoring rotation (product of the local scales up the chain).
+    Vec3 lossyScale() const;
+    void SetPosition(Vec3 world);
+    void SetRotation(Quat world);
+    Vec3 eulerAngles() const { return rotation().EulerAngles(); }
+    void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
+
+    Vec3 forward() const { return rotation() * Vec3::Forward(); }
+    Vec3 right() const { return rotation() * Vec3::Right(); }
+    Vec3 up() const { return rotation() * Vec3::Up(); }
+    void LookAt(Vec3 worldTarget, Vec3 up = Vec3::Up());
+    void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
+    void Rotate(Vec3 eulerDegrees) { localRotation_ = localRotation_ * Quat::Euler(eulerDegrees); }
+
+    Mat4 localToWorld() const;
+    Vec3 TransformPoint(Vec3 local) const { return localToWorld().MultiplyPoint(local); }
+    Vec3 InverseTransformPoint(Vec3 world) const;
+
+    Transform* parent() const { return parent_; }
+    /// Reparents (nullptr makes a root). With worldPositionStays the world pose is kept.
+    /// The object moves to the parent's scene.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return int(children_.size()); }
+    Transform* GetChild(int i) const { return children_[size_t(i)]; }
+    const std::vector<Transform*>& children() const { return children_; }
+    Transform* Find(std::string_view childName) const;
+    Transform* root();
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(int(parent_ ? parent_->children_.size() : 0)); }
+    bool IsChildOf(const Transform* other) const;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class Engine;
+    void DetachFromParent();
+
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace hf

@@ -1,0 +1,45 @@
+#include "support/EngineFixture.h"
+
+#include "platform/core/Log.h"
+#include "platform/storage/MemoryPreferenceStore.h"
+
+namespace hf::test {
+
+EngineFixture::EngineFixture() {
+    Log::SetStderr(false);
+    Services services;
+    services.prefs = std::make_unique<MemoryPreferenceStore>();
+    auto c = std::make_unique<SimulatedClock>();
+    clock = c.get();
+    engine = std::make_unique<Engine>(std::move(services), 1234, std::move(c));
+}
+
+EngineFixture::~EngineFixture() {
+    engine.reset();
+    Log::SetStderr(true);
+}
+
+void EngineFixture::Run(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) engine->Tick(dt);
+}
+
+void EngineFixture::RunSeconds(float seconds, float dt) {
+    double end = engine->time().unscaledTime + seconds - 1e-4;
+    while (engine->time().unscaledTime < end) engine->Tick(dt);
+}
+
+Scene& EngineFixture::LoadTestScene(std::function<void(Scene&)> build, std::string path) {
+    auto list = engine->buildList();
+    int index = engine->BuildIndexOf(path);
+    if (index < 0) {
+        list.push_back({path, std::move(build)});
+        index = int(list.size()) - 1;
+    } else {
+        list[size_t(index)].build = std::move(build);
+    }
+    engine->SetBuildList(std::move(list));
+    engine->LoadSceneNow(index);
+    return *engine->activeScene();
+}
+
+}  // namespace hf::test
