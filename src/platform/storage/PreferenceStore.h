@@ -1,7 +1,9 @@
 #pragma once
 // The key-value preference store: string keys mapped to a 32-bit int, a 32-bit float or a string.
 // A key holds one value of one type; writing another type replaces it. Getters of a key that is
-// absent or holds another type return the fallback.
+// absent or holds another type return the fallback. Keys are any byte string, the empty one included.
+// Getters see every setter and DeleteKey at once; a backend that persists has also made the change
+// survive the process being killed by the time the call returns.
 #include <cstdint>
 #include <memory>
 #include <string>

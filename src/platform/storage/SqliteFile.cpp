@@ -1,0 +1,272 @@
+#include "platform/storage/SqliteFile.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+namespace hf {
+
+void SqliteStatement::BindInt(int index, int64_t value) {
+    sqlite3_bind_int64(stmt_.get(), index, value);
+}
+
+void SqliteStatement::BindDouble(int index, double value) {
+    sqlite3_bind_double(stmt_.get(), index, value);
+}
+
+void SqliteStatement::BindText(int index, std::string_view value) {
+    // SQLITE_STATIC: the caller's text outlives the statement's run, so SQLite need not copy it.
+    // An empty view may have no data pointer, which SQLite would bind as NULL rather than "".
+    sqlite3_bind_text64(stmt_.get(), index, value.data() ? value.data() : "", value.size(), SQLITE_STATIC,
+                        SQLITE_UTF8);
+}
+
+void SqliteStatement::BindNull(int index) {
+    sqlite3_bind_null(stmt_.get(), index);
+}
+
+bool SqliteStatement::Run() {
+    int rc;
+    do rc = sqlite3_step(stmt_.get());
+    while (rc == SQLITE_ROW);
+    Reset();
+    return rc == SQLITE_DONE;
+}
+
+int SqliteStatement::Step() {
+    return sqlite3_step(stmt_.get());
+}
+
+void SqliteStatement::Reset() {
+    sqlite3_reset(stmt_.get());
+    sqlite3_clear_bindings(stmt_.get());
+}
+
+std::string_view SqliteStatement::ColumnText(int column) const {
+    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_.get(), column));
+    if (!text) return {};
+    return {text, static_cast<size_t>(sqlite3_column_bytes(stmt_.get(), column))};
+}
+
+namespace {
+
+// Failures that say nothing about the file's content: the store runs in memory and the file is left alone.
+bool IsUnavailable(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_IOERR:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_FULL:
+        case SQLITE_NOMEM:
+        case SQLITE_AUTH:
+        case SQLITE_NOLFS:
+            return true;
+        default:
+            return false;
+    }
+}
+
+enum class Verdict { Usable, Damaged, Unavailable };
+
+struct Inspection {
+    Verdict verdict;
+    std::string reason;
+};
+
+SqliteStatement PrepareOn(sqlite3* db, std::string_view sql, int* rc) {
+    sqlite3_stmt* stmt = nullptr;
+    *rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt, nullptr);
+    return SqliteStatement(stmt);
+}
+
+// Reads only: a damaged file must leave this function byte for byte as it came.
+Inspection Inspect(sqlite3* db, const SqliteFile::Schema& schema) {
+    auto failed = [db](int rc) {
+        return Inspection{IsUnavailable(rc) ? Verdict::Unavailable : Verdict::Damaged, sqlite3_errmsg(db)};
+    };
+    int rc;
+    auto objects = PrepareOn(db, "SELECT name FROM sqlite_master", &rc);
+    if (rc != SQLITE_OK) return failed(rc);
+    bool any = false;
+    bool hasTable = false;
+    while ((rc = objects.Step()) == SQLITE_ROW) {
+        any = true;
+        if (objects.ColumnText(0) == schema.table) hasTable = true;
+    }
+    if (rc != SQLITE_DONE) return failed(rc);
+    if (!any) return {Verdict::Usable, {}};  // a new or empty file: the table is created next
+    if (!hasTable) return {Verdict::Damaged, "it has no \"" + std::string(schema.table) + "\" table"};
+
+    auto columns = PrepareOn(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1)", &rc);
+    if (rc != SQLITE_OK) return failed(rc);
+    columns.BindText(1, schema.table);
+    size_t count = 0;
+    bool matches = true;
+    while ((rc = columns.Step()) == SQLITE_ROW) {
+        if (count < schema.columns.size()) {
+            const auto& want = schema.columns[count];
+            matches = matches && columns.ColumnText(0) == want.name && columns.ColumnText(1) == want.type &&
+                      (sqlite3_column_int(columns.get(), 2) != 0) == want.notNull &&
+                      sqlite3_column_int(columns.get(), 3) == want.primaryKey;
+        }
+        ++count;
+    }
+    if (rc != SQLITE_DONE) return failed(rc);
+    if (!matches || count != schema.columns.size())
+        return {Verdict::Damaged, "its \"" + std::string(schema.table) + "\" table has unexpected columns"};
+
+    auto check = PrepareOn(db, "PRAGMA quick_check", &rc);
+    if (rc != SQLITE_OK) return failed(rc);
+    rc = check.Step();
+    if (rc != SQLITE_ROW) return failed(rc);
+    if (std::string_view verdict = check.ColumnText(0); verdict != "ok")
+        return {Verdict::Damaged, "quick check failed: " + std::string(verdict)};
+    return {Verdict::Usable, {}};
+}
+
+bool Taken(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+constexpr std::string_view kSideFiles[] = {"-wal", "-shm", "-journal"};
+
+// Renames the file and its side files to the first "<path>.damaged-N" whose names are all free.
+std::optional<std::string> MoveAside(const std::string& path, std::string* error) {
+    for (int n = 1; n <= 100000; ++n) {
+        std::string target = path + ".damaged-" + std::to_string(n);
+        bool free = !Taken(target);
+        for (auto side : kSideFiles) free = free && !Taken(target + std::string(side));
+        if (!free) continue;
+        std::error_code ec;
+        // Side files first: a log left beside the fresh file would be replayed into it.
+        for (auto side : kSideFiles) {
+            std::string from = path + std::string(side);
+            if (!Taken(from)) continue;
+            std::filesystem::rename(from, target + std::string(side), ec);
+            if (ec) {
+                *error = ec.message();
+                return std::nullopt;
+            }
+        }
+        std::filesystem::rename(path, target, ec);
+        if (ec) {
+            *error = ec.message();
+            return std::nullopt;
+        }
+        return target;
+    }
+    *error = "no free name";
+    return std::nullopt;
+}
+
+struct Closer {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using Connection = std::unique_ptr<sqlite3, Closer>;
+
+// WAL journal with synchronous=NORMAL: a commit is appended to the log with write() and is in the
+// kernel once sqlite3_step returns, so killing the process at any moment keeps every finished commit
+// and rolls back a half-written one on the next open. Only a power cut can lose the commits since
+// the last checkpoint (never damage the file); Save() checkpoints, which syncs. FULL would fsync on
+// every commit and cost milliseconds per write.
+// Returns why the file cannot be set up, or nothing when it is ready.
+std::optional<std::string> Configure(sqlite3* db, const SqliteFile::Schema& schema) {
+    int rc;
+    auto mode = PrepareOn(db, "PRAGMA journal_mode=WAL", &rc);
+    if (rc != SQLITE_OK || mode.Step() != SQLITE_ROW) return sqlite3_errmsg(db);
+    if (mode.ColumnText(0) != "wal") return "the write-ahead log is not available";
+    mode.Reset();
+    if (sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db, std::string(schema.createSql).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        return sqlite3_errmsg(db);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteFile> SqliteFile::Open(const std::string& path, std::string_view label,
+                                             const Schema& schema) {
+    std::string name = std::string(label) + " \"" + path + "\"";
+    auto unavailable = [&](std::string_view reason) {
+        Log::Info(name + " cannot be opened for writing (" + std::string(reason) +
+                  "); keeping its data in memory for this run");
+        return nullptr;
+    };
+    // Two rounds at most: the file as found, then a fresh one after moving a damaged file aside.
+    for (int round = 0; round < 2; ++round) {
+        sqlite3* raw = nullptr;
+        int rc = sqlite3_open_v2(path.c_str(), &raw,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        Connection db(raw);
+        if (rc != SQLITE_OK) return unavailable(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
+        // Closing a connection checkpoints its log into the file; a file under suspicion must not be written.
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (sqlite3_db_readonly(raw, "main") == 1) return unavailable("the file is read-only");
+        // Exclusive locking, taken by the first read below: one game per data folder, so a second
+        // instance finds the file busy and runs in memory instead of writing behind the first one's
+        // cache. It also spares the shared-memory index of the log.
+        rc = sqlite3_exec(raw, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return unavailable(sqlite3_errmsg(raw));
+
+        Inspection inspection = Inspect(raw, schema);
+        if (inspection.verdict == Verdict::Unavailable) return unavailable(inspection.reason);
+        if (inspection.verdict == Verdict::Damaged) {
+            if (round > 0) return unavailable("a fresh file was reported damaged: " + inspection.reason);
+            db.reset();
+            std::string error;
+            auto moved = MoveAside(path, &error);
+            if (!moved) {
+                Log::Info(name + " is damaged (" + inspection.reason + ") and could not be moved aside (" +
+                          error + "); leaving it untouched and keeping data in memory for this run");
+                return nullptr;
+            }
+            Log::Info(name + " is damaged (" + inspection.reason + "); moved it to \"" + *moved +
+                      "\" and starting empty");
+            continue;
+        }
+        if (auto failure = Configure(raw, schema)) return unavailable(*failure);
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        return std::unique_ptr<SqliteFile>(new SqliteFile(db.release(), path, label));
+    }
+    return nullptr;
+}
+
+SqliteFile::SqliteFile(sqlite3* db, std::string path, std::string_view label)
+    : db_(db), path_(std::move(path)), label_(label) {}
+
+SqliteFile::~SqliteFile() {
+    sqlite3_close_v2(db_);
+}
+
+SqliteStatement SqliteFile::Prepare(std::string_view sql) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        Log::Info(label_ + " \"" + path_ + "\": cannot prepare a statement (" + ErrorMessage() + ")");
+    return SqliteStatement(stmt);
+}
+
+bool SqliteFile::Checkpoint() {
+    return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
+}
+
+void SqliteFile::WriteFailed(std::string_view what) {
+    if (failing_) return;
+    failing_ = true;
+    Log::Info(label_ + " \"" + path_ + "\": could not save " + std::string(what) + " (" + ErrorMessage() +
+              "); the value is kept in memory for this run, and further failures are not logged until a "
+              "save succeeds");
+}
+
+std::string SqliteFile::ErrorMessage() const {
+    return sqlite3_errmsg(db_);
+}
+
+}  // namespace hf

@@ -1,0 +1,101 @@
+#pragma once
+// Internal to the storage module: the SQLite plumbing shared by the preference store and the
+// save-record store (opening with crash-safe settings, checking a file, moving a damaged file aside).
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace hf {
+
+/// A prepared statement, reused for the life of its connection. Each Bind* binds a 1-based
+/// parameter; Run() steps a write to completion and resets, keeping it ready for the next call.
+class SqliteStatement {
+public:
+    SqliteStatement() = default;
+    SqliteStatement(SqliteStatement&&) noexcept = default;
+    SqliteStatement& operator=(SqliteStatement&&) noexcept = default;
+
+    explicit SqliteStatement(sqlite3_stmt* stmt) : stmt_(stmt) {}
+
+    bool valid() const { return stmt_ != nullptr; }
+    sqlite3_stmt* get() const { return stmt_.get(); }
+
+    void BindInt(int index, int64_t value);
+    void BindDouble(int index, double value);
+    void BindText(int index, std::string_view value);
+    void BindNull(int index);
+
+    /// Steps to the end and resets; false on any failure (the connection's error message says why).
+    bool Run();
+    /// Steps once: SQLITE_ROW, SQLITE_DONE or an error code. Call Reset() when finished reading.
+    int Step();
+    void Reset();
+
+    std::string_view ColumnText(int column) const;
+
+private:
+    struct Finalizer {
+        void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+    };
+    std::unique_ptr<sqlite3_stmt, Finalizer> stmt_;
+};
+
+/// One open database file with one table. Writes in autocommit mode are each one atomic commit.
+class SqliteFile {
+public:
+    struct Column {
+        std::string_view name;
+        std::string_view type;  ///< declared type as SQLite reports it ("" for none)
+        bool notNull;
+        int primaryKey;  ///< 1-based position in the primary key, 0 when not part of it
+    };
+    struct Schema {
+        std::string_view table;
+        std::string_view createSql;
+        std::span<const Column> columns;
+    };
+
+    /// Opens or creates the database at `path` (its folder must exist). A file that is not a
+    /// database, fails its quick check, or holds another schema is logged, moved aside to
+    /// "<path>.damaged-N" (with its -wal, -shm and -journal files; N never reuses an existing name)
+    /// and replaced by a fresh file. Returns null, after logging, when no writable file can be had
+    /// (folder missing or read-only, file locked by another process, damaged file that cannot be
+    /// moved): the caller then keeps its data in memory for the run. `label` names the store in
+    /// log lines ("Preference store").
+    static std::unique_ptr<SqliteFile> Open(const std::string& path, std::string_view label,
+                                            const Schema& schema);
+
+    /// Closes the connection; SQLite checkpoints the log into the main file on close.
+    ~SqliteFile();
+    SqliteFile(const SqliteFile&) = delete;
+    SqliteFile& operator=(const SqliteFile&) = delete;
+
+    /// Null statement (after logging) when the SQL does not compile.
+    SqliteStatement Prepare(std::string_view sql);
+    /// Copies the write-ahead log into the main file and syncs both: durable even against power loss.
+    bool Checkpoint();
+
+    /// Reports a failed write (logged once until the next success, so a full disk does not flood
+    /// the log). `what` names the key or record.
+    void WriteFailed(std::string_view what);
+    void WriteSucceeded() { failing_ = false; }
+
+    const std::string& path() const { return path_; }
+    std::string_view label() const { return label_; }
+    std::string ErrorMessage() const;
+
+private:
+    SqliteFile(sqlite3* db, std::string path, std::string_view label);
+
+    sqlite3* db_;
+    std::string path_;
+    std::string label_;
+    bool failing_ = false;
+};
+
+}  // namespace hf

@@ -1,0 +1,147 @@
+#include "platform/storage/SqlitePreferenceStore.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/core/Log.h"
+#include "platform/storage/SqliteFile.h"
+
+namespace hf {
+namespace {
+
+// The value column has no declared type, so SQLite keeps each value in the storage class it was
+// bound with; `kind` says which of the store's types it is (a NaN float is stored as NULL).
+enum Kind : int { kInt = 0, kFloat = 1, kString = 2 };
+
+constexpr SqliteFile::Column kColumns[] = {
+    {"key", "TEXT", true, 1},
+    {"kind", "INTEGER", true, 0},
+    {"value", "", false, 0},
+};
+constexpr SqliteFile::Schema kSchema{
+    "prefs",
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT NOT NULL PRIMARY KEY, kind INTEGER NOT NULL, value) WITHOUT "
+    "ROWID",
+    kColumns,
+};
+
+std::string Quoted(std::string_view key) {
+    return "key \"" + std::string(key) + "\"";
+}
+
+}  // namespace
+
+struct SqlitePreferenceStore::Db {
+    std::unique_ptr<SqliteFile> file;
+    SqliteStatement put;
+    SqliteStatement remove;
+
+    void Finish(bool ok, std::string_view key) {
+        if (ok)
+            file->WriteSucceeded();
+        else
+            file->WriteFailed(Quoted(key));
+    }
+};
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::string path) {
+    auto file = SqliteFile::Open(path, "Preference store", kSchema);
+    if (!file) return;
+    auto db = std::make_unique<Db>();
+    db->put = file->Prepare("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
+    db->remove = file->Prepare("DELETE FROM prefs WHERE key = ?1");
+    if (!db->put.valid() || !db->remove.valid()) return;
+    db->file = std::move(file);
+    db_ = std::move(db);
+    Load();
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+
+void SqlitePreferenceStore::Load() {
+    auto rows = db_->file->Prepare("SELECT key, kind, value FROM prefs");
+    if (!rows.valid()) return;
+    int rc;
+    while ((rc = rows.Step()) == SQLITE_ROW) {
+        sqlite3_stmt* s = rows.get();
+        std::string_view key = rows.ColumnText(0);
+        int storage = sqlite3_column_type(s, 2);
+        bool read = true;
+        switch (sqlite3_column_int(s, 1)) {
+            case kInt: {
+                int64_t v = sqlite3_column_int64(s, 2);
+                read = storage == SQLITE_INTEGER && v >= std::numeric_limits<int32_t>::min() &&
+                       v <= std::numeric_limits<int32_t>::max();
+                if (read) cache_.SetInt(key, static_cast<int32_t>(v));
+                break;
+            }
+            case kFloat:
+                read = storage == SQLITE_FLOAT || storage == SQLITE_INTEGER || storage == SQLITE_NULL;
+                if (read)
+                    cache_.SetFloat(key, storage == SQLITE_NULL
+                                             ? std::numeric_limits<float>::quiet_NaN()
+                                             : static_cast<float>(sqlite3_column_double(s, 2)));
+                break;
+            case kString:
+                read = storage == SQLITE_TEXT;
+                if (read) cache_.SetString(key, rows.ColumnText(2));
+                break;
+            default:
+                read = false;
+        }
+        // The row stays in the file until the key is written again.
+        if (!read)
+            Log::Info("Preference store \"" + db_->file->path() + "\": " + Quoted(key) +
+                      " holds an unreadable value; it reads as absent");
+    }
+    if (rc != SQLITE_DONE)
+        Log::Info("Preference store \"" + db_->file->path() + "\": reading stopped early (" +
+                  db_->file->ErrorMessage() + "); the keys not read yet read as absent");
+    rows.Reset();
+}
+
+void SqlitePreferenceStore::SetInt(std::string_view key, int32_t value) {
+    cache_.SetInt(key, value);
+    if (!db_) return;
+    db_->put.BindText(1, key);
+    db_->put.BindInt(2, kInt);
+    db_->put.BindInt(3, value);
+    db_->Finish(db_->put.Run(), key);
+}
+
+void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
+    cache_.SetFloat(key, value);
+    if (!db_) return;
+    db_->put.BindText(1, key);
+    db_->put.BindInt(2, kFloat);
+    if (std::isnan(value))
+        db_->put.BindNull(3);
+    else
+        db_->put.BindDouble(3, value);
+    db_->Finish(db_->put.Run(), key);
+}
+
+void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+    cache_.SetString(key, value);
+    if (!db_) return;
+    db_->put.BindText(1, key);
+    db_->put.BindInt(2, kString);
+    db_->put.BindText(3, value);
+    db_->Finish(db_->put.Run(), key);
+}
+
+void SqlitePreferenceStore::DeleteKey(std::string_view key) {
+    cache_.DeleteKey(key);
+    if (!db_) return;
+    db_->remove.BindText(1, key);
+    db_->Finish(db_->remove.Run(), key);
+}
+
+void SqlitePreferenceStore::Save() {
+    if (db_ && !db_->file->Checkpoint())
+        Log::Info("Preference store \"" + db_->file->path() + "\": checkpoint failed (" +
+                  db_->file->ErrorMessage() +
+                  "); every write so far is still safe against the game being killed");
+}
+
+}  // namespace hf
