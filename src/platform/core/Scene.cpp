@@ -4,6 +4,9 @@
 
 namespace hf {
 
+Scene::Scene(std::string name, std::string path, int buildIndex)
+    : name_(std::move(name)), path_(std::move(path)), buildIndex_(buildIndex) {}
+
 Scene::~Scene() = default;
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {

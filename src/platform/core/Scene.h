@@ -12,7 +12,7 @@ class GameObject;
 
 class Scene {
 public:
-    Scene(std::string name, std::string path, int buildIndex) : name_(std::move(name)), path_(std::move(path)), buildIndex_(buildIndex) {}
+    Scene(std::string name, std::string path, int buildIndex);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;

@@ -1,0 +1,92 @@
+#include "app/Game.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <system_error>
+#include <thread>
+
+#include "content/BuildList.h"
+#include "platform/core/Log.h"
+#include "platform/services/JsonLinesAnalytics.h"
+#include "platform/storage/SqlitePreferenceStore.h"
+
+namespace app {
+namespace {
+
+std::atomic<bool> g_stop{false};
+void OnSignal(int) { g_stop = true; }
+
+}  // namespace
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "hatchfield";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "hatchfield";
+    return std::filesystem::current_path() / "hatchfield-data";
+}
+
+Game::Game(const Options& options, std::string& error) {
+    dataDir_ = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir_, ec);
+    if (ec || !std::filesystem::is_directory(dataDir_)) {
+        error = "cannot use data folder " + dataDir_.string() + ": " + (ec ? ec.message() : "not a folder");
+        return;
+    }
+
+    auto clock = std::make_unique<hf::SystemClock>();
+    hf::Services services;
+    services.prefs = std::make_unique<hf::SqlitePreferenceStore>((dataDir_ / "prefs.db").string());
+    services.analytics = std::make_unique<hf::JsonLinesAnalytics>(dataDir_ / "analytics.jsonl", *clock);
+    engine_ = std::make_unique<hf::Engine>(std::move(services), options.seed, std::move(clock));
+    engine_->SetBuildList(content::BuildList());
+
+    if (!options.eventsFile.empty()) {
+        events_ = std::make_unique<EventLog>(options.eventsFile);
+        if (!events_->ok()) {
+            error = "cannot write the event log " + options.eventsFile;
+            return;
+        }
+    }
+}
+
+Game::~Game() {
+    Shutdown();
+    engine_.reset();
+    events_.reset();
+}
+
+void Game::Boot() { engine_->LoadSceneNow(0); }
+
+void Game::Shutdown() {
+    if (shutDown_ || !engine_) return;
+    shutDown_ = true;
+    engine_->Quit();
+}
+
+int RunHeadless(Game& game, const Options& options) {
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    hf::Engine& engine = game.engine();
+    const float step = engine.time().fixedDeltaTime;
+    const bool bounded = options.frames || options.seconds;
+    if (!bounded) hf::Log::Info("Running headless in real time until interrupted (Ctrl+C).");
+
+    game.Boot();
+    auto next = std::chrono::steady_clock::now();
+    for (int64_t frame = 0; !g_stop; ++frame) {
+        if (options.frames && frame >= *options.frames) break;
+        if (options.seconds && engine.time().time >= *options.seconds - 1e-6) break;
+        engine.Tick(step);
+        if (!bounded) {
+            next += std::chrono::microseconds(int64_t(step * 1e6));
+            std::this_thread::sleep_until(next);
+        }
+    }
+    game.Shutdown();
+    return 0;
+}
+
+}  // namespace app

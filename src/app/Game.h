@@ -1,0 +1,38 @@
+#pragma once
+// Everything a run of the game needs: the data folder, the services on disk, the engine with the
+// build list, and an orderly shutdown that writes what must be written.
+#include <filesystem>
+#include <memory>
+
+#include "app/EventLog.h"
+#include "app/Options.h"
+#include "platform/core/Engine.h"
+
+namespace app {
+
+/// $XDG_DATA_HOME/hatchfield, or ~/.local/share/hatchfield.
+std::filesystem::path DefaultDataDir();
+
+class Game {
+public:
+    /// Sets up the data folder, services and engine; `error` is set when it cannot start.
+    Game(const Options& options, std::string& error);
+    ~Game();
+
+    hf::Engine& engine() { return *engine_; }
+    /// Loads the first scene of the build list.
+    void Boot();
+    /// Tells the game it quits and writes the store; the engine is torn down afterwards.
+    void Shutdown();
+
+private:
+    std::filesystem::path dataDir_;
+    std::unique_ptr<hf::Engine> engine_;
+    std::unique_ptr<EventLog> events_;
+    bool shutDown_ = false;
+};
+
+/// Runs headless at a fixed step until the bound in `options` (or forever, paced in real time).
+int RunHeadless(Game& game, const Options& options);
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+// The command line of `hatchfield`.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    std::string dataDir;     ///< empty: the user's data folder
+    std::string eventsFile;  ///< empty: no event log
+    std::optional<int64_t> frames;
+    std::optional<double> seconds;
+    uint64_t seed = 1;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  ///< non-empty: the arguments were not understood
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace app

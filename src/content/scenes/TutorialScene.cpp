@@ -1,0 +1,13 @@
+#include "content/scenes/Scenes.h"
+#include "game/framework/GameManager.h"
+#include "platform/core/GameObject.h"
+
+namespace content {
+
+void BuildTutorial(hf::Scene&, int index) {
+    // The first tutorial scene teaches the battle, the second the village.
+    hf::GameObject::Create(index == 0 ? "TutorialBattle" : "TutorialVillage");
+    if (index == 0) hf::GameObject::Create("GameManager")->AddComponent<GameManager>();
+}
+
+}  // namespace content

@@ -1,0 +1,7 @@
+#include "game/framework/SplashScreen.h"
+
+#include "platform/core/Engine.h"
+
+void SplashScreen::Start() {
+    if (hf::Scene* active = engine().activeScene()) engine().LoadScene(active->buildIndex() + 1);
+}
