@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "content/BuildList.h"
+#include "game/framework/SaveData.h"
 #include "platform/core/Log.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/storage/SqlitePreferenceStore.h"
@@ -58,6 +59,50 @@ Game::~Game() {
     events_.reset();
 }
 
+namespace {
+bool ApplyPreference(const std::string& key, const std::string& value, std::string& error) {
+    // The store is typed: the game's own keys keep their type, others take the value's shape.
+    static const char* kStrings[] = {"EquippedItems", "LastSpinTime", "PlayerName", "Missions"};
+    for (const char* k : kStrings)
+        if (key == k) {
+            SaveData::SetString(key, value);
+            return true;
+        }
+    char* end = nullptr;
+    if (key == "money") {
+        float f = std::strtof(value.c_str(), &end);
+        if (value.empty() || *end) {
+            error = "money needs a number, not '" + value + "'";
+            return false;
+        }
+        SaveData::SetMoney(f);
+        return true;
+    }
+    long n = std::strtol(value.c_str(), &end, 10);
+    if (!value.empty() && !*end) {
+        if (key == "resource") {
+            SaveData::SetResource(int(n));
+        } else {
+            SaveData::SetInt(key, int(n));
+        }
+        return true;
+    }
+    float f = std::strtof(value.c_str(), &end);
+    if (!value.empty() && !*end) {
+        SaveData::SetFloat(key, f);
+    } else {
+        SaveData::SetString(key, value);
+    }
+    return true;
+}
+}  // namespace
+
+bool Game::ApplyPreferences(const Options& options, std::string& error) {
+    for (auto& [key, value] : options.prefs)
+        if (!ApplyPreference(key, value, error)) return false;
+    return true;
+}
+
 void Game::Boot() { engine_->LoadSceneNow(0); }
 
 void Game::Shutdown() {
@@ -74,6 +119,11 @@ int RunHeadless(Game& game, const Options& options) {
     const bool bounded = options.frames || options.seconds;
     if (!bounded) hf::Log::Info("Running headless in real time until interrupted (Ctrl+C).");
 
+    std::string error;
+    if (!game.ApplyPreferences(options, error)) {
+        hf::Log::Info("hatchfield: " + error);
+        return 2;
+    }
     game.Boot();
     auto next = std::chrono::steady_clock::now();
     for (int64_t frame = 0; !g_stop; ++frame) {

@@ -20,6 +20,8 @@ public:
     ~Game();
 
     hf::Engine& engine() { return *engine_; }
+    /// Writes the --set-pref values into the store; false (and `error`) for a value of the wrong shape.
+    bool ApplyPreferences(const Options& options, std::string& error);
     /// Loads the first scene of the build list.
     void Boot();
     /// Tells the game it quits and writes the store; the engine is torn down afterwards.

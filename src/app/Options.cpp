@@ -23,6 +23,7 @@ std::string Usage() {
            "  --frames N           stop a headless run after N frames\n"
            "  --seconds S          stop a headless run after S seconds of game time\n"
            "  --seed N             seed of the game's random generator (default 1)\n"
+           "  --set-pref KEY=VALUE set a stored preference before the game starts (e.g. Tutorial=1)\n"
            "  --help               show this text\n";
 }
 
@@ -76,6 +77,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 r.error = "--seed needs a whole number, not '" + *v + "'";
                 return r;
             }
+        } else if (a == "--set-pref") {
+            const std::string* v = value("KEY=VALUE");
+            if (!v) return r;
+            auto eq = v->find('=');
+            if (eq == std::string::npos || eq == 0) {
+                r.error = "--set-pref needs KEY=VALUE, not '" + *v + "'";
+                return r;
+            }
+            o.prefs.emplace_back(v->substr(0, eq), v->substr(eq + 1));
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

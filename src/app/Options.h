@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -15,6 +16,8 @@ struct Options {
     std::optional<int64_t> frames;
     std::optional<double> seconds;
     uint64_t seed = 1;
+    /// --set-pref KEY=VALUE, applied to the store before the first scene loads.
+    std::vector<std::pair<std::string, std::string>> prefs;
 };
 
 struct ParseResult {

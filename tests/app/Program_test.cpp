@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/Options.h"
+#include "support/Program.h"
+
+namespace hf::test {
+namespace {
+
+size_t Find(const std::string& text, const std::string& what) { return text.find(what); }
+
+TEST(ProgramTest, FreshHeadlessStartWalksSplashSelectorTutorial) {
+    TempDir data;
+    auto r = RunProgram({"--headless", "--data-dir", data.str(), "--frames", "10"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    size_t splash = Find(r.output, "Loaded scene Splash");
+    size_t selector = Find(r.output, "Loaded scene LevelSelector");
+    size_t tutorial = Find(r.output, "Loaded scene Tutorial_1");
+    ASSERT_NE(tutorial, std::string::npos) << r.output;
+    EXPECT_LT(splash, selector);
+    EXPECT_LT(selector, tutorial);
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "prefs.db"));
+}
+
+TEST(ProgramTest, SecondStartRemembersTheStoreAndFinishedTutorialGoesToVillage) {
+    TempDir data;
+    ASSERT_EQ(RunProgram({"--headless", "--data-dir", data.str(), "--frames", "5"}).exitCode, 0);
+    // Mark the tutorial finished the way the game stores it, through the program's own store.
+    auto r = RunProgram({"--headless", "--data-dir", data.str(), "--frames", "5", "--set-pref", "Tutorial=1"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    r = RunProgram({"--headless", "--data-dir", data.str(), "--frames", "10"});
+    EXPECT_NE(Find(r.output, "Loaded scene Village"), std::string::npos) << r.output;
+    EXPECT_EQ(Find(r.output, "Loaded scene Tutorial_1"), std::string::npos) << r.output;
+}
+
+TEST(ProgramTest, EventsFileGetsOneJsonLinePerDispatch) {
+    TempDir data;
+    auto events = data.path() / "events.jsonl";
+    auto r = RunProgram({"--headless", "--data-dir", data.str(), "--seconds", "0.5", "--events", events.string(),
+                         "--set-pref", "money=750"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream in(events);
+    std::string line;
+    bool sawMoney = false;
+    while (std::getline(in, line)) {
+        if (line.find("\"name\":\"OnMoneyChanged\"") != std::string::npos) {
+            sawMoney = true;
+            EXPECT_NE(line.find("\"kind\":\"float\""), std::string::npos) << line;
+            EXPECT_NE(line.find("\"payload\":750"), std::string::npos) << line;
+            EXPECT_NE(line.find("\"frame\":"), std::string::npos) << line;
+        }
+    }
+    EXPECT_TRUE(sawMoney);
+}
+
+struct BadArgs {
+    std::vector<std::string> args;
+    std::string message;
+};
+
+class BadArgumentsTest : public ::testing::TestWithParam<BadArgs> {};
+
+TEST_P(BadArgumentsTest, PrintsUsageAndExitsWithTwo) {
+    auto r = RunProgram(GetParam().args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find(GetParam().message), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Usage: hatchfield"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadArgumentsTest,
+                         ::testing::Values(BadArgs{{"--bogus"}, "unknown option '--bogus'"},
+                                           BadArgs{{"--frames"}, "--frames needs"},
+                                           BadArgs{{"--frames", "ten"}, "whole number of frames"},
+                                           BadArgs{{"--seconds", "-1"}, "number of seconds"},
+                                           BadArgs{{"--seed", "x1"}, "--seed needs"},
+                                           BadArgs{{"--set-pref", "novalue"}, "KEY=VALUE"}));
+
+TEST(OptionsTest, ParsesEveryOption) {
+    auto r = app::ParseOptions({"--headless", "--data-dir", "d", "--events", "e", "--frames", "3", "--seconds", "1.5",
+                                "--seed", "9"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.dataDir, "d");
+    EXPECT_EQ(r.options.eventsFile, "e");
+    EXPECT_EQ(*r.options.frames, 3);
+    EXPECT_DOUBLE_EQ(*r.options.seconds, 1.5);
+    EXPECT_EQ(r.options.seed, 9u);
+}
+
+}  // namespace
+}  // namespace hf::test
