@@ -11,6 +11,7 @@
 #include "game/framework/SaveData.h"
 #include "platform/core/Log.h"
 #include "platform/services/JsonLinesAnalytics.h"
+#include "platform/storage/SaveService.h"
 #include "platform/storage/SqlitePreferenceStore.h"
 
 namespace app {
@@ -41,7 +42,10 @@ Game::Game(const Options& options, std::string& error) {
     hf::Services services;
     services.prefs = std::make_unique<hf::SqlitePreferenceStore>((dataDir_ / "prefs.db").string());
     services.analytics = std::make_unique<hf::JsonLinesAnalytics>(dataDir_ / "analytics.jsonl", *clock);
+    services.saves = std::make_unique<hf::SaveService>(
+        std::make_unique<hf::SaveRecordStore>((dataDir_ / "saves.db").string()));
     engine_ = std::make_unique<hf::Engine>(std::move(services), options.seed, std::move(clock));
+    engine_->services().saves->Attach(*engine_);
     engine_->SetBuildList(content::BuildList());
 
     if (!options.eventsFile.empty()) {

@@ -38,6 +38,7 @@ Engine::Engine(Services services, uint64_t seed, std::unique_ptr<Clock> clock)
 Engine::~Engine() {
     // Tear down like a quitting application: scene first, then the survivors, so OnDisable and
     // OnDestroy of every component run while the rest of the engine is still there.
+    if (active_) sceneUnloading.Emit(*active_);
     ++buildDepth_;  // nothing created during teardown wakes up
     if (active_) TearDownScene(*active_);
     active_.reset();
@@ -109,6 +110,7 @@ void Engine::Tick(float realDt) {
     }
     if (active_) active_->Compact();
     survivors_->Compact();
+    frameEnded.Emit();
 }
 
 void Engine::WalkPhase(int phase) {
@@ -563,7 +565,10 @@ void Engine::TearDownScene(Scene& scene) {
 
 void Engine::PerformLoad(int buildIndex) {
     const SceneDef& def = buildList_[size_t(buildIndex)];
-    if (active_) TearDownScene(*active_);
+    if (active_) {
+        sceneUnloading.Emit(*active_);
+        TearDownScene(*active_);
+    }
     active_ = std::make_unique<Scene>(SceneNameFromPath(def.path), def.path, buildIndex);
     Log::Info("Loaded scene " + active_->name());
     {
@@ -577,6 +582,7 @@ void Engine::PerformLoad(int buildIndex) {
 
 void Engine::SetApplicationPaused(bool paused) {
     for (auto* c : FindObjectsOfType<Component>(true)) c->OnApplicationPause(paused);
+    applicationPaused.Emit(paused);
     if (paused && services_.prefs) services_.prefs->Save();
 }
 
@@ -584,6 +590,7 @@ void Engine::Quit() {
     if (quitting_) return;
     quitting_ = true;
     for (auto* c : FindObjectsOfType<Component>(true)) c->OnApplicationQuit();
+    applicationQuitting.Emit();
     if (services_.prefs) services_.prefs->Save();
 }
 

@@ -69,6 +69,13 @@ public:
     Scene& survivors() { return *survivors_; }
     /// Fired after a loaded scene's objects have run Awake and OnEnable, before their Start.
     Signal<Scene&> sceneLoaded;
+    /// Fired before a scene is torn down by a load or by the engine's end, while its objects still live.
+    Signal<Scene&> sceneUnloading;
+    /// Fired after every component heard OnApplicationPause / OnApplicationQuit.
+    Signal<bool> applicationPaused;
+    Signal<> applicationQuitting;
+    /// Fired at the very end of every frame (after destruction and the scene load).
+    Signal<> frameEnded;
 
     // ---- objects
     void Destroy(GameObject* object, float delay = 0);
