@@ -16,6 +16,7 @@
 namespace hf {
 namespace {
 
+using storage_test::FileIn;
 using test::TempDir;
 
 struct Absent {};
@@ -134,7 +135,7 @@ class PreferenceSemantics : public ::testing::TestWithParam<Backend> {
 protected:
     std::unique_ptr<PreferenceStore> Open() {
         if (GetParam() == Backend::Memory) return std::make_unique<MemoryPreferenceStore>();
-        return std::make_unique<SqlitePreferenceStore>(dir_.File("prefs.db"));
+        return std::make_unique<SqlitePreferenceStore>(FileIn(dir_, "prefs.db"));
     }
     TempDir dir_;
 };
@@ -167,14 +168,14 @@ INSTANTIATE_TEST_SUITE_P(Backends, PreferenceSemantics,
 TEST(SqlitePreferenceStore, SaveLeavesEveryValueInTheMainFile) {
     TempDir dir, copy;
     {
-        SqlitePreferenceStore store(dir.File("prefs.db"));
+        SqlitePreferenceStore store(FileIn(dir, "prefs.db"));
         store.SetInt("level", 12);
         store.SetString("name", "Ada");
         store.Save();
         // Copy while still open: only the main file, as a power cut after Save would leave it.
-        test::WriteBytes(copy.File("prefs.db"), test::ReadBytes(dir.File("prefs.db")));
+        storage_test::WriteBytes(FileIn(copy, "prefs.db"), storage_test::ReadBytes(FileIn(dir, "prefs.db")));
     }
-    SqlitePreferenceStore reopened(copy.File("prefs.db"));
+    SqlitePreferenceStore reopened(FileIn(copy, "prefs.db"));
     EXPECT_EQ(reopened.GetInt("level"), 12);
     EXPECT_EQ(reopened.GetString("name"), "Ada");
 }
@@ -198,11 +199,11 @@ class DamagedPreferenceFile : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedPreferenceFile, IsLoggedMovedAsideIntactAndReplacedByAnEmptyStore) {
     TempDir dir;
-    const std::string path = dir.File("prefs.db");
+    const std::string path = FileIn(dir, "prefs.db");
     GetParam().damage(path);
-    const std::string before = test::ReadBytes(path);
-    const bool hadLog = test::Exists(path + "-wal");
-    const std::string logBefore = hadLog ? test::ReadBytes(path + "-wal") : "";
+    const std::string before = storage_test::ReadBytes(path);
+    const bool hadLog = storage_test::Exists(path + "-wal");
+    const std::string logBefore = hadLog ? storage_test::ReadBytes(path + "-wal") : "";
 
     {
         LogCapture log;
@@ -214,9 +215,9 @@ TEST_P(DamagedPreferenceFile, IsLoggedMovedAsideIntactAndReplacedByAnEmptyStore)
         EXPECT_FALSE(store.HasKey("money"));
         store.SetFloat("money", 500.0f);
     }
-    EXPECT_EQ(test::ReadBytes(path + ".damaged-1"), before);
+    EXPECT_EQ(storage_test::ReadBytes(path + ".damaged-1"), before);
     if (hadLog) {
-        EXPECT_EQ(test::ReadBytes(path + ".damaged-1-wal"), logBefore);
+        EXPECT_EQ(storage_test::ReadBytes(path + ".damaged-1-wal"), logBefore);
     }
     LogCapture log;
     SqlitePreferenceStore reopened(path);
@@ -227,11 +228,12 @@ TEST_P(DamagedPreferenceFile, IsLoggedMovedAsideIntactAndReplacedByAnEmptyStore)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DamagedPreferenceFile,
     ::testing::Values(
-        Damage{"NotADatabase", [](const std::string& p) { test::WriteBytes(p, test::Garbage('x')); }},
+        Damage{"NotADatabase",
+               [](const std::string& p) { storage_test::WriteBytes(p, storage_test::Garbage('x')); }},
         Damage{"NotADatabaseWithLog",
                [](const std::string& p) {
-                   test::WriteBytes(p, test::Garbage('x'));
-                   test::WriteBytes(p + "-wal", test::Garbage('w'));
+                   storage_test::WriteBytes(p, storage_test::Garbage('x'));
+                   storage_test::WriteBytes(p + "-wal", storage_test::Garbage('w'));
                }},
         Damage{"ForeignSchema",
                [](const std::string& p) { RunSql(p, "CREATE TABLE scores (name TEXT, points INT)"); }},
@@ -258,21 +260,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SqlitePreferenceStore, ASecondDamagedFileNeverOverwritesTheFirst) {
     TempDir dir;
-    const std::string path = dir.File("prefs.db");
-    test::WriteBytes(path, test::Garbage('a'));
+    const std::string path = FileIn(dir, "prefs.db");
+    storage_test::WriteBytes(path, storage_test::Garbage('a'));
     { SqlitePreferenceStore store(path); }
-    test::WriteBytes(path, test::Garbage('b'));
+    storage_test::WriteBytes(path, storage_test::Garbage('b'));
     LogCapture log;
     SqlitePreferenceStore store(path);
     EXPECT_TRUE(log.Contains(path + ".damaged-2"));
-    EXPECT_EQ(test::ReadBytes(path + ".damaged-1"), test::Garbage('a'));
-    EXPECT_EQ(test::ReadBytes(path + ".damaged-2"), test::Garbage('b'));
+    EXPECT_EQ(storage_test::ReadBytes(path + ".damaged-1"), storage_test::Garbage('a'));
+    EXPECT_EQ(storage_test::ReadBytes(path + ".damaged-2"), storage_test::Garbage('b'));
 }
 
 TEST(SqlitePreferenceStore, UnwritableFolderFallsBackToMemoryForTheRun) {
     TempDir dir;
-    test::WriteBytes(dir.File("file"), "not a folder");
-    const std::string path = dir.File("file/prefs.db");
+    storage_test::WriteBytes(FileIn(dir, "file"), "not a folder");
+    const std::string path = FileIn(dir, "file/prefs.db");
     LogCapture log;
     SqlitePreferenceStore store(path);
     ASSERT_EQ(log.lines().size(), 1u);
@@ -285,21 +287,21 @@ TEST(SqlitePreferenceStore, UnwritableFolderFallsBackToMemoryForTheRun) {
 
 TEST(SqlitePreferenceStore, AFileInUseIsLeftAloneAndTheSecondStoreRunsInMemory) {
     TempDir dir;
-    const std::string path = dir.File("prefs.db");
+    const std::string path = FileIn(dir, "prefs.db");
     SqlitePreferenceStore first(path);
     first.SetInt("level", 4);
     LogCapture log;
     SqlitePreferenceStore second(path);
     EXPECT_FALSE(second.IsPersistent());
     EXPECT_TRUE(log.Contains(path));
-    EXPECT_FALSE(test::Exists(path + ".damaged-1"));
+    EXPECT_FALSE(storage_test::Exists(path + ".damaged-1"));
     first.SetInt("level", 5);
     EXPECT_EQ(first.GetInt("level"), 5);
 }
 
 TEST(SqlitePreferenceStore, AnUnreadableRowIsLoggedAndReadsAsAbsent) {
     TempDir dir;
-    const std::string path = dir.File("prefs.db");
+    const std::string path = FileIn(dir, "prefs.db");
     {
         SqlitePreferenceStore store(path);
         store.SetInt("good", 1);
@@ -312,7 +314,7 @@ TEST(SqlitePreferenceStore, AnUnreadableRowIsLoggedAndReadsAsAbsent) {
     EXPECT_TRUE(log.Contains(path));
     EXPECT_FALSE(store.HasKey("bad"));
     EXPECT_EQ(store.GetInt("good"), 1);
-    EXPECT_FALSE(test::Exists(path + ".damaged-1"));
+    EXPECT_FALSE(storage_test::Exists(path + ".damaged-1"));
 }
 
 }  // namespace

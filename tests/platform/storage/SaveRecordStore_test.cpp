@@ -10,6 +10,7 @@
 namespace hf {
 namespace {
 
+using storage_test::FileIn;
 using test::TempDir;
 using Records = std::vector<std::pair<std::string, std::string>>;
 
@@ -19,7 +20,7 @@ class SaveRecordSemantics : public ::testing::TestWithParam<Backend> {
 protected:
     std::unique_ptr<SaveRecordStore> Open() {
         if (GetParam() == Backend::Memory) return std::make_unique<SaveRecordStore>();
-        return std::make_unique<SaveRecordStore>(dir_.File("saves.db"));
+        return std::make_unique<SaveRecordStore>(FileIn(dir_, "saves.db"));
     }
     // Reopens the persistent backend to show the state came back from the file.
     void Reopen(std::unique_ptr<SaveRecordStore>& store) {
@@ -69,19 +70,19 @@ INSTANTIATE_TEST_SUITE_P(Backends, SaveRecordSemantics,
 
 TEST(SaveRecordStore, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     TempDir dir;
-    const std::string path = dir.File("saves.db");
-    test::WriteBytes(path, test::Garbage('s'));
+    const std::string path = FileIn(dir, "saves.db");
+    storage_test::WriteBytes(path, storage_test::Garbage('s'));
     LogCapture log;
     SaveRecordStore store(path);
     EXPECT_TRUE(log.Contains("\"" + path + "\""));
-    EXPECT_EQ(test::ReadBytes(path + ".damaged-1"), test::Garbage('s'));
+    EXPECT_EQ(storage_test::ReadBytes(path + ".damaged-1"), storage_test::Garbage('s'));
     EXPECT_TRUE(store.IsPersistent());
     EXPECT_TRUE(store.Ids().empty());
 }
 
 TEST(SaveRecordStore, UnwritableFolderKeepsRecordsInMemory) {
     TempDir dir;
-    const std::string path = dir.File("missing/saves.db");
+    const std::string path = FileIn(dir, "missing/saves.db");
     LogCapture log;
     SaveRecordStore store(path);
     EXPECT_TRUE(log.Contains("\"" + path + "\""));

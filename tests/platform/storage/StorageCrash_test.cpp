@@ -18,6 +18,7 @@
 namespace hf {
 namespace {
 
+using storage_test::FileIn;
 using test::TempDir;
 
 // The child counts its finished writes here; the parent reads the count after the kill.
@@ -125,7 +126,7 @@ bool HoldsFirstWrites(const PreferenceStore& store, int64_t n) {
 
 TEST(StorageCrash, EveryPreferenceHoldsItsOldOrNewValueAfterAKill) {
     TempDir dir;
-    const std::string path = dir.File("prefs.db");
+    const std::string path = FileIn(dir, "prefs.db");
     SharedCounter counter;
     ASSERT_TRUE(counter.valid());
     std::mt19937 rng(20240611);
@@ -155,7 +156,7 @@ TEST(StorageCrash, EveryPreferenceHoldsItsOldOrNewValueAfterAKill) {
             durable = finished;
         }
     }
-    EXPECT_TRUE(NoDamagedFiles(dir.path()));
+    EXPECT_TRUE(NoDamagedFiles(dir.str()));
     EXPECT_GT(durable, 1000) << "the writer hardly ran; the kills tested little";
 }
 
@@ -180,7 +181,7 @@ bool HoldsGeneration(const SaveRecordStore& store, int64_t generation) {
 
 TEST(StorageCrash, ABatchOfRecordsLandsWholeOrNotAtAllAfterAKill) {
     TempDir dir;
-    const std::string path = dir.File("saves.db");
+    const std::string path = FileIn(dir, "saves.db");
     SharedCounter counter;
     ASSERT_TRUE(counter.valid());
     std::mt19937 rng(7);
@@ -211,7 +212,7 @@ TEST(StorageCrash, ABatchOfRecordsLandsWholeOrNotAtAllAfterAKill) {
             durable = finished;
         }
     }
-    EXPECT_TRUE(NoDamagedFiles(dir.path()));
+    EXPECT_TRUE(NoDamagedFiles(dir.str()));
     EXPECT_GT(durable, 50) << "the writer hardly ran; the kills tested little";
 }
 

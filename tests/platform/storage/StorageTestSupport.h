@@ -1,33 +1,18 @@
 #pragma once
-// Helpers shared by the storage tests: a scratch folder and whole-file byte access.
-#include <cstdlib>
+// Helpers shared by the storage tests: files in a scratch folder and whole-file byte access.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-namespace hf::test {
+#include "support/Program.h"
 
-/// A fresh folder under the system temp folder, removed with everything in it at destruction.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hf-storage-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
+namespace hf::storage_test {
 
-    const std::string& path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+/// The path of `name` inside the scratch folder.
+inline std::string FileIn(const test::TempDir& dir, const std::string& name) {
+    return (dir.path() / name).string();
+}
 
 inline std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -49,4 +34,4 @@ inline std::string Garbage(char seed) {
     return bytes;
 }
 
-}  // namespace hf::test
+}  // namespace hf::storage_test
