@@ -25,7 +25,7 @@ std::string FormatIso(WallTime t) {
     auto day = std::chrono::floor<std::chrono::days>(secs);
     std::chrono::year_month_day ymd{day};
     std::chrono::hh_mm_ss hms{secs - day};
-    char buf[32];
+    char buf[64];
     std::snprintf(buf, sizeof buf, "%04d-%02u-%02uT%02ld:%02ld:%02lld", int(ymd.year()), unsigned(ymd.month()),
                   unsigned(ymd.day()), long(hms.hours().count()), long(hms.minutes().count()),
                   static_cast<long long>(hms.seconds().count()));
