@@ -339,7 +339,7 @@ Sequence Sequence::PrependInterval(float seconds) {
     if (!n || !engine_->impl_->CanBuild(index_) || !(seconds > 0) || !std::isfinite(seconds)) return *this;
     for (SeqItem& item : n->items) {
         item.start += seconds;
-        item.end += seconds;
+        item.end = item.start + item.length;
     }
     n->duration += seconds;
     n->lastStart += seconds;

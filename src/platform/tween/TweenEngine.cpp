@@ -106,6 +106,10 @@ Vec3 ShakeOffset(float p, int swings, uint32_t seed, Vec3 strength, float random
 
 }  // namespace
 
+float FullLength(const TweenNode& n) {
+    return n.delay + n.duration * static_cast<float>(std::max(n.loops, 1));
+}
+
 // ---- storage ------------------------------------------------------------------------------
 
 TweenNode* TweenEngine::Impl::Resolve(uint32_t index, uint32_t generation) {
@@ -218,7 +222,8 @@ void TweenEngine::Impl::Layout(uint32_t index) {
                 c.loops = 1;
             }
             c.updated = true;
-            item.end = item.start + c.delay + c.duration * static_cast<float>(c.loops);
+            item.length = FullLength(c);
+            item.end = item.start + item.length;
             if (c.link || c.nestedLinks) n.nestedLinks = true;
         }
         n.duration = std::max(n.duration, item.end);
@@ -276,12 +281,13 @@ bool TweenEngine::Impl::Goto(uint32_t index, float localTime) {
         return true;
     }
     n.delayElapsed = std::min(std::max(localTime, 0.0f), n.delay);
-    float t = std::max(localTime - n.delay, 0.0f);
     const float d = n.duration;
-    int loops = std::max(n.loops, 1);
-    if (d <= 0) return MoveTo(index, loops - 1, 0, true);
-    float k = std::floor(t / d);
-    if (k >= static_cast<float>(loops)) return MoveTo(index, loops - 1, d, true);
+    const int loops = std::max(n.loops, 1);
+    // Compared with the same sum the sequence used for this part's slot, so reaching the end of
+    // the slot always completes the part.
+    if (localTime >= FullLength(n) || d <= 0) return MoveTo(index, loops - 1, d > 0 ? d : 0, true);
+    float t = std::max(localTime - n.delay, 0.0f);
+    float k = std::min(std::floor(t / d), static_cast<float>(loops - 1));
     return MoveTo(index, static_cast<int>(k), std::clamp(t - k * d, 0.0f, d), false);
 }
 
@@ -334,7 +340,8 @@ bool TweenEngine::Impl::RenderSpan(uint32_t index, int pass, float from, float t
     const bool backward = n.loopType == LoopType::Yoyo && (pass % 2 == 1);
     auto map = [&](float x) {
         float y = backward ? d - x : x;
-        if (d > 0 && (n.useCurve || n.ease != Ease::Linear)) y = d * EaseOf(n, y / d);
+        // The ends map to themselves exactly, so a finished pass finishes every part.
+        if (y > 0 && y < d && (n.useCurve || n.ease != Ease::Linear)) y = d * EaseOf(n, y / d);
         return std::clamp(y, 0.0f, d);
     };
     bool includeFrom = n.passFresh && !backward;
@@ -514,7 +521,7 @@ bool TweenEngine::Impl::StepForward(uint32_t index, float lo, float hi, bool inc
                 if (!Alive(index, generation)) return false;
             }
         } else if (item.start <= hi && (item.end > lo || (includeLo && item.end >= lo))) {
-            Goto(item.child, std::clamp(hi - item.start, 0.0f, item.end - item.start));
+            Goto(item.child, hi >= item.end ? item.length : std::clamp(hi - item.start, 0.0f, item.length));
             if (!Alive(index, generation)) return false;
         }
     }
@@ -533,7 +540,7 @@ bool TweenEngine::Impl::StepBackward(uint32_t index, float hi, float lo) {
                 if (!Alive(index, generation)) return false;
             }
         } else if (item.start < hi && item.end >= lo) {
-            Goto(item.child, std::clamp(lo - item.start, 0.0f, item.end - item.start));
+            Goto(item.child, lo <= item.start ? 0.0f : std::clamp(lo - item.start, 0.0f, item.length));
             if (!Alive(index, generation)) return false;
         }
     }
@@ -702,12 +709,13 @@ void TweenEngine::Impl::AddChild(uint32_t seq, const Tween& tween, float at) {
     TweenNode& s = At(seq);
     SeqItem item;
     item.start = at;
-    item.end = at + c->delay + c->duration * static_cast<float>(c->loops);
+    item.length = FullLength(*c);
+    item.end = at + item.length;
     item.child = tween.index_;
     auto pos = std::upper_bound(s.items.begin(), s.items.end(), at,
                                 [](float t, const SeqItem& i) { return t < i.start; });
     s.items.insert(pos, std::move(item));
-    s.duration = std::max(s.duration, at + c->delay + c->duration * static_cast<float>(c->loops));
+    s.duration = std::max(s.duration, at + FullLength(*c));
     s.lastStart = at;
     if (c->link || c->nestedLinks)
         for (uint32_t p = seq; p != kNoNode; p = At(p).parent) At(p).nestedLinks = true;

@@ -14,13 +14,18 @@ namespace hf {
 
 inline constexpr uint32_t kNoNode = 0xffffffffu;
 
+struct TweenNode;
+/// Delay plus all loops of a finite tween (one loop when it loops forever).
+float FullLength(const TweenNode& n);
+
 enum class NodeKind : uint8_t { Value, Effect, Call, Sequence };
 enum class EffectKind : uint8_t { Punch, Shake, Jump };
 enum class WriteKind : uint8_t { Float, Vec2, Vec3, Color, Quat, Setter };
 
 struct SeqItem {
     float start = 0;
-    float end = 0;
+    float end = 0;             // start + length
+    float length = 0;          // the part's delay plus all its loops
     uint32_t child = kNoNode;  // kNoNode: a callback at `start`
     std::function<void()> callback;
 };

@@ -51,6 +51,22 @@ TEST_F(SequenceTest, AppendJoinInsertAndIntervalsLayOutTheTimeline) {
     EXPECT_FALSE(s.IsActive());
 }
 
+TEST_F(SequenceTest, PartsAtInexactTimesAllFinishExactly) {
+    std::vector<float> heights(10, 5.0f), scales(10, 0.0f);
+    int finished = 0;
+    Sequence build = engine.NewSequence();
+    for (int i = 0; i < 10; ++i) {
+        float at = static_cast<float>(i) * 0.1f;
+        build.Insert(at, engine.To(&heights[i], 0.0f, 0.5f).OnComplete([&] { ++finished; }))
+            .Insert(at, engine.To(&scales[i], 1.0f, 0.25f).SetEase(Ease::OutBack));
+    }
+    build.SetEase(Ease::InOutSine);
+    Step(1.0f / 60, 90);
+    EXPECT_EQ(finished, 10);
+    EXPECT_EQ(heights, std::vector<float>(10, 0.0f));
+    EXPECT_EQ(scales, std::vector<float>(10, 1.0f));
+}
+
 TEST_F(SequenceTest, PrependIntervalShiftsEverything) {
     float a = 0;
     Sequence s = engine.NewSequence().Append(engine.To(&a, 1.0f, 1.0f)).PrependInterval(1);
