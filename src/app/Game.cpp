@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "content/BuildList.h"
+#include "content/data/GameData.h"
+#include "platform/core/Json.h"
 #include "game/framework/SaveData.h"
 #include "platform/core/Log.h"
 #include "platform/services/JsonLinesAnalytics.h"
@@ -46,6 +48,7 @@ Game::Game(const Options& options, std::string& error) {
         std::make_unique<hf::SaveRecordStore>((dataDir_ / "saves.db").string()));
     engine_ = std::make_unique<hf::Engine>(std::move(services), options.seed, std::move(clock));
     engine_->services().saves->Attach(*engine_);
+    content::LoadGameData(engine_->assets(), hf::AssetsDir() / "data");
     engine_->SetBuildList(content::BuildList());
 
     if (!options.eventsFile.empty()) {
