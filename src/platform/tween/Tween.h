@@ -184,7 +184,7 @@ protected:
 class Tween : public BasicTween<Tween> {
 public:
     Tween() = default;
-    Tween(const Sequence& sequence);  // NOLINT: any sequence is a tween
+    Tween(const Sequence& sequence);  // implicit: any sequence is a tween
 
     /// End value counts from the start value (start + end; for a rotation, start · end).
     Tween SetRelative(bool relative = true);
@@ -200,7 +200,9 @@ private:
 /// Added tweens must be fresh (never updated, not nested) and become owned by the sequence: their
 /// delay is part of their slot, their own time scale, unscaled flag, auto-kill and OnKill are
 /// ignored, and infinite loops run once. Callbacks fire exactly once each time the playhead passes
-/// them, in time order, even when one large delta crosses several.
+/// them, in time order, even when one large delta crosses several. A restarting loop first puts
+/// every part back to its start value; a yoyo loop plays the timeline backwards (the parts'
+/// OnStart and OnComplete fire on forward passes only). A sequence's ease reshapes its timeline.
 class Sequence : public BasicTween<Sequence> {
 public:
     Sequence() = default;
