@@ -5,8 +5,10 @@
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/UIEvents.h"
 
 namespace hf {
 
@@ -30,6 +32,8 @@ Engine::Engine(Services services, uint64_t seed, std::unique_ptr<Clock> clock)
       clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()),
       tweens_(std::make_unique<TweenEngine>()),
       assets_(std::make_unique<AssetDatabase>()),
+      input_(std::make_unique<Input>(*this)),
+      ui_(std::make_unique<UIEvents>(*input_)),
       survivors_(std::make_unique<Scene>("DontDestroyOnLoad", "", -1)) {
     HF_ASSERT(current_ == nullptr, "only one Engine may run at a time");
     current_ = this;

@@ -29,6 +29,8 @@ namespace hf {
 
 class TweenEngine;
 class AssetDatabase;
+class Input;
+class UIEvents;
 
 class Engine {
 public:
@@ -53,6 +55,10 @@ public:
     Services& services() { return services_; }
     ObjectPool& pool() { return pool_; }
     AssetDatabase& assets() { return *assets_; }
+    /// The pointer, the screen size and the drag-and-drop set; fed by the front end.
+    Input& input() { return *input_; }
+    /// The canvases and the UI's pointer events (the UI sees each press before the world).
+    UIEvents& ui() { return *ui_; }
 
     // ---- scenes
     void SetBuildList(std::vector<SceneDef> list);
@@ -211,6 +217,8 @@ private:
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<TweenEngine> tweens_;
     std::unique_ptr<AssetDatabase> assets_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<UIEvents> ui_;  // after input_: it registers with the input and leaves it first
     ObjectPool pool_;
 
     std::vector<SceneDef> buildList_;

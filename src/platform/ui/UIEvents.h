@@ -1,0 +1,89 @@
+#pragma once
+// The engine's UI: the live canvases, their drawing order, and the pointer's events on them. The UI
+// sees every press before the world: a press on a graphic that catches the pointer is the UI's,
+// even when nothing there reacts to it (a disabled button, a plain panel).
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/input/PointerReceiver.h"
+#include "platform/ui/Rect.h"
+
+namespace hf {
+
+class Canvas;
+class GameObject;
+class Graphic;
+class Input;
+class InputField;
+
+/// One graphic as the renderer draws it.
+struct UIDrawItem {
+    Graphic* graphic;
+    Canvas* canvas;  ///< the canvas it sorts with (a root, or a nested one that overrides sorting)
+    Rect rect;       ///< screen pixels; on a world-space canvas, the canvas object's own units
+    float alpha;     ///< product of the canvas groups over it
+    bool blocksRaycasts;
+};
+
+/// Owned by the engine (engine.ui()). Drawing order: canvases by sorting order (ties: the object
+/// created later on top), within one the hierarchy depth first, a parent before its children and
+/// children in sibling order, so the last drawn is on top. The pointer goes to the topmost graphic
+/// under it with raycastTarget whose canvas groups block raycasts, on screen-space canvases only.
+///
+/// Events, in order: enter/exit as the pointer moves over and off graphics; on a press, down to the
+/// handler at the hit; while the press moves, begin-drag / drag to the drag handler at the press;
+/// on release, up to the press's down handler, then click when the release lands on the same click
+/// handler as the press, then end-drag. Controls check their own interactable state.
+class UIEvents final : public PointerReceiver {
+public:
+    explicit UIEvents(Input& input);
+    ~UIEvents() override;
+    UIEvents(const UIEvents&) = delete;
+    UIEvents& operator=(const UIEvents&) = delete;
+
+    /// Pixels the pointer travels from the press before a drag begins.
+    float dragThreshold = 10;
+
+    /// Every live graphic, back to front. `out` is cleared first; reusing it avoids allocation.
+    /// The pointers are valid until objects are destroyed (use them within the frame).
+    void CollectDrawList(std::vector<UIDrawItem>& out) const;
+    /// The topmost graphic under the point that catches the pointer, or nullptr.
+    Graphic* Raycast(Vec2 screenPoint) const;
+    bool IsPointerOverUI(Vec2 screenPoint) const { return Raycast(screenPoint) != nullptr; }
+    /// The pointer is pressed and the press is the UI's.
+    bool ownsPress() const { return pressed_; }
+
+    // ---- text entry, fed by the front end; goes to the focused input field
+    InputField* focused() const;
+    /// Moves the focus; the field that had it ends its edit (onEndEdit). nullptr: no focus.
+    void Focus(InputField* field);
+    void TypeText(std::string_view utf8);
+    void Backspace();
+    /// Enter: ends the edit.
+    void Submit() { Focus(nullptr); }
+
+    // ---- used by Canvas when it is enabled and disabled
+    void Register(Canvas& canvas);
+    void Unregister(Canvas& canvas);
+    const std::vector<Canvas*>& canvases() const { return canvases_; }
+
+    bool OnPointerDown(const PointerEvent& e) override;
+    void OnPointerMove(const PointerEvent& e, bool owner) override;
+    void OnPointerUp(const PointerEvent& e, bool owner) override;
+
+private:
+    void UpdateHover(const PointerEvent& e);
+
+    Input& input_;
+    std::vector<Canvas*> canvases_;  // live canvases: each leaves in its OnDisable, before destruction
+    mutable std::vector<Canvas*> batches_;
+    mutable std::vector<UIDrawItem> scratch_;
+    std::vector<Ref<GameObject>> hoverChain_;  // the hovered object and its ancestors, nearest first
+    Ref<GameObject> press_, click_, drag_;
+    bool pressed_ = false;
+    bool dragging_ = false;
+    Ref<InputField> focused_;
+};
+
+}  // namespace hf
