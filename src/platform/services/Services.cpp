@@ -20,4 +20,11 @@ Services::~Services() = default;
 Services::Services(Services&&) noexcept = default;
 Services& Services::operator=(Services&&) noexcept = default;
 
+void Services::Update(float unscaledDt) {
+    if (serverTime) serverTime->Update(unscaledDt);
+    if (notifications) notifications->Update(unscaledDt);
+    if (ads) ads->Update(unscaledDt);
+    if (leaderboard) leaderboard->Update(unscaledDt);
+}
+
 }  // namespace hf

@@ -1,0 +1,33 @@
+#pragma once
+// Desktop local notifications: nothing reaches the desktop; the schedule is kept so that the game,
+// a debugging view or a test can show it. Channels: "mainNotifChannel", "offlineEarningNotifChannel".
+#include <vector>
+
+#include "platform/services/LocalNotifications.h"
+
+namespace hf {
+
+class DesktopNotifications final : public LocalNotifications {
+public:
+    /// `clock` dates the schedule and must outlive this object.
+    explicit DesktopNotifications(const Clock& clock);
+
+    void AddInitializedCallback(InitializedCallback callback) override;
+    void CancelAll() override;
+    void Schedule(std::string_view title, std::string_view text, std::string_view channel, int id, int hours,
+                  int minutes, int seconds) override;
+    std::vector<ScheduledNotification> Scheduled() const override;
+    /// The first Update initialises the service (always successfully) and calls the callbacks.
+    void Update(float unscaledDt) override;
+
+    bool initialized() const { return initialized_; }
+    static bool IsKnownChannel(std::string_view channel);
+
+private:
+    const Clock& clock_;
+    bool initialized_ = false;
+    std::vector<InitializedCallback> waiting_;
+    std::vector<ScheduledNotification> scheduled_;
+};
+
+}  // namespace hf
