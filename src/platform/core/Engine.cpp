@@ -50,7 +50,7 @@ Engine::~Engine() {
     survivors_.reset();
     routines_.clear();
     invokes_.clear();
-    tweens_->KillAll();
+    // Tweens are dropped with the tween engine, without callbacks: their owners are gone.
     current_ = nullptr;
 }
 
@@ -77,6 +77,8 @@ void Engine::Tick(float realDt) {
     time_.time += time_.deltaTime;
     ++time_.frameCount;
 
+    // Platform answers (ad results, server time, ...) arrive on the main thread, before the game runs.
+    services_.Update(time_.unscaledDeltaTime);
     RunStarts();
 
     fixedAccumulator_ += time_.deltaTime;
