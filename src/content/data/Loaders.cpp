@@ -1,10 +1,18 @@
 #include "content/data/Loaders.h"
 
+#include "content/data/LoadMissions.h"
+#include "content/data/LoadOffers.h"
+#include "content/data/LoadUpgrades.h"
+
 namespace content {
 
 // Add a loader here with one line: {"file.json", &LoadFunction}, declared in its own header.
 const std::vector<DataLoader>& DataLoaders() {
-    static const std::vector<DataLoader> loaders{};
+    static const std::vector<DataLoader> loaders{
+        {"upgrades.json", &LoadUpgrades},
+        {"offers.json", &LoadOffers},
+        {"missions.json", &LoadMissions},
+    };
     return loaders;
 }
 

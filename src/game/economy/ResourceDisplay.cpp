@@ -1,0 +1,19 @@
+#include "game/economy/ResourceDisplay.h"
+
+#include "game/framework/EventManager.h"
+#include "game/framework/SaveData.h"
+
+using ZarnokGame::EventSystem::EventManager;
+
+void ResourceDisplay::OnEnable() {
+    EventManager::StartListening("OnResourceChanged", this, &ResourceDisplay::OnResourceChanged);
+    Write(float(SaveData::Resource()));
+}
+
+void ResourceDisplay::OnDisable() {
+    EventManager::StopListening("OnResourceChanged", this, &ResourceDisplay::OnResourceChanged);
+}
+
+void ResourceDisplay::OnResourceChanged(int resource) {
+    Write(float(resource));
+}
