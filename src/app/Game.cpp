@@ -7,12 +7,21 @@
 #include <system_error>
 #include <thread>
 
+#include "app/Script.h"
 #include "content/BuildList.h"
 #include "content/data/GameData.h"
 #include "platform/core/Json.h"
 #include "game/framework/SaveData.h"
 #include "platform/core/Log.h"
+#include "platform/services/ClockServerTime.h"
+#include "platform/services/DesktopDeviceInfo.h"
+#include "platform/services/DesktopNotifications.h"
 #include "platform/services/JsonLinesAnalytics.h"
+#include "platform/services/JsonRemoteConfig.h"
+#include "platform/services/RecordingHaptics.h"
+#include "platform/services/SimulatedAdMediation.h"
+#include "platform/services/SimulatedLeaderboard.h"
+#include "platform/services/StoredDailyStreak.h"
 #include "platform/storage/SaveService.h"
 #include "platform/storage/SqlitePreferenceStore.h"
 
@@ -40,10 +49,39 @@ Game::Game(const Options& options, std::string& error) {
         return;
     }
 
-    auto clock = std::make_unique<hf::SystemClock>();
+    // Headless runs keep wall time in step with game time, so a run is the same however fast it goes.
+    std::unique_ptr<hf::Clock> clock;
+    if (options.headless) {
+        auto simulated = std::make_unique<hf::SimulatedClock>(hf::SystemClock().UtcNow(), hf::SystemClock().LocalOffsetMinutes());
+        simulatedClock_ = simulated.get();
+        clock = std::move(simulated);
+    } else {
+        clock = std::make_unique<hf::SystemClock>();
+    }
     hf::Services services;
     services.prefs = std::make_unique<hf::SqlitePreferenceStore>((dataDir_ / "prefs.db").string());
     services.analytics = std::make_unique<hf::JsonLinesAnalytics>(dataDir_ / "analytics.jsonl", *clock);
+    auto remote = std::make_unique<hf::JsonRemoteConfig>(hf::AssetsDir() / "remote_config.json",
+                                                         dataDir_ / "remote_config.json");
+    for (auto& [key, value] : options.remote) remote->Set(key, value);
+    services.remoteConfig = std::move(remote);
+    hf::SimulatedAdSettings ads;
+    for (auto& text : options.ads) hf::ParseSimulatedAdOption(text, ads, nullptr);  // checked by the parser
+    services.ads = std::make_unique<hf::SimulatedAdMediation>(ads);
+    auto serverTime = std::make_unique<hf::ClockServerTime>(*clock, hf::ServerTimeSettings{.offline = options.offline});
+    services.dailyStreak = std::make_unique<hf::StoredDailyStreak>("DailyReward", *services.prefs, *serverTime, *clock);
+    services.serverTime = std::move(serverTime);
+    services.notifications = std::make_unique<hf::DesktopNotifications>(*clock);
+    services.leaderboard = std::make_unique<hf::SimulatedLeaderboard>(*services.prefs);
+    services.haptics = std::make_unique<hf::RecordingHaptics>();
+    auto env = [](const char* name) -> std::string_view {
+        const char* v = std::getenv(name);
+        return v ? v : "";
+    };
+    auto device = std::make_unique<hf::DesktopDeviceInfo>(
+        hf::LanguageFromLocale(env("LC_ALL"), env("LC_MESSAGES"), env("LANG")));
+    device->SetInternetReachable(!options.offline);
+    services.device = std::move(device);
     services.saves = std::make_unique<hf::SaveService>(
         std::make_unique<hf::SaveRecordStore>((dataDir_ / "saves.db").string()));
     engine_ = std::make_unique<hf::Engine>(std::move(services), options.seed, std::move(clock));
@@ -112,19 +150,23 @@ bool Game::ApplyPreferences(const Options& options, std::string& error) {
 
 void Game::Boot() { engine_->LoadSceneNow(0); }
 
+void Game::AdvanceClock(float seconds) {
+    if (simulatedClock_) simulatedClock_->AdvanceSeconds(seconds);
+}
+
 void Game::Shutdown() {
     if (shutDown_ || !engine_) return;
     shutDown_ = true;
     engine_->Quit();
 }
 
-int RunHeadless(Game& game, const Options& options) {
+int RunHeadless(Game& game, const Options& options, ScriptPlayer* script) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     hf::Engine& engine = game.engine();
     const float step = engine.time().fixedDeltaTime;
     const bool bounded = options.frames || options.seconds;
-    if (!bounded) hf::Log::Info("Running headless in real time until interrupted (Ctrl+C).");
+    if (!bounded && !script) hf::Log::Info("Running headless in real time until interrupted (Ctrl+C).");
 
     std::string error;
     if (!game.ApplyPreferences(options, error)) {
@@ -136,8 +178,18 @@ int RunHeadless(Game& game, const Options& options) {
     for (int64_t frame = 0; !g_stop; ++frame) {
         if (options.frames && frame >= *options.frames) break;
         if (options.seconds && engine.time().time >= *options.seconds - 1e-6) break;
+        if (script) {
+            std::string failure;
+            if (!script->BeforeFrame(engine, failure)) {
+                hf::Log::Info("Script stopped: " + failure);
+                game.Shutdown();
+                return 1;
+            }
+            if (!bounded && script->finished()) break;
+        }
         engine.Tick(step);
-        if (!bounded) {
+        game.AdvanceClock(step);
+        if (!bounded && !script) {
             next += std::chrono::microseconds(int64_t(step * 1e6));
             std::this_thread::sleep_until(next);
         }

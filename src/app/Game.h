@@ -24,17 +24,23 @@ public:
     bool ApplyPreferences(const Options& options, std::string& error);
     /// Loads the first scene of the build list.
     void Boot();
+    /// Moves a headless run's simulated wall clock on with game time; nothing for a real clock.
+    void AdvanceClock(float seconds);
     /// Tells the game it quits and writes the store; the engine is torn down afterwards.
     void Shutdown();
 
 private:
     std::filesystem::path dataDir_;
+    hf::SimulatedClock* simulatedClock_ = nullptr;  // owned by the engine
     std::unique_ptr<hf::Engine> engine_;
     std::unique_ptr<EventLog> events_;
     bool shutDown_ = false;
 };
 
+class ScriptPlayer;
+
 /// Runs headless at a fixed step until the bound in `options` (or forever, paced in real time).
-int RunHeadless(Game& game, const Options& options);
+/// With a script, the run also ends when the script has played out (if no bound is given).
+int RunHeadless(Game& game, const Options& options, ScriptPlayer* script = nullptr);
 
 }  // namespace app

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/services/JsonRemoteConfig.h"
+#include "platform/services/SimulatedAdMediation.h"
+
 namespace app {
 namespace {
 
@@ -24,6 +27,13 @@ std::string Usage() {
            "  --seconds S          stop a headless run after S seconds of game time\n"
            "  --seed N             seed of the game's random generator (default 1)\n"
            "  --set-pref KEY=VALUE set a stored preference before the game starts (e.g. Tutorial=1)\n"
+           "  --remote KEY=VALUE   set a remote-configuration value (e.g. EnemySpawnRate=6)\n"
+           "  --ads NAME=VALUE     simulated ads: rewardedReady, interstitialReady, rewardedSucceeds (1/0),\n"
+           "                       videoSeconds, interstitialSeconds, interstitialSkipSeconds\n"
+           "  --offline            act as if the device had no internet connection\n"
+           "  --script FILE        play the timed actions of FILE against the game (see README)\n"
+           "  --autoplay           let the built-in player play the battles\n"
+           "  --levels N           battles the built-in player plays before it stops (default 1)\n"
            "  --help               show this text\n";
 }
 
@@ -75,6 +85,41 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!v) return r;
             if (!ParseNumber(*v, o.seed)) {
                 r.error = "--seed needs a whole number, not '" + *v + "'";
+                return r;
+            }
+        } else if (a == "--remote") {
+            const std::string* v = value("KEY=VALUE");
+            if (!v) return r;
+            std::string why;
+            auto kv = hf::ParseRemoteOverride(*v, &why);
+            if (!kv) {
+                r.error = "--remote needs KEY=VALUE: " + why;
+                return r;
+            }
+            o.remote.emplace_back(kv->key, kv->value);
+        } else if (a == "--ads") {
+            const std::string* v = value("NAME=VALUE");
+            if (!v) return r;
+            hf::SimulatedAdSettings probe;
+            std::string why;
+            if (!hf::ParseSimulatedAdOption(*v, probe, &why)) {
+                r.error = "--ads: " + why;
+                return r;
+            }
+            o.ads.push_back(*v);
+        } else if (a == "--offline") {
+            o.offline = true;
+        } else if (a == "--script") {
+            const std::string* v = value("a script file");
+            if (!v) return r;
+            o.scriptFile = *v;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--levels") {
+            const std::string* v = value("a number of levels");
+            if (!v) return r;
+            if (!ParseNumber(*v, o.levels) || o.levels < 1) {
+                r.error = "--levels needs a whole number of levels from 1, not '" + *v + "'";
                 return r;
             }
         } else if (a == "--set-pref") {

@@ -18,6 +18,14 @@ struct Options {
     uint64_t seed = 1;
     /// --set-pref KEY=VALUE, applied to the store before the first scene loads.
     std::vector<std::pair<std::string, std::string>> prefs;
+    /// --remote KEY=VALUE: remote-configuration values over the files.
+    std::vector<std::pair<std::string, std::string>> remote;
+    /// --ads NAME=VALUE: settings of the simulated ads (checked when the game starts).
+    std::vector<std::string> ads;
+    bool offline = false;
+    std::string scriptFile;  ///< --script FILE
+    bool autoplay = false;
+    int levels = 1;          ///< --levels N: levels the autoplay player plays
 };
 
 struct ParseResult {

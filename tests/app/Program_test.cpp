@@ -74,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadArgumentsTest,
                                            BadArgs{{"--frames", "ten"}, "whole number of frames"},
                                            BadArgs{{"--seconds", "-1"}, "number of seconds"},
                                            BadArgs{{"--seed", "x1"}, "--seed needs"},
-                                           BadArgs{{"--set-pref", "novalue"}, "KEY=VALUE"}));
+                                           BadArgs{{"--set-pref", "novalue"}, "KEY=VALUE"},
+                                           BadArgs{{"--remote", "novalue"}, "--remote needs KEY=VALUE"},
+                                           BadArgs{{"--ads", "speed=2"}, "--ads: "},
+                                           BadArgs{{"--levels", "0"}, "--levels needs"}));
 
 TEST(OptionsTest, ParsesEveryOption) {
     auto r = app::ParseOptions({"--headless", "--data-dir", "d", "--events", "e", "--frames", "3", "--seconds", "1.5",

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/Script.h"
+#include "support/Program.h"
+
+namespace hf::test {
+namespace {
+
+using app::ScriptAction;
+
+TEST(ScriptTest, ParsesEveryActionWithDefaults) {
+    std::string error;
+    auto s = app::ParseScript(
+        "# buy and merge\n"
+        "wait 1.5\n"
+        "waitfor Slot_1\n"
+        "tap Slot_1   # buy\n"
+        "\n"
+        "press ButtonSpeed 0.4\n"
+        "drag Slot_1 Slot_2\n",
+        "s.txt", error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_EQ(s->actions.size(), 5u);
+    EXPECT_EQ(s->actions[0].kind, ScriptAction::Kind::Wait);
+    EXPECT_FLOAT_EQ(s->actions[0].seconds, 1.5f);
+    EXPECT_FLOAT_EQ(s->actions[1].seconds, 10.0f);
+    EXPECT_EQ(s->actions[2].line, 4);
+    EXPECT_FLOAT_EQ(s->actions[3].seconds, 0.4f);
+    EXPECT_EQ(s->actions[4].target, "Slot_2");
+    EXPECT_FLOAT_EQ(s->actions[4].seconds, 0.3f);
+}
+
+struct BadLine {
+    std::string text;
+    std::string message;
+};
+
+class BadScriptTest : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(BadScriptTest, NamesTheLine) {
+    std::string error;
+    EXPECT_FALSE(app::ParseScript("wait 1\n" + GetParam().text + "\n", "s.txt", error));
+    EXPECT_EQ(error.rfind("s.txt:2: ", 0), 0u) << error;
+    EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadScriptTest,
+                         ::testing::Values(BadLine{"jump Slot_1", "unknown action 'jump'"},
+                                           BadLine{"wait", "'wait' needs"}, BadLine{"wait -1", "'wait' needs"},
+                                           BadLine{"tap", "'tap' needs"}, BadLine{"drag Slot_1", "'drag' needs"},
+                                           BadLine{"press A soon", "'press' needs"}));
+
+TEST(ScriptTest, UnknownNameIsReportedWithItsLine) {
+    std::string error;
+    auto s = app::ParseScript("tap Slot_1\ndrag Slot_1 Nowhere\n", "s.txt", error);
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(app::CheckScriptNames(*s, {"Slot_1"}, error));
+    EXPECT_EQ(error, "s.txt:2: no object named 'Nowhere' in any scene");
+}
+
+TEST(ScriptProgramTest, BadScriptStopsBeforeAnythingRuns) {
+    TempDir data;
+    auto file = data.path() / "bad.txt";
+    std::ofstream(file) << "wait 0.1\ntap Nowhere\n";
+    auto r = RunProgram({"--headless", "--data-dir", data.str(), "--script", file.string()});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find("bad.txt:2: no object named 'Nowhere'"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Loaded scene"), std::string::npos) << r.output;
+}
+
+}  // namespace
+}  // namespace hf::test
