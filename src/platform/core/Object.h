@@ -47,15 +47,15 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* object) : handle_(object ? static_cast<const Object*>(object)->handle() : ObjectHandle{}) {}
+    Ref(T* object)
+        : handle_(object ? static_cast<const Object*>(object)->handle() : ObjectHandle{}), object_(object) {}
     template <class U>
         requires std::is_base_of_v<T, U>
     Ref(const Ref<U>& other) : Ref(other.get()) {}
 
-    T* get() const {
-        Object* o = ObjectRegistry::Resolve(handle_);
-        return o ? static_cast<T*>(o) : nullptr;
-    }
+    // The pointer is kept beside the handle so that a Ref to a type only declared (not defined)
+    // can still be held and read; the handle says whether it may be used.
+    T* get() const { return ObjectRegistry::Resolve(handle_) ? object_ : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -67,6 +67,7 @@ public:
 
 private:
     ObjectHandle handle_;
+    T* object_ = nullptr;
 };
 
 }  // namespace hf
