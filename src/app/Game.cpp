@@ -9,6 +9,7 @@
 
 #include "app/Script.h"
 #include "content/BuildList.h"
+#include "content/EngineSetup.h"
 #include "content/data/GameData.h"
 #include "platform/core/Json.h"
 #include "game/framework/SaveData.h"
@@ -86,6 +87,7 @@ Game::Game(const Options& options, std::string& error) {
         std::make_unique<hf::SaveRecordStore>((dataDir_ / "saves.db").string()));
     engine_ = std::make_unique<hf::Engine>(std::move(services), options.seed, std::move(clock));
     engine_->services().saves->Attach(*engine_);
+    content::ConfigureEngine(*engine_);
     content::LoadGameData(engine_->assets(), hf::AssetsDir() / "data");
     engine_->SetBuildList(content::BuildList());
 
