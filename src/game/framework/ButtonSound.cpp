@@ -1,0 +1,23 @@
+#include "game/framework/ButtonSound.h"
+
+#include "game/framework/AudioManager.h"
+#include "platform/ui/Button.h"
+
+void ButtonSound::Awake() {
+    if (auto* button = GetComponent<hf::Button>()) {
+        button_ = button;
+        hf::Ref<ButtonSound> self(this);
+        clickConnection_ = button->onClick.Connect([self] {
+            if (self) self->Click();
+        });
+    }
+}
+
+void ButtonSound::OnDestroy() {
+    if (hf::Button* button = button_.get()) button->onClick.Disconnect(clickConnection_);
+}
+
+void ButtonSound::Click() {
+    AudioManager& audio = AudioManager::Instance();
+    audio.PlayAudio(audio.clickSound);
+}

@@ -1,0 +1,16 @@
+#include "game/ui/SafeArea.h"
+
+#include "platform/core/Engine.h"
+#include "platform/services/DeviceInfo.h"
+#include "platform/ui/RectTransform.h"
+
+void SafeArea::Awake() {
+    auto* rect = GetComponent<hf::RectTransform>();
+    const hf::DeviceInfo* device = engine().services().device.get();
+    if (!rect || !device) return;
+    hf::Vec2 screen = device->screenSize();
+    if (screen.x <= 0 || screen.y <= 0) return;
+    hf::ScreenRect safe = device->safeArea();
+    rect->anchorMin = {safe.x / screen.x, safe.y / screen.y};
+    rect->anchorMax = {(safe.x + safe.width) / screen.x, (safe.y + safe.height) / screen.y};
+}

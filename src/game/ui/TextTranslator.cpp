@@ -1,0 +1,20 @@
+#include "game/ui/TextTranslator.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/services/DeviceInfo.h"
+#include "platform/ui/Text.h"
+
+void TextTranslator::Start() {
+    auto* text = GetComponent<hf::Text>();
+    if (!text) return;
+    const hf::DeviceInfo* device = engine().services().device.get();
+    const bool turkish = device && device->language() == "tr";
+    auto it = turkish ? translations.find("tr") : translations.end();
+    if (it == translations.end()) it = translations.find("en");
+    if (it == translations.end()) {
+        hf::Log::Info("TextTranslator: no \"en\" text on " + gameObject().name() + "; keeping its text.");
+        return;
+    }
+    text->text = it->second;
+}
