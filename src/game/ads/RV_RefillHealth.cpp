@@ -1,0 +1,61 @@
+#include "game/ads/RV_RefillHealth.h"
+
+#include "game/battle/HealthBar.h"
+#include "game/framework/EventManager.h"
+#include "game/meta/OfferManager.h"
+#include "game/meta/OfferSO.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+
+using ZarnokGame::EventSystem::EventManager;
+
+namespace {
+constexpr const char* kPlacement = "RV_RefillHealth";
+}
+
+void RV_RefillHealth::OnEnable() { EventManager::StartListening("OnOfferShow", this, &RV_RefillHealth::OnOfferShow); }
+
+void RV_RefillHealth::OnDisable() {
+    EventManager::StopListening("OnOfferShow", this, &RV_RefillHealth::OnOfferShow);
+}
+
+void RV_RefillHealth::OnDestroy() { tween.Kill(); }
+
+void RV_RefillHealth::OnOfferShow(OfferSO* offer) {
+    if (!offer || !refillOffer || offer->key != refillOffer->key) return;
+    if (hf::Slider* bar = offerBar.get()) bar->SetValue(1);
+    if (hf::GameObject* p = panel.get()) p->SetActive(true);
+    if (hf::Button* b = claimButton.get()) b->interactable = IsVideoReady(kPlacement);
+    tween.Kill();
+    hf::Ref<RV_RefillHealth> self(this);
+    tween = engine()
+                .tweens()
+                .Virtual(1, 0, offerTime,
+                         [self](float v) {
+                             if (RV_RefillHealth* r = self.get())
+                                 if (hf::Slider* bar = r->offerBar.get()) bar->SetValue(v);
+                         })
+                .SetEase(hf::Ease::Linear)
+                .SetUnscaled()
+                .SetLink(gameObject().handle())
+                .OnComplete([self] {
+                    if (RV_RefillHealth* r = self.get()) r->Hide();
+                });
+    OfferManager::Instance().SetCooldown(refillOffer);
+}
+
+void RV_RefillHealth::Hide() {
+    if (hf::GameObject* p = panel.get()) p->SetActive(false);
+}
+
+void RV_RefillHealth::OnClick() {
+    if (!IsVideoReady(kPlacement)) return;
+    hf::Ref<RV_RefillHealth> self(this);
+    RequestVideo(kPlacement, [self](bool success) {
+        RV_RefillHealth* r = self.get();
+        if (!success) return;
+        if (HealthBar* bar = r->healthBar.get()) bar->SetValue(bar->maxValue);
+        r->Hide();
+    });
+}

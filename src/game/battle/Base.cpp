@@ -1,0 +1,229 @@
+#include "game/battle/Base.h"
+
+#include <algorithm>
+
+#include "game/battle/BattleServices.h"
+#include "game/battle/Creature.h"
+#include "game/battle/HealthBar.h"
+#include "game/board/Egg.h"
+#include "game/framework/EventManager.h"
+#include "game/meta/MissionManager.h"
+#include "game/meta/OfferManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Physics.h"
+#include "platform/spline/Spline.h"
+#include "platform/tween/TransformTweens.h"
+
+using ZarnokGame::EventSystem::EventManager;
+
+namespace {
+constexpr float kEggLinger = 1.75f;
+constexpr float kTurnTime = 0.25f;
+}  // namespace
+
+void Base::Start() {
+    if (hf::ShapeRenderer* n = nest.get()) nestColor = n->color;
+    if (HealthBar* bar = healthBar.get()) {
+        bar->maxValue = health;
+        bar->SetValue(health);
+    }
+    hf::Ref<Base> self(this);
+    InvokeRepeating(
+        [self] {
+            if (Base* b = self.get()) b->CheckAvailability();
+        },
+        kCheckPeriod, kCheckPeriod);
+    if (hf::ShapeRenderer* c = character.get()) aliveMat = c->color;
+    if (isPlayer) {
+        EventManager::StartListening("OnRevive", this, &Base::OnRevive);
+        listeningRevive_ = true;
+    }
+}
+
+void Base::OnEnable() { EventManager::StartListening("OnSpeedChanged", this, &Base::OnSpeedChanged); }
+
+void Base::OnDisable() { EventManager::StopListening("OnSpeedChanged", this, &Base::OnSpeedChanged); }
+
+void Base::OnDestroy() {
+    tween.Kill();
+    colorLerpSequence.Kill();
+    for (auto& a : animators)
+        if (hf::Animator* animator = a.get()) engine().tweens().Kill(&animator->transform());
+    if (listeningRevive_) EventManager::StopListening("OnRevive", this, &Base::OnRevive);
+}
+
+void Base::CheckAvailability() {
+    hf::GameObject* check = checkPosition.get();
+    if (!check) return;
+    hf::LayerMask mask = hf::Layers::GetMask({SideLayer()});
+    available = hf::Physics::OverlapSphere(check->transform().position(), kCheckRadius, mask).empty();
+    hf::ShapeRenderer* n = nest.get();
+    if (!n) return;
+    if (!available && !colorLerpSequence) {
+        n->color = hf::Color::Red();
+        colorLerpSequence = engine().tweens().To(&n->color, hf::Color::Red(), 0.25f).SetLink(n->gameObject().handle());
+    } else if (available && colorLerpSequence) {
+        colorLerpSequence.Kill();
+        colorLerpSequence = {};
+        n->color = nestColor;
+    }
+}
+
+void Base::OnDrop(hf::GameObject& dropped, const hf::DropResult& result) { OnDropped(&dropped, &result); }
+
+void Base::OnDropped(hf::GameObject* eggObject, const hf::DropResult*) {
+    if (!eggObject || currentEgg || isDead || !available) return;
+    Egg* egg = eggObject->GetComponent<Egg>();
+    if (!egg) return;  // only eggs hatch; anything else dropped here goes back
+
+    EventManager::TriggerEvent("OnEggDropped", eggObject);
+    BattleServices::Haptic(hf::HapticKind::LightImpact);
+    if (isPlayer) BattleServices::Play(BattleServices::Sound::Drop);
+
+    if (hf::GameObject* at = eggPosition.get()) eggObject->transform().SetPosition(at->transform().position());
+    eggObject->transform().SetParent(nullptr);
+    currentEgg = egg;
+    egg->playerSlot = isPlayer;
+    egg->Crack();
+    Spawn(egg->creatureTemplate);
+    engine().Destroy(eggObject, animationTime + kEggLinger);
+}
+
+void Base::Spawn(const hf::Prefab* creatureTemplate) {
+    if (!creatureTemplate || isDead) return;
+    for (auto& a : animators)
+        if (hf::Animator* animator = a.get()) animator->SetBool("IsBreaking", true);
+    tween.Kill();
+    float delay = 0;
+    if (Egg* egg = currentEgg.get()) delay = egg->Slice();
+    hf::Ref<Base> self(this);
+    tween = engine()
+                .tweens()
+                .DelayedCall(
+                    delay,
+                    [self, creatureTemplate] {
+                        if (Base* b = self.get()) b->ReleaseCreature(creatureTemplate);
+                    },
+                    true)
+                .SetLink(gameObject().handle());
+}
+
+void Base::ReleaseCreature(const hf::Prefab* creatureTemplate) {
+    hf::Spline* lane = splineComputer.get();
+    hf::Vec3 at = lane ? lane->Evaluate(reverseSpline ? 1.0 : 0.0) : transform().position();
+    hf::GameObject* go = hf::Instantiate(*creatureTemplate, at, hf::Quat::Identity());
+    Creature* creature = go->GetComponent<Creature>();
+    if (creature) creature->SetPath(lane, reverseSpline);
+    for (auto& a : animators)
+        if (hf::Animator* animator = a.get()) animator->SetBool("IsBreaking", false);
+    currentEgg = nullptr;
+    if (creature) {
+        hf::Ref<Base> self(this);
+        hf::Ref<Creature> released(creature);
+        creature->onDeath.Connect([self, released] {
+            if (Base* b = self.get())
+                std::erase_if(b->spawnedCreatures, [&](const hf::Ref<Creature>& c) { return c == released; });
+        });
+        // Creatures that struck a base or left the lane are gone without dying: drop their entries.
+        std::erase_if(spawnedCreatures, [](const hf::Ref<Creature>& c) { return !c; });
+        spawnedCreatures.push_back(released);
+    }
+    BattleServices::Haptic(hf::HapticKind::LightImpact);
+    if (isPlayer) MissionManager::Instance().Progress("Break", 1);
+}
+
+void Base::DespawnCreatures() {
+    for (auto& c : spawnedCreatures) {
+        Creature* creature = c.get();
+        if (!creature) continue;
+        hf::Ref<hf::GameObject> go(&creature->gameObject());
+        hf::ScaleTo(creature->transform(), hf::Vec3::Zero(), 0.15f).OnComplete([go] {
+            if (hf::GameObject* g = go.get()) hf::Destroy(g);
+        });
+    }
+}
+
+void Base::TakeDamage(float v) {
+    if (isDead) return;
+    if (hf::ParticleSystem* p = damageParticles.get()) p->Play();
+    OnDamageFeedback();
+    HealthBar* bar = healthBar.get();
+    if (!bar) return;
+    bar->SetValue(bar->Value() - v);
+    if (isPlayer && bar->maxValue != 0 && bar->Value() / bar->maxValue <= 0.5f)
+        OfferManager::Instance().ShowOffer("RV_RefillHealth");
+    if (bar->Value() > 0) return;
+    Die();
+    BattleServices::Play(isPlayer ? BattleServices::Sound::Lose : BattleServices::Sound::Win);
+    hf::Ref<Base> self(this);
+    engine()
+        .tweens()
+        .DelayedCall(
+            kOutcomeDelay,
+            [self] {
+                if (Base* b = self.get()) b->DecideOutcome();
+            },
+            true)
+        .SetLink(gameObject().handle());
+}
+
+void Base::DecideOutcome() {
+    if (!isPlayer) {
+        EventManager::TriggerEvent("OnGameFinished");
+    } else if (OfferManager::Instance().HasCooldown("RV_Revive")) {
+        EventManager::TriggerEvent("OnGameFailed");
+    } else {
+        OfferManager::Instance().ShowOffer("RV_Revive");
+    }
+}
+
+void Base::TurnAnimators(float degrees) {
+    for (auto& a : animators) {
+        hf::Animator* animator = a.get();
+        if (!animator) continue;
+        hf::Transform* t = &animator->transform();
+        hf::Quat end = t->localRotation() * hf::Quat::AngleAxis(degrees, hf::Vec3::Forward());
+        engine()
+            .tweens()
+            .To([t] { return t->localRotation(); }, [t](hf::Quat q) { t->SetLocalRotation(q); }, end, kTurnTime)
+            .SetTarget(t)
+            .SetLink(animator->gameObject().handle());
+    }
+}
+
+void Base::Die() {
+    for (auto& a : animators)
+        if (hf::Animator* animator = a.get()) animator->SetTrigger("Die");
+    isDead = true;
+    SetEnabled(false);
+    DespawnCreatures();
+    if (!BattleServices::IsBossLevel()) TurnAnimators(-90);
+    if (hf::ShapeRenderer* c = character.get(); c && deadMat) c->color = *deadMat;
+    if (!isPlayer) EventManager::TriggerEvent("OnEnemyBaseDestroyed");
+}
+
+void Base::Revive() {
+    for (auto& a : animators)
+        if (hf::Animator* animator = a.get()) animator->SetTrigger("Revive");
+    const bool wasDead = isDead;
+    isDead = false;
+    SetEnabled(true);
+    // A revive of a living base must not turn its parts past upright.
+    if (wasDead && !BattleServices::IsBossLevel()) TurnAnimators(90);
+    if (hf::ShapeRenderer* c = character.get(); c && deadMat) c->color = aliveMat;
+    if (HealthBar* bar = healthBar.get()) bar->SetValue(bar->maxValue);
+}
+
+void Base::OnDamageFeedback() { BattleServices::Haptic(hf::HapticKind::SoftImpact); }
+
+void Base::SetAnimatorsFloat(const char* name, float value) {
+    for (auto& a : animators)
+        if (hf::Animator* animator = a.get()) animator->SetFloat(name, value);
+}
+
+void Base::OnSpeedChanged(float boost) {
+    tween.SetTimeScale(boost);
+    SetAnimatorsFloat("Speed", boost);
+}

@@ -1,0 +1,43 @@
+#include "game/battle/BattleServices.h"
+
+#if __has_include("game/board/Speeder.h")
+#include "game/board/Speeder.h"
+#define HF_HAVE_SPEEDER 1
+#endif
+#include "game/framework/AudioManager.h"
+#include "game/framework/LevelManager.h"
+#include "platform/core/Engine.h"
+
+using ZarnokGame::LevelSystem::LevelManager;
+
+namespace BattleServices {
+
+float GameSpeed() {
+#ifdef HF_HAVE_SPEEDER
+    return Speeder::Speed();
+#else
+    return 1;  // FIXME: the speed boost is not in the tree yet
+#endif
+}
+
+bool IsBossLevel() {
+    LevelManager* manager = LevelManager::Existing();
+    if (!manager) manager = hf::Engine::Current().FindObjectOfType<LevelManager>();
+    return manager && manager->IsBossLevel();
+}
+
+void Haptic(hf::HapticKind kind) {
+    if (hf::Haptics* h = hf::Engine::Current().services().haptics.get()) h->Play(kind);
+}
+
+void Play(Sound sound) {
+    AudioManager& audio = AudioManager::Instance();
+    switch (sound) {
+        case Sound::Drop: audio.PlayAudio(audio.dropSound); break;
+        case Sound::Lose: audio.PlayAudio(audio.loseSound); break;
+        case Sound::Win: audio.PlayAudio(audio.winSound); break;
+        case Sound::Hit: audio.PlayAudio(audio.hitSound); break;
+    }
+}
+
+}  // namespace BattleServices

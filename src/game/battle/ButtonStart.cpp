@@ -1,0 +1,5 @@
+#include "game/battle/ButtonStart.h"
+
+#include "game/framework/EventManager.h"
+
+void ButtonStart::OnClick() { ZarnokGame::EventSystem::EventManager::TriggerEvent("OnGameStarted"); }

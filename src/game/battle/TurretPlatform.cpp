@@ -1,0 +1,43 @@
+#include "game/battle/TurretPlatform.h"
+
+#include <charconv>
+#include <string>
+
+#include "game/battle/Turret.h"
+#include "game/framework/SaveData.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Text.h"
+
+namespace {
+/// The shortest text that reads back as `v` (100 gives "100").
+std::string GeneralNumber(float v) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : std::to_string(v);
+}
+}  // namespace
+
+void TurretPlatform::Start() {
+    hf::Text* text = costText.get();
+    if (!text) return;
+    text->text = cost <= 0 ? "TURRET FREE" : "TURRET $ " + GeneralNumber(cost);
+}
+
+void TurretPlatform::OnClick() {
+    if (active) return;
+    if (SaveData::Money() < cost) {
+        hf::Log::Info("Not enough money");
+        return;
+    }
+    // A free platform leaves the balance untouched (and raises no money event).
+    if (cost > 0) SaveData::SetMoney(SaveData::Money() - cost);
+    Spawn();
+}
+
+void TurretPlatform::Spawn() {
+    if (active || !turretTemplate) return;
+    hf::Transform* at = turretSpawnPoint ? &turretSpawnPoint->transform() : &transform();
+    hf::GameObject* go = hf::Instantiate(*turretTemplate, at->position(), hf::Quat::Identity(), at);
+    active = go->GetComponent<Turret>();
+}

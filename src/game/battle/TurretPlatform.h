@@ -1,0 +1,28 @@
+#pragma once
+// A spot beside the lane where the player buys one turret for `cost` money (0 or less: free).
+// A platform holds at most one turret and never loses it.
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+namespace hf {
+class Text;
+struct Prefab;
+}  // namespace hf
+class Turret;
+
+class TurretPlatform : public hf::Component {
+public:
+    float cost = 100;
+    hf::Ref<Turret> active;
+    const hf::Prefab* turretTemplate = nullptr;
+    hf::Ref<hf::GameObject> turretSpawnPoint;  ///< where the turret stands; also its parent
+    hf::Ref<hf::Text> costText;
+
+    /// The purchase, bound to a tap on the platform: refused with "Not enough money" when the
+    /// balance is short.
+    void OnClick();
+    /// Builds the turret without paying, once.
+    void Spawn();
+
+    void Start() override;
+};
