@@ -31,7 +31,7 @@ public:
 private:
     /// Created on first use and kept.
     std::unique_ptr<hf::ExpressionEvaluator> parser;
-    std::string reportedEquation_;  // the broken formula already logged
+    std::optional<std::string> reportedEquation_;  // the broken formula already logged
 };
 
 }  // namespace ZarnokGame::UpgradeSystem

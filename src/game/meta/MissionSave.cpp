@@ -5,17 +5,19 @@
 #include "platform/core/Json.h"
 
 std::string MissionManagerSave::ToJson() const {
-    hf::Json list = hf::Json::array();
+    // Members in declaration order, as the saved form prescribes.
+    using Ordered = nlohmann::ordered_json;
+    Ordered list = Ordered::array();
     if (missionSaves)
         for (const MissionSave& m : *missionSaves) {
-            hf::Json entry = hf::Json::object();
+            Ordered entry = Ordered::object();
             entry["Key"] = m.Key;
             entry["Progress"] = m.Progress;
             entry["Completed"] = m.Completed;
             entry["Claimed"] = m.Claimed;
             list.push_back(std::move(entry));
         }
-    hf::Json record = hf::Json::object();
+    Ordered record = Ordered::object();
     record["missionSaves"] = std::move(list);
     return record.dump();
 }

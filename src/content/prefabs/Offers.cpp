@@ -1,0 +1,14 @@
+#include "content/prefabs/Offers.h"
+
+#include "game/meta/OfferManager.h"
+#include "platform/core/AssetDatabase.h"
+#include "platform/core/Engine.h"
+
+namespace content {
+
+void BuildOfferManager() {
+    auto* manager = hf::GameObject::Create("OfferManager")->AddComponent<OfferManager>();
+    manager->offers = hf::Engine::Current().assets().All<OfferSO>();
+}
+
+}  // namespace content
