@@ -154,10 +154,10 @@ void LoadUpgrades(hf::AssetDatabase& db, const std::filesystem::path& dataDir) {
         Section fallback(&(*builtIn)[member], "built-in upgrades", member);
         fn(db, fallback);
     };
-    load("%s", LoadPrices);
-    load("%s", LoadUpgradeList);
-    load("%s", LoadRequirements);
-    load("%s", LoadCapacities);
+    load("prices", LoadPrices);
+    load("upgrades", LoadUpgradeList);
+    load("requirements", LoadRequirements);
+    load("capacities", LoadCapacities);
 }
 
 }  // namespace content

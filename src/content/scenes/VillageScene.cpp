@@ -1,8 +1,16 @@
 #include "content/scenes/Scenes.h"
+#include "content/prefabs/CurrencyCounters.h"
+#include "content/prefabs/MissionList.h"
+#include "content/prefabs/Offers.h"
 #include "platform/core/GameObject.h"
 
 namespace content {
 
-void BuildVillage(hf::Scene&) { hf::GameObject::Create("Village"); }
+void BuildVillage(hf::Scene&) {
+    hf::GameObject::Create("Village");
+    BuildCurrencyCounters(true);
+    BuildMissionList();
+    BuildOfferManager();
+}
 
 }  // namespace content
