@@ -1,0 +1,6 @@
+#include "game/board/Mergeable.h"
+
+void Mergeable::OnDestroy() {
+    tween.Kill();
+    Placeable::OnDestroy();
+}

@@ -1,0 +1,83 @@
+#include "game/board/SlotSpawner.h"
+
+#include <algorithm>
+
+#include "game/board/Slot.h"
+#include "game/board/SlotSpawnSetting.h"
+#include "game/board/UpgradeableSlot.h"
+#include "game/framework/SaveData.h"
+#include "game/meta/MissionManager.h"
+#include "game/meta/OfferManager.h"
+#include "platform/core/Engine.h"
+#include "platform/services/AdMediation.h"
+
+void SlotSpawner::Awake() { FindSlot(); }
+
+Slot* SlotSpawner::FindSlot() {
+    if (!slot) slot = GetComponent<Slot>();
+    return slot.get();
+}
+
+float SlotSpawner::GetPrice(int level) const {
+    if (!settings || settings->spawnableObjects.empty()) return 0;
+    int index = std::clamp(level, 0, settings->lastIndex());
+    return settings->spawnableObjects[size_t(index)].price;
+}
+
+void SlotSpawner::Create(int index) {
+    Slot* s = FindSlot();
+    const hf::Prefab* prefab = settings->spawnableObjects[size_t(index)].objectTemplate;
+    if (!s || !prefab) return;
+    hf::GameObject* egg = engine().pool().Get(*prefab, transform().position(), hf::Quat::Identity(), &s->anchor());
+    s->Fill(egg);
+}
+
+void SlotSpawner::Spawn() {
+    Slot* s = FindSlot();
+    if (!s || !s->IsAvailable()) return;
+    int index = settings ? std::min(s->level - 1, settings->lastIndex()) : -1;
+    if (index >= 0) {
+        float price = settings->spawnableObjects[size_t(index)].price;
+        if (price <= SaveData::Money()) {
+            SaveData::SetMoney(SaveData::Money() - price);
+            Create(index);
+            // FIXME: the egg-purchase sound, once the audio manager exists.
+            MissionManager::Instance().Progress("Spawn", 1);
+            OfferManager::Instance().ShowOffer("RV_RandomEgg");
+            return;
+        }
+    }
+    NotEnoughMoney();
+}
+
+void SlotSpawner::OnRewardedClicked() {
+    auto* ads = engine().services().ads.get();
+    if (!ads) return;
+    hf::Ref<SlotSpawner> self(this);
+    ads->ShowRewarded("RV_SpawnForFree", [self](bool success) {
+        if (SlotSpawner* spawner = self.get()) spawner->OnRewarded(success);
+    });
+}
+
+void SlotSpawner::OnRewarded(bool success) {
+    if (success) SpawnFree(-1);
+}
+
+void SlotSpawner::NotEnoughMoney() {
+    if (UpgradeableSlot* owner = upgradeableSlot.get()) owner->OnNotEnoughMoney();
+}
+
+void SlotSpawner::SpawnFree(int levelToSpawn) {
+    Slot* s = FindSlot();
+    if (!s || !s->IsAvailable() || !settings || settings->spawnableObjects.empty()) return;
+    if (levelToSpawn < 0) levelToSpawn = s->level - 1;
+    int index = std::min(levelToSpawn, settings->lastIndex());
+    if (index < 0) return;  // a slot not yet bought has no egg of its own
+    Create(index);
+}
+
+void SlotSpawner::SpawnRandomFree() {
+    Slot* s = FindSlot();
+    if (!s || !s->IsAvailable() || !settings || settings->spawnableObjects.empty()) return;
+    Create(engine().random().Range(0, int(settings->spawnableObjects.size())));
+}

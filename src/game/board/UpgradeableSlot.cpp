@@ -1,0 +1,197 @@
+#include "game/board/UpgradeableSlot.h"
+
+#include "game/board/BoardSupport.h"
+#include "game/board/Placeable.h"
+#include "game/board/Slot.h"
+#include "game/board/SlotSpawner.h"
+#include "game/economy/UpgradePrice.h"
+#include "game/framework/EventManager.h"
+#include "game/framework/SaveData.h"
+#include "game/meta/MissionManager.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+using ZarnokGame::EventSystem::EventManager;
+using ZarnokGame::UpgradeSystem::UpgradePrice;
+
+namespace {
+
+void SetShown(const hf::Ref<hf::GameObject>& go, bool shown) {
+    if (hf::GameObject* g = go.get()) g->SetActive(shown);
+}
+
+void SetText(const hf::Ref<hf::Text>& text, std::string value) {
+    if (hf::Text* t = text.get()) t->text = std::move(value);
+}
+
+}  // namespace
+
+int UpgradeableSlot::level() const {
+    Slot* s = mergeSlot.get();
+    return s ? s->level : 0;
+}
+
+float UpgradeableSlot::UpgradeCost() {
+    UpgradePrice* formula = upgradePrice;
+    if (!formula) {
+        if (!defaultPrice_) defaultPrice_ = std::make_unique<UpgradePrice>();
+        formula = defaultPrice_.get();
+    }
+    return formula->Evaluate(float(level() - 1));
+}
+
+void UpgradeableSlot::Start() {
+    Render();
+    // FIXME: fetch the audio manager once it exists.
+    if (!isLoaded && level() > 0) {
+        ShowBought();
+        unlocked = true;
+    }
+    Recolor(SaveData::Money());
+}
+
+void UpgradeableSlot::OnEnable() {
+    EventManager::StartListening("OnMoneyChanged", this, &UpgradeableSlot::OnMoneyChanged);
+}
+
+void UpgradeableSlot::OnDisable() {
+    EventManager::StopListening("OnMoneyChanged", this, &UpgradeableSlot::OnMoneyChanged);
+}
+
+void UpgradeableSlot::OnDestroy() {
+    tint_.Kill();
+    punch_.Kill();
+}
+
+void UpgradeableSlot::OnMoneyChanged(float money) { Recolor(money); }
+
+void UpgradeableSlot::Recolor(float money) {
+    hf::Color c = money >= UpgradeCost() ? hf::Color{0, 1, 0, 1} : hf::Color::White();
+    for (auto* text : {upgradePriceField.get(), upgradeLevelText.get(), upgradeDescriptionText.get()})
+        if (text) text->color = c;
+    if (hf::Image* border = upgradeBorderImage.get()) border->color = c;
+}
+
+void UpgradeableSlot::ShowBought() {
+    if (Slot* s = mergeSlot.get()) s->gameObject().SetActive(true);
+    SetShown(upgradeSlot, false);
+    SetShown(lockSlot, false);
+}
+
+void UpgradeableSlot::Render() {
+    SetText(lockPriceField, board::ShortestDecimal(price) + " $");
+    int l = level();
+    if (l <= 0) return;
+    SetText(upgradePriceField, board::ShortestDecimal(UpgradeCost()) + " $");
+    SetText(upgradeLevelText, "LEVEL " + std::to_string(l + 1));
+    SetText(slotLevelText, "LEVEL " + std::to_string(l));
+    if (SlotSpawner* s = spawner.get()) SetText(slotPriceText, board::ShortestDecimal(s->GetPrice(l - 1)) + " $");
+}
+
+void UpgradeableSlot::Unlock() {
+    if (unlocked || upgradeOpened) return;
+    if (price > SaveData::Money()) return;
+    SaveData::SetMoney(SaveData::Money() - price);
+    if (Slot* s = mergeSlot.get()) s->level = 1;
+    ShowBought();
+    unlocked = true;
+    Recolor(SaveData::Money());
+    Render();
+    // FIXME: the purchase sound, once the audio manager exists.
+}
+
+void UpgradeableSlot::Upgrade() {
+    if (!unlocked) return;
+    float cost = UpgradeCost();
+    if (cost > SaveData::Money()) return;
+    SaveData::SetMoney(SaveData::Money() - cost);
+    if (Slot* s = mergeSlot.get()) s->level += 1;
+    Recolor(SaveData::Money());
+    Render();
+    // FIXME: the purchase sound, once the audio manager exists.
+    MissionManager::Instance().Progress("Upgrade", 1);
+}
+
+void UpgradeableSlot::OpenUpgrade() {
+    upgradeOpened = true;
+    if (!unlocked) return;
+    Slot* s = mergeSlot.get();
+    if (s) {
+        s->ToggleActive(false);
+        s->gameObject().SetActive(false);
+    }
+    SetShown(upgradeSlot, true);
+}
+
+void UpgradeableSlot::CloseUpgrade() {
+    upgradeOpened = false;
+    if (!unlocked) return;
+    if (Slot* s = mergeSlot.get()) {
+        s->ToggleActive(true);
+        s->gameObject().SetActive(true);
+    }
+    SetShown(upgradeSlot, false);
+}
+
+void UpgradeableSlot::SetFeedbackCollider(bool enabled) {
+    if (Slot* s = mergeSlot.get())
+        if (auto* c = s->GetComponent<hf::Collider>()) c->SetEnabled(enabled);
+}
+
+void UpgradeableSlot::OnNotEnoughMoney() {
+    tint_.Kill();
+    punch_.Kill();
+    SetFeedbackCollider(false);
+    hf::TweenEngine& tweens = engine().tweens();
+    if (hf::Text* text = slotPriceText.get()) {
+        hf::Ref<hf::Text> ref(text);
+        auto getter = [ref] { return ref ? ref->color : hf::Color::White(); };
+        auto setter = [ref](hf::Color c) {
+            if (ref) ref->color = c;
+        };
+        hf::Sequence tint = tweens.NewSequence();
+        tint.Append(tweens.To(getter, setter, hf::Color::Red(), 0.2f))
+            .Append(tweens.To(getter, setter, hf::Color::White(), 0.2f))
+            .SetLink(text->gameObject().handle());
+        tint_ = tint;
+    }
+    hf::Ref<UpgradeableSlot> self(this);
+    punch_ = hf::PunchScale(transform(), {0.1f, 0.1f, 0.1f}, 0.4f, 10, 1).OnComplete([self] {
+        UpgradeableSlot* slot = self.get();
+        if (!slot) return;
+        slot->SetFeedbackCollider(true);
+        slot->transform().SetLocalScale({kRestingScale, kRestingScale, kRestingScale});
+        if (hf::Text* t = slot->slotPriceText.get()) t->color = hf::Color::White();
+    });
+}
+
+UpgradeableSlotData UpgradeableSlot::Save() const {
+    UpgradeableSlotData data;
+    Slot* s = mergeSlot.get();
+    data.level = s ? s->level : 0;
+    Placeable* egg = s ? s->active.get() : nullptr;
+    data.activeEgg = egg ? egg->level : -1;
+    return data;
+}
+
+void UpgradeableSlot::Load(const UpgradeableSlotData& data) {
+    isLoaded = true;
+    Slot* s = mergeSlot.get();
+    if (data.level > 0) {
+        if (s) s->level = data.level;
+        if (s) s->gameObject().SetActive(true);
+        SetShown(lockSlot, false);
+        unlocked = true;
+    } else {
+        if (s) s->gameObject().SetActive(false);
+        SetShown(lockSlot, true);
+        unlocked = false;
+    }
+    SetShown(upgradeSlot, false);
+    if (data.activeEgg >= 0)
+        if (SlotSpawner* sp = spawner.get()) sp->SpawnFree(data.activeEgg);
+    Render();
+}

@@ -1,0 +1,188 @@
+#pragma once
+// A small board for tests: a chain of plain egg templates, slots with colliders and anchors, the
+// slot manager, and the services the board touches (recorded haptics, simulated ads, remote values).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/board/Egg.h"
+#include "game/board/EggTime.h"
+#include "game/board/Mergeable.h"
+#include "game/board/Slot.h"
+#include "game/board/SlotManager.h"
+#include "game/board/SlotSpawnSetting.h"
+#include "game/board/SlotSpawner.h"
+#include "game/framework/EventManager.h"
+#include "game/meta/MissionManager.h"
+#include "game/meta/OfferManager.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Draggable.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/services/JsonRemoteConfig.h"
+#include "platform/services/RecordingHaptics.h"
+#include "platform/services/SimulatedAdMediation.h"
+#include "platform/ui/Image.h"
+#include "support/EngineFixture.h"
+
+namespace boardtest {
+
+inline constexpr int kPlaceableLayer = 8;
+inline constexpr int kSlotLayer = 9;
+
+/// Egg templates of levels 0 .. n-1 (each `next` leads one level up; the last has none) and the
+/// price list that sells them, entry i at price (i + 1) * 10.
+struct EggChain {
+    std::vector<std::unique_ptr<hf::Prefab>> eggs;
+    SlotSpawnSetting setting;
+
+    explicit EggChain(int n) {
+        for (int i = 0; i < n; ++i) eggs.push_back(std::make_unique<hf::Prefab>());
+        for (int i = 0; i < n; ++i) {
+            const hf::Prefab* next = i + 1 < n ? eggs[size_t(i + 1)].get() : nullptr;
+            eggs[size_t(i)]->name = "Egg" + std::to_string(i);
+            eggs[size_t(i)]->build = [i, next](hf::GameObject& root) { BuildEgg(root, i, next); };
+            setting.spawnableObjects.push_back({eggs[size_t(i)].get(), float(i + 1) * 10});
+        }
+    }
+    const hf::Prefab& operator[](int level) const { return *eggs[size_t(level)]; }
+
+    static void BuildEgg(hf::GameObject& root, int level, const hf::Prefab* next) {
+        root.SetLayer(kPlaceableLayer);
+        for (int stage = 0; stage < Egg::kStages; ++stage)
+            hf::GameObject::Create("Stage" + std::to_string(stage), &root)->SetActive(stage == 0);
+        auto* particles = hf::GameObject::Create("Particles", &root)->AddComponent<hf::ParticleSystem>();
+        particles->playOnAwake = false;
+        hf::GameObject* timerObject = hf::GameObject::Create("Timer", &root);
+        auto* timer = timerObject->AddComponent<EggTime>();
+        hf::GameObject* bg = hf::GameObject::Create("TimerBG", timerObject);
+        bg->SetActive(false);
+        timer->eggTimeBG = bg;
+        timer->eggTimer = bg->AddComponent<hf::Image>();
+
+        root.AddComponent<hf::Draggable>();
+        root.AddComponent<hf::SphereCollider>()->radius = 0.3f;
+        auto* m = root.AddComponent<Mergeable>();
+        m->level = level;
+        m->next = next;
+        auto* egg = root.AddComponent<Egg>();
+        egg->eggtime = timer;
+    }
+};
+
+/// Counts dispatches of one event on one payload kind.
+struct EventCounter : hf::Component {
+    int none = 0;
+    std::vector<hf::GameObject*> objects;
+    std::vector<float> floats;
+    void OnNone() { ++none; }
+    void OnObject(hf::GameObject* o) { objects.push_back(o); }
+    void OnFloat(float v) { floats.push_back(v); }
+};
+
+class BoardFixture : public hf::test::EngineFixture {
+protected:
+    BoardFixture() {
+        hf::Layers::Define(kPlaceableLayer, "Placeable");
+        hf::Layers::Define(kSlotLayer, "Slot");
+        auto& s = engine->services();
+        auto h = std::make_unique<hf::RecordingHaptics>();
+        haptics = h.get();
+        s.haptics = std::move(h);
+        hf::SimulatedAdSettings adSettings;
+        adSettings.rewardedReady = false;  // no rewarded egg slot unless a test asks for one
+        adSettings.videoSeconds = 0.5f;
+        auto a = std::make_unique<hf::SimulatedAdMediation>(adSettings);
+        ads = a.get();
+        s.ads = std::move(a);
+        auto r = std::make_unique<hf::JsonRemoteConfig>();
+        remote = r.get();
+        s.remoteConfig = std::move(r);
+    }
+    ~BoardFixture() override { hf::Layers::Reset(); }
+
+    /// A scene with the slot manager (and its container) and, from `build`, the slots.
+    void LoadBoard(std::function<void()> build) {
+        LoadTestScene([this, build](hf::Scene&) {
+            hf::GameObject* managerObject = hf::GameObject::Create("SlotManager");
+            manager = managerObject->AddComponent<SlotManager>();
+            container = hf::GameObject::Create("Container");
+            manager->parent = container.get();
+            if (build) build();
+        });
+        Run(1);
+    }
+
+    /// A slot at `position` with a box collider on the slot layer and an anchor child.
+    Slot* MakeSlot(const std::string& name, hf::Vec3 position, hf::GameObject* parent = nullptr) {
+        hf::GameObject* go = hf::GameObject::Create(name, parent);
+        go->SetLayer(kSlotLayer);
+        go->transform().SetPosition(position);
+        auto* box = go->AddComponent<hf::BoxCollider>();
+        box->size = {1, 0.2f, 1};
+        hf::GameObject* anchor = hf::GameObject::Create("Anchor", go);
+        anchor->transform().SetLocalPosition({0, 0.3f, 0});
+        auto* slot = go->AddComponent<Slot>();
+        slot->refTransform = anchor;
+        return slot;
+    }
+
+    /// A slot that sells `chain`'s eggs at `level`.
+    SlotSpawner* MakeSpawnerSlot(const std::string& name, hf::Vec3 position, int level, EggChain& chain) {
+        Slot* slot = MakeSlot(name, position);
+        slot->level = level;
+        auto* spawner = slot->gameObject().AddComponent<SlotSpawner>();
+        spawner->settings = &chain.setting;
+        spawner->slot = slot;
+        return spawner;
+    }
+
+    /// An egg of `level` placed in `slot`, as a spawner would create it.
+    Mergeable* PutEgg(Slot& slot, const EggChain& chain, int level) {
+        hf::GameObject* egg = engine->pool().Get(chain[level], slot.anchor().position(), {}, &slot.anchor());
+        slot.Fill(egg);
+        return egg->GetComponent<Mergeable>();
+    }
+
+    /// A mission of `trigger` with a far goal, made active in the mission manager.
+    MissionSO* ActiveMission(const std::string& trigger) {
+        auto m = std::make_unique<MissionSO>();
+        m->Key = trigger + "Mission";
+        m->TriggerKey = trigger;
+        m->Goal = 1000;
+        MissionSO* raw = engine->assets().Add(std::move(m));
+        MissionManager::Instance().activeMissions.push_back(raw);
+        return raw;
+    }
+
+    /// An offer asset registered with the offer manager.
+    OfferSO* Offer(const std::string& key, float cooldown = 30) {
+        auto o = std::make_unique<OfferSO>();
+        o->key = key;
+        o->name = key;
+        o->cooldown = cooldown;
+        OfferSO* raw = engine->assets().Add(std::move(o));
+        OfferManager::Instance().offers.push_back(raw);
+        return raw;
+    }
+
+    void SetRewardedReady(bool ready) {
+        auto settings = ads->settings();
+        settings.rewardedReady = ready;
+        ads->SetSettings(settings);
+    }
+
+    EventCounter* Counter() { return hf::GameObject::Create("Counter")->AddComponent<EventCounter>(); }
+
+    hf::RecordingHaptics* haptics = nullptr;
+    hf::SimulatedAdMediation* ads = nullptr;
+    hf::JsonRemoteConfig* remote = nullptr;
+    hf::Ref<SlotManager> manager;
+    hf::Ref<hf::GameObject> container;
+};
+
+}  // namespace boardtest
