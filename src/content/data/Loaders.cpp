@@ -2,6 +2,7 @@
 
 #include "content/data/LoadMissions.h"
 #include "content/data/LoadOffers.h"
+#include "content/data/LoadSettings.h"
 #include "content/data/LoadUpgrades.h"
 
 namespace content {
@@ -12,6 +13,7 @@ const std::vector<DataLoader>& DataLoaders() {
         {"upgrades.json", &LoadUpgrades},
         {"offers.json", &LoadOffers},
         {"missions.json", &LoadMissions},
+        {"settings.json", &LoadSettings},
     };
     return loaders;
 }

@@ -1,7 +1,10 @@
 #include "content/scenes/Scenes.h"
 #include "content/prefabs/CurrencyCounters.h"
+#include "content/prefabs/LoadingCurtain.h"
 #include "content/prefabs/MissionList.h"
 #include "content/prefabs/Offers.h"
+#include "content/prefabs/ScreenManagers.h"
+#include "content/prefabs/SettingsScreen.h"
 #include "content/prefabs/Upgrades.h"
 #include "game/framework/GameManager.h"
 #include "platform/core/GameObject.h"
@@ -15,6 +18,9 @@ void BuildBattle(hf::Scene&, const BattleLevel& level) {
     BuildMissionList();
     BuildOfferManager();
     BuildUpgradeManager();
+    BuildScreenManagers();
+    BuildSettingsScreen();
+    BuildLoadingCurtain();
 }
 
 }  // namespace content

@@ -1,8 +1,14 @@
 #include "content/scenes/Scenes.h"
+#include "content/prefabs/LoadingCurtain.h"
+#include "content/prefabs/ScreenManagers.h"
 #include "platform/core/GameObject.h"
 
 namespace content {
 
-void BuildMap(hf::Scene&) { hf::GameObject::Create("LevelMap"); }
+void BuildMap(hf::Scene&) {
+    hf::GameObject::Create("LevelMap");
+    BuildScreenManagers();
+    BuildLoadingCurtain();
+}
 
 }  // namespace content

@@ -1,7 +1,9 @@
 #include "content/scenes/Scenes.h"
 #include "content/prefabs/CurrencyCounters.h"
+#include "content/prefabs/LoadingCurtain.h"
 #include "content/prefabs/MissionList.h"
 #include "content/prefabs/Offers.h"
+#include "content/prefabs/ScreenManagers.h"
 #include "game/framework/GameManager.h"
 #include "platform/core/GameObject.h"
 
@@ -14,6 +16,8 @@ void BuildTutorial(hf::Scene&, int index) {
     BuildCurrencyCounters(index == 1);
     BuildMissions();
     BuildOfferManager();
+    BuildScreenManagers();
+    BuildLoadingCurtain();
 }
 
 }  // namespace content

@@ -1,7 +1,10 @@
 #include "content/scenes/Scenes.h"
 #include "content/prefabs/CurrencyCounters.h"
+#include "content/prefabs/LoadingCurtain.h"
 #include "content/prefabs/MissionList.h"
 #include "content/prefabs/Offers.h"
+#include "content/prefabs/ScreenManagers.h"
+#include "content/prefabs/SettingsScreen.h"
 #include "platform/core/GameObject.h"
 
 namespace content {
@@ -11,6 +14,9 @@ void BuildVillage(hf::Scene&) {
     BuildCurrencyCounters(true);
     BuildMissionList();
     BuildOfferManager();
+    BuildScreenManagers();
+    BuildSettingsScreen();
+    BuildLoadingCurtain();
 }
 
 }  // namespace content

@@ -1,0 +1,16 @@
+#pragma once
+// assets/data/settings.json: {"settings": [{"key": "Sound", "state": 1}, ...]}, state 1 on, 0 off
+// (the value a fresh install starts with; the player's choice is kept in the preference store).
+// "Sound" and "Haptic" are always there: entries the file lacks, or the whole set when it does
+// not load, come from the built-in defaults (both on).
+#include <filesystem>
+
+namespace hf {
+class AssetDatabase;
+}
+
+namespace content {
+
+void LoadSettings(hf::AssetDatabase& db, const std::filesystem::path& dataDir);
+
+}  // namespace content

@@ -1,0 +1,11 @@
+#pragma once
+// The cloud curtain: six clouds that cover the screen when a scene starts and part to either side
+// (CanvasLoading opens it at start). Scene switches close it first: CanvasLoading::CloseThen.
+namespace content {
+
+/// Above every other canvas, payouts included.
+inline constexpr int kLoadingCurtainOrder = 2000;
+
+void BuildLoadingCurtain();
+
+}  // namespace content
