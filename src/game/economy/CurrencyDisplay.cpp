@@ -49,12 +49,11 @@ void CurrencyDisplay::BringForward(float time) {
         restoreOrder_ = canvas->sortingOrder;
     }
     canvas->sortingOrder = kForwardSortingOrder;
-    hf::Ref<hf::Canvas> target = canvas;
     restore_ = engine()
                    .tweens()
                    .DelayedCall(time,
-                                [this, target] {
-                                    if (target) target->sortingOrder = restoreOrder_;
+                                [this] {
+                                    if (parentCanvas) parentCanvas->sortingOrder = restoreOrder_;
                                 })
                    .SetLink(handle());
 }

@@ -17,21 +17,37 @@ void CurrencyPiece::Fly(hf::Vec3 scatter, hf::Vec3 target, double shownValue, bo
     }
     float delay = !hasInterval ? 0.0f : interval > 0 ? interval : engine().random().Range(0.0f, 1.0f);
 
-    sequence.Kill();
+    Stop();
     SetScreenPosition(transform().position());  // the pool placed it at the source
+    target_ = target;
+    // Plain tweens chained by their completion rather than one sequence: a sequence allocates its
+    // timeline, and a payout must not allocate once the pool is warm. Captures stay one pointer.
     auto& tw = engine().tweens();
-    // Captures stay a single pointer so that no flight allocates.
-    auto getScale = [this] { return transform().localScale(); };
-    auto setScale = [this](hf::Vec3 s) { transform().SetLocalScale(s); };
-    auto getPos = [this] { return ScreenPosition(); };
-    auto setPos = [this](hf::Vec3 p) { SetScreenPosition(p); };
-    sequence = tw.NewSequence();
-    if (delay > 0) sequence.AppendInterval(delay);
-    sequence.Append(tw.To(getScale, setScale, scale, 0.25f))
-        .Join(tw.To(getPos, setPos, scatter, 0.5f).SetEase(hf::Ease::OutCirc))
-        .Append(tw.To(getPos, setPos, target, 0.5f).SetEase(hf::Ease::InCirc))
-        .AppendCallback([this] { Arrive(); })
-        .SetLink(gameObject().handle());
+    grow_ = tw.To([this] { return transform().localScale(); },
+                  [this](hf::Vec3 s) { transform().SetLocalScale(s); }, scale, 0.25f)
+                .SetDelay(delay)
+                .SetLink(gameObject().handle());
+    sequence = tw.To([this] { return ScreenPosition(); }, [this](hf::Vec3 p) { SetScreenPosition(p); },
+                     scatter, 0.5f)
+                   .SetEase(hf::Ease::OutCirc)
+                   .SetDelay(delay)
+                   .SetLink(gameObject().handle())
+                   .OnComplete([this] { FlyHome(); });
+}
+
+void CurrencyPiece::FlyHome() {
+    sequence = engine()
+                   .tweens()
+                   .To([this] { return ScreenPosition(); }, [this](hf::Vec3 p) { SetScreenPosition(p); },
+                       target_, 0.5f)
+                   .SetEase(hf::Ease::InCirc)
+                   .SetLink(gameObject().handle())
+                   .OnComplete([this] { Arrive(); });
+}
+
+void CurrencyPiece::Stop() {
+    grow_.Kill();
+    sequence.Kill();
 }
 
 void CurrencyPiece::Arrive() {

@@ -12,8 +12,8 @@ class CurrencyPiece : public hf::Component {
 public:
     /// The size the piece grows to on take-off.
     hf::Vec3 scale{1, 1, 1};
-    /// The current flight; inactive between flights.
-    hf::Sequence sequence;
+    /// The current leg of the flight (out to the scatter point, then home); inactive between flights.
+    hf::Tween sequence;
 
     /// Seconds from take-off to arrival, without the start delay.
     static constexpr float kFlightTime = 1.0f;
@@ -30,7 +30,12 @@ protected:
     virtual void PulseCounter() = 0;
 
 private:
+    void FlyHome();
     void Arrive();
+    void Stop();
     hf::Vec3 ScreenPosition() const;
     void SetScreenPosition(hf::Vec3 p);
+
+    hf::Tween grow_;
+    hf::Vec3 target_{};
 };
