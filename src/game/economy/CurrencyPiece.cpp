@@ -3,10 +3,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/framework/AudioManager.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Haptics.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+
+void CurrencyPiece::Start() {
+    audioManager = &AudioManager::Instance();
+}
 
 void CurrencyPiece::Fly(hf::Vec3 scatter, hf::Vec3 target, double shownValue, bool hasInterval,
                         float interval) {
@@ -53,7 +58,7 @@ void CurrencyPiece::Stop() {
 void CurrencyPiece::Arrive() {
     if (HasValue()) Credit();
     transform().SetLocalScale(hf::Vec3::Zero());  // a reused piece grows from nothing
-    // FIXME: play the audio manager's pickSound here once the audio manager exists.
+    if (AudioManager* audio = audioManager.get()) audio->PlayAudio(audio->pickSound);
     PulseCounter();
     if (auto& haptics = engine().services().haptics) haptics->LightImpact();
     engine().pool().Release(gameObject());

@@ -8,15 +8,21 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
 
+class AudioManager;
+
 class CurrencyPiece : public hf::Component {
 public:
     /// The size the piece grows to on take-off.
     hf::Vec3 scale{1, 1, 1};
+    /// The audio singleton, taken when the piece starts.
+    hf::Ref<AudioManager> audioManager;
     /// The current leg of the flight (out to the scatter point, then home); inactive between flights.
     hf::Tween sequence;
 
     /// Seconds from take-off to arrival, without the start delay.
     static constexpr float kFlightTime = 1.0f;
+
+    void Start() override;
 
 protected:
     /// `scatter` and `target` in screen pixels. The start delay is 0 without `hasInterval`, else

@@ -15,11 +15,11 @@ void SideRewardedRenderer::OnOfferShow(OfferSO* offer) {
     if (!entry) return;
     OfferRenderer::OnOfferShow(offer);
     hf::Log::Info("SideRewardedRenderer " + offer->key + " shown");
-    hf::Component* rv = entry->rv.get();
+    RV* rv = entry->rv.get();
     if (!rv) return;
     hf::Transform& t = rv->transform();
     t.SetLocalScale(hf::Vec3::Zero());
     hf::ScaleTo(t, kShownScale, 0.5f).SetEase(hf::Ease::OutBack);
     rv->gameObject().SetActive(true);
-    // FIXME: rv->StartOfferCounter() once the side button class exists.
+    rv->StartOfferCounter();  // the button stays for the offer's offerTime, then hides
 }

@@ -3,6 +3,7 @@
 // in and starts the button's offer countdown; other offers are ignored (not even a cooldown).
 #include <vector>
 
+#include "game/ads/RV.h"
 #include "game/meta/OfferRenderer.h"
 #include "platform/core/GameObject.h"
 
@@ -13,9 +14,7 @@ struct SideOffer {
     /// No behaviour uses it.
     bool isShown = false;
     /// The side button that presents the offer.
-    // FIXME: a Ref to the rewarded-video side button class once it exists, so that presenting the
-    // offer can also start the button's offer countdown.
-    hf::Ref<hf::Component> rv;
+    hf::Ref<RV> rv;
 };
 
 class SideRewardedRenderer : public OfferRenderer {

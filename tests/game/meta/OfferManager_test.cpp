@@ -11,12 +11,16 @@
 #include "platform/core/Log.h"
 #include "platform/services/JsonRemoteConfig.h"
 #include "support/EngineFixture.h"
-#include "support/Probe.h"
 
 namespace hf::test {
 namespace {
 
 using ZarnokGame::EventSystem::EventManager;
+
+struct SideButton : RV {
+    int counters = 0;
+    void StartOfferCounter() override { ++counters; }
+};
 
 struct OfferWatcher : Component {
     std::vector<OfferSO*> shown;
@@ -123,10 +127,11 @@ TEST_F(OfferTest, RemoteValueReplacesTheCooldownOnlyWhenPositive) {
 TEST_F(OfferTest, SideRendererPresentsOnlyItsRelatedOffers) {
     SideRewardedRenderer* side = nullptr;
     GameObject* button = nullptr;
+    SideButton* rv = nullptr;
     auto& m = Start([&] {
         side = GameObject::Create("Side")->AddComponent<SideRewardedRenderer>();
         button = GameObject::Create("SpeedButton");
-        auto* rv = button->AddComponent<Probe>();
+        rv = button->AddComponent<SideButton>();
         button->SetActive(false);
         side->relatedOffers.push_back({.offer = &speed, .isShown = false, .rv = rv});
     });
@@ -134,12 +139,14 @@ TEST_F(OfferTest, SideRendererPresentsOnlyItsRelatedOffers) {
     m.ShowOffer("RV_Revive");
     EXPECT_FALSE(m.HasCooldown(&revive));
     EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(rv->counters, 0);
 
     m.ShowOffer("RV_Speed");
     EXPECT_TRUE(m.HasCooldown(&speed));
     EXPECT_TRUE(log.Contains("Offer RV_Speed shown"));
     EXPECT_TRUE(log.Contains("SideRewardedRenderer RV_Speed shown"));
     EXPECT_TRUE(button->activeSelf());
+    EXPECT_EQ(rv->counters, 1);
     EXPECT_EQ(button->transform().localScale(), Vec3::Zero());
     RunSeconds(0.6f);
     EXPECT_NEAR(button->transform().localScale().x, 0.85f, 1e-4f);
