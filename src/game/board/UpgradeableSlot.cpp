@@ -29,6 +29,9 @@ void SetText(const hf::Ref<hf::Text>& text, std::string value) {
 
 }  // namespace
 
+UpgradeableSlot::UpgradeableSlot() = default;
+UpgradeableSlot::~UpgradeableSlot() = default;
+
 int UpgradeableSlot::level() const {
     Slot* s = mergeSlot.get();
     return s ? s->level : 0;

@@ -41,6 +41,9 @@ public:
 
     static constexpr float kRestingScale = 0.9f;
 
+    UpgradeableSlot();
+    ~UpgradeableSlot() override;
+
     bool Unlocked() const { return unlocked; }
     bool UpgradeOpened() const { return upgradeOpened; }
     bool IsLoaded() const { return isLoaded; }

@@ -14,6 +14,7 @@
 #include "game/board/SlotManager.h"
 #include "game/board/SlotSpawnSetting.h"
 #include "game/board/SlotSpawner.h"
+#include "game/board/UpgradeableSlot.h"
 #include "game/framework/EventManager.h"
 #include "game/meta/MissionManager.h"
 #include "game/meta/OfferManager.h"
@@ -27,6 +28,7 @@
 #include "platform/services/RecordingHaptics.h"
 #include "platform/services/SimulatedAdMediation.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 
 namespace boardtest {
@@ -139,6 +141,37 @@ protected:
         spawner->settings = &chain.setting;
         spawner->slot = slot;
         return spawner;
+    }
+
+    /// An upgradeable slot of `price` at its resting scale 0.9, with a merge slot selling `chain`'s
+    /// eggs (bought in the scene data when `level` > 0), a locked view, an upgrade view and texts.
+    UpgradeableSlot* MakeUpgradeableSlot(const std::string& name, hf::Vec3 position, float price, int level,
+                                         EggChain& chain) {
+        hf::GameObject* root = hf::GameObject::Create(name);
+        root->transform().SetPosition(position);
+        root->transform().SetLocalScale({0.9f, 0.9f, 0.9f});
+        SlotSpawner* spawner = MakeSpawnerSlot(name + "Merge", position, level, chain);
+        spawner->slot->transform().SetParent(&root->transform());
+        spawner->slot->gameObject().SetActive(level > 0);
+        hf::GameObject* lockView = hf::GameObject::Create("Lock", root);
+        lockView->SetActive(level <= 0);
+        hf::GameObject* upgradeView = hf::GameObject::Create("Upgrade", root);
+        upgradeView->SetActive(false);
+        auto* slot = root->AddComponent<UpgradeableSlot>();
+        slot->price = price;
+        slot->mergeSlot = spawner->slot;
+        slot->spawner = spawner;
+        slot->lockSlot = lockView;
+        slot->upgradeSlot = upgradeView;
+        spawner->upgradeableSlot = slot;
+        auto text = [root](const char* n) { return hf::GameObject::Create(n, root)->AddComponent<hf::Text>(); };
+        slot->lockPriceField = text("LockPrice");
+        slot->upgradePriceField = text("UpgradePrice");
+        slot->upgradeLevelText = text("UpgradeLevel");
+        slot->upgradeDescriptionText = text("UpgradeDescription");
+        slot->slotLevelText = text("SlotLevel");
+        slot->slotPriceText = text("SlotPrice");
+        return slot;
     }
 
     /// An egg of `level` placed in `slot`, as a spawner would create it.

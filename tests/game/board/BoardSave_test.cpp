@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "game/board/SaveSlots.h"
+#include "game/board/SaveUpgradeableSlot.h"
+#include "game/framework/SaveData.h"
+#include "platform/core/Log.h"
+#include "platform/storage/SaveService.h"
+#include "game/board/BoardKit.h"
+
+namespace boardtest {
+namespace {
+
+class BoardSaveTest : public BoardFixture {
+protected:
+    BoardSaveTest() : chain(6) {
+        auto service = std::make_unique<hf::SaveService>(std::make_unique<hf::SaveRecordStore>(), 0.0f);
+        saves = service.get();
+        engine->services().saves = std::move(service);
+        saves->Attach(*engine);
+    }
+    ~BoardSaveTest() override { saves->Detach(); }
+
+    /// Four upgradeable slots (the first bought in the scene data), two plain slots and the board
+    /// record, with identities that do not depend on the scene.
+    void LoadSavedBoard(const std::string& scenePath) {
+        slots.clear();
+        LoadTestScene(
+            [this](hf::Scene&) {
+                hf::GameObject* managerObject = hf::GameObject::Create("SlotManager");
+                manager = managerObject->AddComponent<SlotManager>();
+                container = hf::GameObject::Create("Container");
+                manager->parent = container.get();
+                for (int i = 0; i < 4; ++i) {
+                    UpgradeableSlot* s = MakeUpgradeableSlot("Spawner" + std::to_string(i), {float(i), 0, 0},
+                                                             100, i == 0 ? 1 : 0, chain);
+                    auto* save = s->gameObject().AddComponent<SaveUpgradeableSlot>();
+                    save->slot = s;
+                    save->saveId = "Board/UpgradeableSlot/" + std::to_string(i);
+                    slots.emplace_back(s);
+                }
+                plain1 = MakeSlot("Plain1", {0, 0, 2});
+                plain2 = MakeSlot("Plain2", {1, 0, 2});
+                auto* board = hf::GameObject::Create("BoardSave")->AddComponent<SaveSlots>();
+                board->manager = manager;
+                board->saveId = "Board/Slots";
+                boardSave = board;
+            },
+            scenePath);
+        Run(1);
+    }
+    std::optional<std::string> Record(const std::string& id) { return saves->records().Get(id); }
+
+    EggChain chain;
+    hf::SaveService* saves = nullptr;
+    std::vector<hf::Ref<UpgradeableSlot>> slots;
+    hf::Ref<Slot> plain1, plain2;
+    hf::Ref<SaveSlots> boardSave;
+};
+
+TEST_F(BoardSaveTest, RecordsHaveExactlyTheirMembersInOrder) {
+    EXPECT_EQ((UpgradeableSlotData{2, 3}.ToJson()), R"({"level":2,"activeEgg":3})");
+    EXPECT_EQ((SlotsData{{1, 2, -1, -1}}.ToJson()), R"({"slots":[1,2,-1,-1]})");
+    EXPECT_EQ(SlotsData{}.ToJson(), R"({"slots":[]})");
+    for (const char* text : {R"({"level":2,"activeEgg":3})", R"({ "activeEgg" : 3, "level" : 2, "x": true })"}) {
+        auto parsed = UpgradeableSlotData::FromJson(text, nullptr);
+        ASSERT_TRUE(parsed) << text;
+        EXPECT_EQ(*parsed, (UpgradeableSlotData{2, 3}));
+    }
+    auto negative = UpgradeableSlotData::FromJson(R"({"level":-4,"activeEgg":-1})", nullptr);
+    ASSERT_TRUE(negative);
+    EXPECT_EQ(*negative, (UpgradeableSlotData{-4, -1}));
+}
+
+TEST_F(BoardSaveTest, TheBoardComesBackInTheNextBattleScene) {
+    LoadSavedBoard("Scenes/Level_1.scene");
+    SaveData::SetMoney(100000);
+    slots[0]->Upgrade();
+    slots[0]->Upgrade();  // level 3
+    slots[0]->spawner->SpawnFree(5);
+    slots[1]->Unlock();  // bought, empty
+    slots[2]->Unlock();
+    slots[2]->spawner->SpawnFree(-1);
+
+    LoadSavedBoard("Scenes/Level_2.scene");  // unloading the first scene saved it
+
+    EXPECT_EQ(Record("Board/UpgradeableSlot/0"), R"({"level":3,"activeEgg":5})");
+    EXPECT_EQ(Record("Board/UpgradeableSlot/1"), R"({"level":1,"activeEgg":-1})");
+    EXPECT_EQ(Record("Board/UpgradeableSlot/3"), R"({"level":0,"activeEgg":-1})");
+    struct Expect {
+        int level;
+        int egg;  // -1: empty
+        bool unlocked;
+    };
+    const Expect expected[] = {{3, 5, true}, {1, -1, true}, {1, 0, true}, {0, -1, false}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        UpgradeableSlot* s = slots[size_t(i)].get();
+        EXPECT_TRUE(s->IsLoaded());
+        EXPECT_EQ(s->level(), expected[i].level);
+        EXPECT_EQ(s->Unlocked(), expected[i].unlocked);
+        EXPECT_EQ(s->mergeSlot->gameObject().activeSelf(), expected[i].unlocked);
+        EXPECT_EQ(s->lockSlot->activeSelf(), !expected[i].unlocked);
+        EXPECT_FALSE(s->upgradeSlot->activeSelf());
+        Placeable* egg = s->mergeSlot->active.get();
+        EXPECT_EQ(egg ? egg->level : -1, expected[i].egg);
+    }
+    EXPECT_EQ(slots[0]->slotLevelText->text, "LEVEL 3");
+}
+
+TEST_F(BoardSaveTest, TheBoardRecordListsEveryManagedSlot) {
+    LoadSavedBoard("Scenes/Level_1.scene");
+    SaveData::SetMoney(1000);
+    slots[0]->spawner->SpawnFree(1);
+    slots[1]->Unlock();
+    slots[1]->spawner->SpawnFree(2);
+    PutEgg(*plain2, chain, 4);
+    EXPECT_EQ(boardSave->OnSave(), R"({"slots":[1,2,-1,-1,-1,4]})");
+
+    ASSERT_TRUE(boardSave->OnLoad(R"({"slots":[3,-1]})"));
+    EXPECT_EQ(boardSave->data.slots, (std::vector<int>{3, -1}));
+    EXPECT_TRUE(plain1->IsAvailable()) << "the board is rebuilt from the slot records alone";
+}
+
+TEST_F(BoardSaveTest, ADamagedRecordIsLoggedAndTheSceneDefaultsStay) {
+    saves->records().Put("Board/UpgradeableSlot/0", R"({"level":"three","activeEgg":2})");
+    saves->records().Put("Board/UpgradeableSlot/1", "{\"level\":4,");
+    saves->records().Put("Board/UpgradeableSlot/2", R"({"level":2})");
+    saves->records().Put("Board/Slots", R"({"slots":[1,"x"]})");
+    hf::LogCapture log;
+    LoadSavedBoard("Scenes/Level_1.scene");
+
+    EXPECT_EQ(slots[0]->level(), 1);
+    EXPECT_TRUE(slots[0]->Unlocked());
+    EXPECT_TRUE(slots[0]->mergeSlot->IsAvailable());
+    for (int i : {1, 2}) {
+        EXPECT_FALSE(slots[size_t(i)]->Unlocked());
+        EXPECT_FALSE(slots[size_t(i)]->IsLoaded());
+    }
+    for (const char* id : {"Board/UpgradeableSlot/0", "Board/UpgradeableSlot/1", "Board/UpgradeableSlot/2"})
+        EXPECT_TRUE(log.Contains(std::string("SaveUpgradeableSlot ") + id + ": damaged record")) << id;
+    EXPECT_TRUE(log.Contains("SaveSlots Board/Slots: damaged record"));
+    EXPECT_TRUE(boardSave->data.slots.empty());
+    // The damaged record stays until the next good save replaces it.
+    EXPECT_EQ(Record("Board/UpgradeableSlot/1"), "{\"level\":4,");
+    saves->SaveAll();
+    EXPECT_EQ(Record("Board/UpgradeableSlot/1"), R"({"level":0,"activeEgg":-1})");
+}
+
+TEST_F(BoardSaveTest, ASavedEggBeyondTheListIsTheLastEgg) {
+    saves->records().Put("Board/UpgradeableSlot/1", R"({"level":2,"activeEgg":40})");
+    LoadSavedBoard("Scenes/Level_1.scene");
+    ASSERT_TRUE(slots[1]->mergeSlot->active);
+    EXPECT_EQ(slots[1]->mergeSlot->active->level, 5);
+}
+
+}  // namespace
+}  // namespace boardtest
