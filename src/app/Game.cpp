@@ -14,6 +14,7 @@
 #include "platform/core/Json.h"
 #include "game/framework/SaveData.h"
 #include "platform/core/Log.h"
+#include "platform/audio/Mixer.h"
 #include "platform/services/ClockServerTime.h"
 #include "platform/services/DesktopDeviceInfo.h"
 #include "platform/services/DesktopNotifications.h"
@@ -60,6 +61,8 @@ Game::Game(const Options& options, std::string& error) {
         clock = std::make_unique<hf::SystemClock>();
     }
     hf::Services services;
+    // A window plays sound through the mixer; headless runs have no audio backend.
+    if (!options.headless) services.audio = std::make_unique<hf::Mixer>();
     services.prefs = std::make_unique<hf::SqlitePreferenceStore>((dataDir_ / "prefs.db").string());
     services.analytics = std::make_unique<hf::JsonLinesAnalytics>(dataDir_ / "analytics.jsonl", *clock);
     auto remote = std::make_unique<hf::JsonRemoteConfig>(hf::AssetsDir() / "remote_config.json",
@@ -90,6 +93,13 @@ Game::Game(const Options& options, std::string& error) {
     content::ConfigureEngine(*engine_);
     content::LoadGameData(engine_->assets(), hf::AssetsDir() / "data");
     engine_->SetBuildList(content::BuildList());
+    if (!options.scene.empty()) {
+        startScene_ = engine_->BuildIndexOf(options.scene);
+        if (startScene_ < 0) {
+            error = "--scene: no scene named '" + options.scene + "' (scenes: " + SceneNames(*engine_) + ")";
+            return;
+        }
+    }
 
     if (!options.eventsFile.empty()) {
         events_ = std::make_unique<EventLog>(options.eventsFile);
@@ -150,7 +160,16 @@ bool Game::ApplyPreferences(const Options& options, std::string& error) {
     return true;
 }
 
-void Game::Boot() { engine_->LoadSceneNow(0); }
+void Game::Boot() { engine_->LoadSceneNow(startScene_); }
+
+std::string SceneNames(const hf::Engine& engine) {
+    std::string names;
+    for (const hf::SceneDef& def : engine.buildList()) {
+        if (!names.empty()) names += ", ";
+        names += hf::SceneNameFromPath(def.path);
+    }
+    return names;
+}
 
 void Game::AdvanceClock(float seconds) {
     if (simulatedClock_) simulatedClock_->AdvanceSeconds(seconds);

@@ -22,7 +22,7 @@ public:
     hf::Engine& engine() { return *engine_; }
     /// Writes the --set-pref values into the store; false (and `error`) for a value of the wrong shape.
     bool ApplyPreferences(const Options& options, std::string& error);
-    /// Loads the first scene of the build list.
+    /// Loads the start scene: --scene, else the first of the build list.
     void Boot();
     /// Moves a headless run's simulated wall clock on with game time; nothing for a real clock.
     void AdvanceClock(float seconds);
@@ -35,7 +35,11 @@ private:
     std::unique_ptr<hf::Engine> engine_;
     std::unique_ptr<EventLog> events_;
     bool shutDown_ = false;
+    int startScene_ = 0;
 };
+
+/// The build-list names, comma separated (for messages about an unknown scene).
+std::string SceneNames(const hf::Engine& engine);
 
 class ScriptPlayer;
 

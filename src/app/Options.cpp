@@ -34,6 +34,11 @@ std::string Usage() {
            "  --script FILE        play the timed actions of FILE against the game (see README)\n"
            "  --autoplay           let the built-in player play the battles\n"
            "  --levels N           battles the built-in player plays before it stops (default 1)\n"
+           "  --scene NAME         start from this scene of the build list (e.g. Village, Level_3)\n"
+           "  --size WxH           the window's first size, or the screenshot's (default 450x975)\n"
+           "  --screenshot FILE    without a window: run --scene for --seconds (default 1) of game time\n"
+           "                       and save one frame as a PNG\n"
+           "  --capture FILE       with --frames: the window saves its last frame as a PNG\n"
            "  --help               show this text\n";
 }
 
@@ -122,6 +127,29 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 r.error = "--levels needs a whole number of levels from 1, not '" + *v + "'";
                 return r;
             }
+        } else if (a == "--scene") {
+            const std::string* v = value("a scene name");
+            if (!v) return r;
+            o.scene = *v;
+        } else if (a == "--screenshot") {
+            const std::string* v = value("a PNG file name");
+            if (!v) return r;
+            o.screenshotFile = *v;
+        } else if (a == "--capture") {
+            const std::string* v = value("a PNG file name");
+            if (!v) return r;
+            o.captureFile = *v;
+        } else if (a == "--size") {
+            const std::string* v = value("WxH");
+            if (!v) return r;
+            auto x = v->find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v->substr(0, x), w) || !ParseNumber(v->substr(x + 1), h) ||
+                w < 16 || h < 16 || w > 8192 || h > 8192) {
+                r.error = "--size needs WxH in pixels from 16 to 8192, like 450x975, not '" + *v + "'";
+                return r;
+            }
+            o.size = std::make_pair(w, h);
         } else if (a == "--set-pref") {
             const std::string* v = value("KEY=VALUE");
             if (!v) return r;
@@ -136,6 +164,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (!o.captureFile.empty() && !o.frames) r.error = "--capture needs --frames N: the frame to save";
     return r;
 }
 

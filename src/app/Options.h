@@ -26,6 +26,14 @@ struct Options {
     std::string scriptFile;  ///< --script FILE
     bool autoplay = false;
     int levels = 1;          ///< --levels N: levels the autoplay player plays
+    /// --scene NAME: the scene of the build list to start from (default: the first).
+    std::string scene;
+    /// --screenshot FILE: render --scene after --seconds (default 1) of game time to a PNG, no window.
+    std::string screenshotFile;
+    /// --size WxH: the window's first size (logical pixels) or the screenshot's size.
+    std::optional<std::pair<int, int>> size;
+    /// --capture FILE: with --frames, the window saves its last frame as a PNG.
+    std::string captureFile;
 };
 
 struct ParseResult {

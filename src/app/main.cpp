@@ -1,14 +1,36 @@
 // hatchfield: the game's program. See README.md for the options.
 #include <cstdio>
+#include <filesystem>
+#include <random>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/Frontend.h"
 #include "app/Game.h"
 #include "app/Options.h"
 #include "app/Script.h"
 #include "content/BuildList.h"
 #include "platform/core/Log.h"
+
+namespace {
+
+/// A fresh folder under the system's temporary folder, removed at exit.
+struct ScratchFolder {
+    std::filesystem::path path;
+    ScratchFolder() {
+        std::random_device rd;
+        path = std::filesystem::temp_directory_path() / ("hatchfield-" + std::to_string(rd()) + std::to_string(rd()));
+        std::error_code ec;
+        std::filesystem::create_directories(path, ec);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,12 +39,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "hatchfield: %s\n%s", parsed.error.c_str(), app::Usage().c_str());
         return 2;
     }
-    const app::Options& options = parsed.options;
+    app::Options options = parsed.options;
     if (options.help) {
         std::fputs(app::Usage().c_str(), stdout);
         return 0;
     }
-    if (!options.headless) hf::Log::Info("No windowed front end yet: running headless.");
+    const bool screenshot = !options.screenshotFile.empty();
+    // A screenshot is a headless run: simulated clock, fixed step. Without --data-dir it starts
+    // from a fresh install in a scratch folder, so it neither shows nor changes the player's data.
+    std::optional<ScratchFolder> scratch;
+    if (screenshot) {
+        options.headless = true;
+        if (options.dataDir.empty()) options.dataDir = scratch.emplace().path.string();
+    }
+#if !HF_HAVE_SDL
+    if (screenshot || !options.headless) {
+        std::fprintf(stderr, "hatchfield: this build has no window or renderer; run with --headless.\n");
+        return 1;
+    }
+#endif
 
     std::string error;
     // A script is checked whole before anything runs: a bad line must not half-play a game.
@@ -43,5 +78,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "hatchfield: %s\n", error.c_str());
         return 1;
     }
+#if HF_HAVE_SDL
+    if (screenshot) return app::RunScreenshot(game, options);
+    if (!options.headless && !script) return app::RunWindowed(game, options);
+#endif
     return app::RunHeadless(game, options, script ? &*script : nullptr);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Signal.h"
 #include "platform/input/DragController.h"
 #include "platform/input/Pointer.h"
 #include "platform/input/PointerReceiver.h"
@@ -46,6 +47,11 @@ public:
     std::optional<PointerRay> ScreenPointToRay(Vec2 screenPoint) const;
     /// See Viewport::WorldToScreenPoint; nothing without a viewport.
     std::optional<Vec3> WorldToScreenPoint(Vec3 world) const;
+
+    /// The player's "back" (Escape on desktop, the back button on a phone): fed by the front end;
+    /// the game listens and closes its top screen or pauses. Nothing happens when nobody listens.
+    Signal<> back;
+    void Back() { back.Emit(); }
 
     const Pointer& pointer() const { return pointer_; }
     DragController& drag() { return drag_; }

@@ -1,0 +1,68 @@
+#include "app/Frontend.h"
+
+#if HF_HAVE_SDL
+
+#include <cstdio>
+
+#include "app/sdl/Offscreen.h"
+#include "app/sdl/Window.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+
+namespace app {
+
+int RunWindowed(Game& game, const Options& options) {
+    std::string error;
+    if (!game.ApplyPreferences(options, error)) {
+        std::fprintf(stderr, "hatchfield: %s\n", error.c_str());
+        return 2;
+    }
+    WindowSettings settings;
+    if (options.size) {
+        settings.width = options.size->first;
+        settings.height = options.size->second;
+    }
+    settings.frames = options.frames;
+    settings.captureFile = options.captureFile;
+    return RunWindow(game.engine(), settings, [&] { game.Boot(); }, [&] { game.Shutdown(); });
+}
+
+int RunScreenshot(Game& game, const Options& options) {
+    std::string error;
+    if (!game.ApplyPreferences(options, error)) {
+        std::fprintf(stderr, "hatchfield: %s\n", error.c_str());
+        return 2;
+    }
+    const int w = options.size ? options.size->first : 450, h = options.size ? options.size->second : 975;
+    Offscreen target(w, h);
+    if (!target.ok()) {
+        std::fprintf(stderr, "hatchfield: %s\n", target.error().c_str());
+        return 1;
+    }
+    hf::Engine& engine = game.engine();
+    // The UI lays out against the screen from the first frame on.
+    engine.input().SetScreenSize({float(w), float(h)});
+    game.Boot();
+    const float step = engine.time().fixedDeltaTime;
+    const double seconds = options.seconds.value_or(1.0);
+    while (engine.time().time < seconds - 1e-6) {
+        engine.Tick(step);
+        game.AdvanceClock(step);
+    }
+    target.scene().supersample = 2;
+    target.Render(engine);
+    const bool ok = target.WritePng(options.screenshotFile, error);
+    if (ok) {
+        hf::Log::Info("Screenshot: " + options.screenshotFile + " (" + std::to_string(w) + "x" + std::to_string(h) +
+                      ")");
+    } else {
+        std::fprintf(stderr, "hatchfield: %s\n", error.c_str());
+    }
+    game.Shutdown();
+    return ok ? 0 : 1;
+}
+
+}  // namespace app
+
+#endif  // HF_HAVE_SDL

@@ -1,0 +1,48 @@
+#include "platform/render/SceneRenderer.h"
+
+#include <algorithm>
+
+#include "platform/camera/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/render/CanvasPainter.h"
+#include "platform/render/WorldView.h"
+#include "platform/ui/Canvas.h"
+
+namespace hf {
+
+void SceneRenderer::Render(Engine& engine, int width, int height) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    const int ss = std::clamp(supersample, 1, 4);
+    list_.Clear();
+
+    engine.ui().CollectDrawList(items_);
+    worldItems_.clear();
+    for (const UIDrawItem& item : items_) {
+        Canvas* root = item.canvas ? item.canvas->rootCanvas() : nullptr;
+        if (root && root->renderMode == RenderMode::WorldSpace) worldItems_.push_back(item);
+    }
+
+    buffer_.Resize(width_ * ss, height_ * ss);
+    const float now = float(engine.time().unscaledTime);
+    Camera* camera = Camera::main();
+    if (camera) {
+        camera->screenSize = {float(width_), float(height_)};
+        buffer_.Clear(camera->backgroundColor);
+        WorldView view = WorldView::Of(*camera, float(width_ * ss), float(height_ * ss));
+        world_.Render(engine, view, buffer_, ss, worldItems_, now, list_);
+    } else {
+        buffer_.Clear(emptyBackground);
+    }
+    buffer_.Downsample(ss, image_);
+
+    ScreenMap map(engine.input().screenSize(), {float(width_), float(height_)});
+    for (const UIDrawItem& item : items_) {
+        Canvas* root = item.canvas ? item.canvas->rootCanvas() : nullptr;
+        if (root && root->renderMode == RenderMode::WorldSpace) continue;
+        PaintGraphic(item, map, now, list_);
+    }
+}
+
+}  // namespace hf

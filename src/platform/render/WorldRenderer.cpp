@@ -1,0 +1,277 @@
+#include "platform/render/WorldRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/anim/ParticleSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/render/CanvasPainter.h"
+#include "platform/render/IconSet.h"
+#include "platform/render/ShapeMesh.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/ui/Canvas.h"
+
+namespace hf {
+namespace {
+
+/// Extent of a shape's unit mesh along each local axis, and how far capsule caps slide apart.
+struct Dimensions {
+    Vec3 scale;
+    float stretch = 0;
+};
+
+Dimensions DimensionsOf(const ShapeRenderer& s) {
+    const Vec3 z = s.size;
+    switch (s.shape) {
+        case Shape::Sphere: return {{z.x, z.x, z.x}};
+        case Shape::Capsule: return {{z.x, z.x, z.x}, std::max(z.y - z.x, 0.0f) * 0.5f};
+        case Shape::Cylinder:
+        case Shape::Cone: return {{z.x, z.y, z.x}};
+        case Shape::Plane: return {{z.x, 1, z.z}};
+        case Shape::Box: break;
+    }
+    return {z};
+}
+
+float Determinant3(const Mat4& m) {
+    return m.m[0][0] * (m.m[1][1] * m.m[2][2] - m.m[2][1] * m.m[1][2]) -
+           m.m[1][0] * (m.m[0][1] * m.m[2][2] - m.m[2][1] * m.m[0][2]) +
+           m.m[2][0] * (m.m[0][1] * m.m[1][2] - m.m[1][1] * m.m[0][2]);
+}
+
+float MaxAxisScale(const Mat4& m) {
+    float best = 0;
+    for (int c = 0; c < 3; ++c)
+        best = std::max(best, std::sqrt(m.m[c][0] * m.m[c][0] + m.m[c][1] * m.m[c][1] + m.m[c][2] * m.m[c][2]));
+    return best;
+}
+
+/// World-space canvas items: local canvas units -> canvas object -> camera -> output pixels.
+class WorldCanvasMap final : public PointMap {
+public:
+    WorldCanvasMap(const Mat4& toCamera, const WorldView& view, float inverseSupersample)
+        : toCamera_(toCamera), view_(view), inv_(inverseSupersample) {}
+    Vec2 Map(Vec2 p) const override {
+        Vec3 c = toCamera_.MultiplyPoint({p.x, p.y, 0});
+        c.z = std::max(c.z, view_.nearPlane);
+        RasterVertex v = view_.Project(c);
+        return {v.x * inv_, v.y * inv_};
+    }
+
+private:
+    Mat4 toCamera_;
+    const WorldView& view_;
+    float inv_;
+};
+
+}  // namespace
+
+uint32_t WorldRenderer::Shade(Vec3 n, Color c) const {
+    const float len = n.Length();
+    if (len > 0) n = n / len;
+    const float light = ambient + diffuse * std::max(0.0f, Dot(n, lightCamera_)) + sky * (0.5f + 0.5f * Dot(n, upCamera_));
+    return PackColor({std::min(c.r * light, 1.0f), std::min(c.g * light, 1.0f), std::min(c.b * light, 1.0f), c.a});
+}
+
+void WorldRenderer::DrawPolygon(const Vec3* pts, size_t count, uint32_t argb, RasterBlend blend) {
+    // Clip against the near plane in camera space (Sutherland-Hodgman, one plane), then fan.
+    Vec3 clipped[16];
+    size_t n = 0;
+    const float near = view_->nearPlane;
+    for (size_t i = 0; i < count && n + 2 < std::size(clipped); ++i) {
+        Vec3 a = pts[i], b = pts[(i + 1) % count];
+        bool ia = a.z >= near, ib = b.z >= near;
+        if (ia) clipped[n++] = a;
+        if (ia != ib) clipped[n++] = a + (b - a) * ((near - a.z) / (b.z - a.z));
+    }
+    if (n < 3) return;
+    RasterVertex v[16];
+    for (size_t i = 0; i < n; ++i) v[i] = view_->Project(clipped[i]);
+    for (size_t i = 1; i + 1 < n; ++i) {
+        FillTriangle(*target_, v[0], v[i], v[i + 1], argb, blend);
+        ++stats_.triangles;
+    }
+}
+
+void WorldRenderer::DrawShape(const ShapeRenderer& s, RasterBlend blend) {
+    const Dimensions dims = DimensionsOf(s);
+    const Mat4 model = s.transform().localToWorld();
+    const Mat4 toCamera = view_->view * model;
+    const float maxScale = MaxAxisScale(model);
+    const Vec3 centre = toCamera.MultiplyPoint(s.offset);
+    const float radius =
+        0.5f * std::max({dims.scale.x, dims.scale.y + 2 * dims.stretch, dims.scale.z}) * maxScale * 1.8f;
+    if (radius <= 0 || centre.z + radius < view_->nearPlane || centre.z - radius > view_->farPlane) return;
+
+    // Off screen entirely: skip. Level of detail by size on screen.
+    const float ppu = view_->PixelsPerUnit(std::max(centre.z, view_->nearPlane));
+    const float pixels = radius * ppu;
+    if (centre.z > view_->nearPlane + radius) {
+        RasterVertex c = view_->Project(centre);
+        if (c.x + pixels < 0 || c.x - pixels > view_->width || c.y + pixels < 0 || c.y - pixels > view_->height) return;
+    }
+    const int detail = pixels < 14 ? 0 : pixels < 70 ? 1 : 2;
+    const ShapeMesh& mesh = MeshOf(s.shape, detail);
+    ++stats_.shapes;
+
+    cameraPoints_.resize(mesh.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const MeshVertex& mv = mesh.vertices[i];
+        Vec3 local = Scale(mv.position, dims.scale) + Vec3{0, mv.stretch * dims.stretch, 0} + s.offset;
+        cameraPoints_[i] = toCamera.MultiplyPoint(local);
+    }
+    const bool flip = Determinant3(model) < 0;
+    const bool ortho = view_->orthographic;
+    Color color = s.color;
+    if (blend == RasterBlend::Opaque) color.a = 1;
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        Vec3 tri[3] = {cameraPoints_[mesh.indices[t]], cameraPoints_[mesh.indices[t + 1]],
+                       cameraPoints_[mesh.indices[t + 2]]};
+        Vec3 normal = Cross(tri[1] - tri[0], tri[2] - tri[0]);
+        if (flip) normal = -normal;
+        const float facing = ortho ? normal.z : Dot(normal, tri[0]);
+        if (facing >= 0) {
+            if (!mesh.doubleSided) continue;
+            normal = -normal;
+        }
+        DrawPolygon(tri, 3, Shade(normal, color), blend);
+    }
+
+}
+
+void WorldRenderer::CollectIcon(const ShapeRenderer& s) {
+    const uint32_t cp = IconCodepoint(s.icon);
+    if (!cp) return;
+    const Dimensions dims = DimensionsOf(s);
+    const Mat4 model = s.transform().localToWorld();
+    const Vec3 centre = (view_->view * model).MultiplyPoint(s.offset);
+    const bool ortho = view_->orthographic;
+    const float r = 0.5f * std::min(dims.scale.x, dims.scale.y) * MaxAxisScale(model);
+    // Stand the icon just in front of the shape's surface, facing the camera.
+    Vec3 front = ortho ? centre - Vec3{0, 0, r * 0.9f} : centre - centre.Normalized() * (r * 0.9f);
+    if (front.z <= view_->nearPlane || Hidden(front)) return;
+    RasterVertex p = view_->Project(front);
+    const float inv = 1.0f / float(supersample_);
+    const float side = 2 * r * 0.78f * view_->PixelsPerUnit(front.z) * inv;
+    if (side < 2) return;
+    overlayItems_.push_back(
+        {front.z, int(overlayItems_.size()), 0, cp, {p.x * inv - side / 2, p.y * inv - side / 2, side, side}, 0, 0});
+}
+
+void WorldRenderer::DrawShadow(const ShapeRenderer& s) {
+    const Dimensions dims = DimensionsOf(s);
+    const Mat4 model = s.transform().localToWorld();
+    const Vec3 base = model.MultiplyPoint(s.offset);
+    const Vec3 ax = model.MultiplyVector({dims.scale.x * 0.5f, 0, 0});
+    const Vec3 az = model.MultiplyVector({0, 0, dims.scale.z * 0.5f});
+    const float height = base.y;
+    if (height < -0.05f) return;  // below the ground: nothing to cast on
+    const float fade = std::clamp(1.0f - height / 6.0f, 0.0f, 1.0f);
+    if (fade <= 0) return;
+    const float rx = std::sqrt(ax.x * ax.x + ax.z * ax.z), rz = std::sqrt(az.x * az.x + az.z * az.z);
+    const float spread = 1.0f + height * 0.08f;
+    Vec3 pts[16];
+    for (int i = 0; i < 16; ++i) {
+        float t = 2 * kPi * float(i) / 16;
+        Vec3 world{base.x + std::cos(t) * std::max(rx, rz) * 0.95f * spread, 0.015f,
+                   base.z + std::sin(t) * std::max(rz, rx) * 0.95f * spread};
+        pts[i] = view_->ToCamera(world);
+    }
+    DrawPolygon(pts, 16, PackColor({0.05f, 0.07f, 0.12f, 0.26f * fade}), RasterBlend::Alpha);
+}
+
+void WorldRenderer::DrawParticles(Engine& engine) {
+    for (ParticleSystem* system : engine.FindObjectsOfType<ParticleSystem>()) {
+        if (!system->enabled()) continue;
+        for (const Particle& p : system->particles()) {
+            Vec3 c = view_->ToCamera(p.position);
+            const float r = p.size * 0.5f;
+            if (r <= 0 || p.color.a <= 0.004f || c.z - r < view_->nearPlane || c.z > view_->farPlane) continue;
+            Vec3 pts[8];
+            for (int i = 0; i < 8; ++i) {
+                float t = 2 * kPi * (float(i) + 0.5f) / 8;
+                pts[i] = {c.x + std::cos(t) * r, c.y + std::sin(t) * r, c.z};
+            }
+            DrawPolygon(pts, 8, PackColor(p.color), p.color.a >= 0.999f ? RasterBlend::Opaque : RasterBlend::Alpha);
+            ++stats_.particles;
+        }
+    }
+}
+
+bool WorldRenderer::Hidden(Vec3 p) const {
+    RasterVertex v = view_->Project(p);
+    int x = int(v.x), y = int(v.y);
+    if (x < 0 || y < 0 || x >= target_->width() || y >= target_->height()) return false;
+    // A little slack so the surface an item stands on does not hide it.
+    const float depth = target_->DepthAt(x, y);
+    if (view_->orthographic) return depth > v.depth + 0.05f;
+    return depth > v.depth * 1.02f;
+}
+
+void WorldRenderer::CollectWorldCanvases(const std::vector<UIDrawItem>& items) {
+    size_t i = 0;
+    while (i < items.size()) {
+        Canvas* root = items[i].canvas ? items[i].canvas->rootCanvas() : nullptr;
+        size_t j = i + 1;
+        while (j < items.size() && items[j].canvas && items[j].canvas->rootCanvas() == root) ++j;
+        if (root) {
+            Vec3 origin = view_->ToCamera(root->transform().position());
+            if (origin.z > view_->nearPlane && origin.z < view_->farPlane && !Hidden(origin))
+                overlayItems_.push_back({origin.z, int(overlayItems_.size()), 1, 0, {}, i, j - i});
+        }
+        i = j;
+    }
+}
+
+void WorldRenderer::EmitOverlays(const std::vector<UIDrawItem>& items, float unscaledTime, DrawList& overlay) {
+    std::stable_sort(overlayItems_.begin(), overlayItems_.end(),
+                     [](const OverlayItem& a, const OverlayItem& b) { return a.depth > b.depth; });
+    const float inv = 1.0f / float(supersample_);
+    for (const OverlayItem& o : overlayItems_) {
+        if (o.kind == 0) {
+            overlay.AddIcon(o.codepoint, o.rect, Color::White());
+            continue;
+        }
+        Canvas* root = items[o.first].canvas->rootCanvas();
+        WorldCanvasMap map(view_->view * root->transform().localToWorld(), *view_, inv);
+        for (size_t k = o.first; k < o.first + o.count; ++k) PaintGraphic(items[k], map, unscaledTime, overlay);
+    }
+}
+
+void WorldRenderer::Render(Engine& engine, const WorldView& view, FrameBuffer& target, int supersample,
+                           const std::vector<UIDrawItem>& worldItems, float unscaledTime, DrawList& overlay) {
+    view_ = &view;
+    target_ = &target;
+    supersample_ = std::max(supersample, 1);
+    stats_ = {};
+    const Quat inverse = view.cameraRotation.Inverse();
+    lightCamera_ = inverse * lightDirection.Normalized();
+    upCamera_ = inverse * Vec3::Up();
+    translucent_.clear();
+    overlayItems_.clear();
+
+    auto shapes = engine.FindObjectsOfType<ShapeRenderer>();
+    for (ShapeRenderer* s : shapes) {
+        if (!s->enabled() || s->color.a <= 0.002f) continue;
+        if (s->color.a < 0.999f) {
+            translucent_.push_back({s, view.ToCamera(s->transform().TransformPoint(s->offset)).z});
+            continue;
+        }
+        DrawShape(*s, RasterBlend::Opaque);
+    }
+    for (ShapeRenderer* s : shapes)
+        if (s->enabled() && s->castShadow && s->shape != Shape::Plane && s->color.a > 0.002f) DrawShadow(*s);
+    std::stable_sort(translucent_.begin(), translucent_.end(),
+                     [](const Translucent& a, const Translucent& b) { return a.depth > b.depth; });
+    for (const Translucent& t : translucent_) DrawShape(*t.shape, RasterBlend::Alpha);
+    DrawParticles(engine);
+    for (ShapeRenderer* s : shapes)
+        if (s->enabled() && !s->icon.empty()) CollectIcon(*s);
+
+    CollectWorldCanvases(worldItems);
+    EmitOverlays(worldItems, unscaledTime, overlay);
+    view_ = nullptr;
+    target_ = nullptr;
+}
+
+}  // namespace hf

@@ -1,0 +1,77 @@
+#pragma once
+// Draws the world of the loaded scenes through a camera into a FrameBuffer, in software: every
+// enabled ShapeRenderer on an active object as a flat-shaded solid (a fixed light from the upper
+// left plus sky light, back faces culled, depth buffered, clipped at the near plane), a soft blob
+// shadow under shapes that cast one, translucent shapes after the opaque ones, then the particles
+// of every live ParticleSystem as camera-facing discs. What needs text or icons (icons on shapes,
+// world-space canvases) goes to a DrawList, far to near, leaving out what solid shapes hide.
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/FrameBuffer.h"
+#include "platform/render/WorldView.h"
+#include "platform/ui/UIEvents.h"
+
+namespace hf {
+
+class Engine;
+class ShapeRenderer;
+
+struct WorldStats {
+    int shapes = 0;     ///< shapes drawn (not culled)
+    int triangles = 0;  ///< triangles rasterised
+    int particles = 0;
+};
+
+class WorldRenderer {
+public:
+    /// Direction towards the light, world space.
+    Vec3 lightDirection = Vec3{-0.45f, 0.85f, -0.35f}.Normalized();
+    float ambient = 0.42f;  ///< light every face gets
+    float diffuse = 0.48f;  ///< added by facing the light
+    float sky = 0.16f;      ///< added by facing up
+
+    /// Draws into `target` (already sized and cleared) through `view` (sized to the target).
+    /// Overlay items go to `overlay` in pixels of a target `1 / supersample` the size. `worldItems`
+    /// are the draw items of world-space canvases, in canvas order.
+    void Render(Engine& engine, const WorldView& view, FrameBuffer& target, int supersample,
+                const std::vector<UIDrawItem>& worldItems, float unscaledTime, DrawList& overlay);
+
+    const WorldStats& stats() const { return stats_; }
+
+private:
+    struct Translucent {
+        const ShapeRenderer* shape;
+        float depth;
+    };
+    struct OverlayItem {
+        float depth;  // camera z; drawn far to near
+        int order;
+        int kind;     // 0 icon, 1 world canvas
+        uint32_t codepoint;
+        Rect rect;
+        size_t first, count;  // world canvas: range of worldItems
+    };
+
+    void DrawShape(const ShapeRenderer& shape, RasterBlend blend);
+    void CollectIcon(const ShapeRenderer& shape);
+    void DrawShadow(const ShapeRenderer& shape);
+    void DrawParticles(Engine& engine);
+    void DrawPolygon(const Vec3* cameraPoints, size_t count, uint32_t argb, RasterBlend blend);
+    uint32_t Shade(Vec3 cameraNormal, Color color) const;
+    bool Hidden(Vec3 cameraPoint) const;
+    void CollectWorldCanvases(const std::vector<UIDrawItem>& items);
+    void EmitOverlays(const std::vector<UIDrawItem>& items, float unscaledTime, DrawList& overlay);
+
+    const WorldView* view_ = nullptr;
+    FrameBuffer* target_ = nullptr;
+    int supersample_ = 1;
+    Vec3 lightCamera_, upCamera_;
+    WorldStats stats_;
+    std::vector<Vec3> cameraPoints_;
+    std::vector<Translucent> translucent_;
+    std::vector<OverlayItem> overlayItems_;
+};
+
+}  // namespace hf
