@@ -3,6 +3,7 @@
 #include "game/board/BoardSupport.h"
 #include "game/board/Mergeable.h"
 #include "game/board/SlotManager.h"
+#include "game/framework/AudioManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/SaveData.h"
 #include "game/meta/MissionManager.h"
@@ -15,6 +16,13 @@ namespace {
 constexpr const char* kEggSlotOffer = "RV_EggSlot";
 constexpr const char* kEggSlotPlacement = "RV_SlotEggOffer";
 }  // namespace
+
+void Slot::Start() { audio(); }
+
+AudioManager& Slot::audio() {
+    if (!audioManager_) audioManager_ = &AudioManager::Instance();
+    return *audioManager_;
+}
 
 hf::Transform& Slot::anchor() const {
     if (hf::GameObject* a = refTransform.get()) return a->transform();
@@ -103,7 +111,7 @@ void Slot::Merge(Mergeable* m) {
         OfferManager::Instance().SetCooldown(kEggSlotOffer);
         SlotManager::Instance().SpawnRewardedEggSlot();
     }
-    // FIXME: the merge sound, once the audio manager exists.
+    audio().PlayAudio(audio().mergeSound);
     MissionManager::Instance().Progress("Merge", 1);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Signal.h"
 #include "platform/input/DropHandler.h"
 
+class AudioManager;
 class Placeable;
 class Mergeable;
 
@@ -47,6 +48,11 @@ public:
     /// Shows or hides the occupant's object; nothing when empty.
     void ToggleActive(bool t);
 
+    void Start() override;
+
 private:
+    AudioManager& audio();
+
     bool unlocked = true;
+    hf::Ref<AudioManager> audioManager_;
 };

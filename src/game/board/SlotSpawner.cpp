@@ -5,13 +5,22 @@
 #include "game/board/Slot.h"
 #include "game/board/SlotSpawnSetting.h"
 #include "game/board/UpgradeableSlot.h"
+#include "game/framework/AudioManager.h"
 #include "game/framework/SaveData.h"
 #include "game/meta/MissionManager.h"
 #include "game/meta/OfferManager.h"
 #include "platform/core/Engine.h"
 #include "platform/services/AdMediation.h"
 
-void SlotSpawner::Awake() { FindSlot(); }
+void SlotSpawner::Awake() {
+    FindSlot();
+    audio();
+}
+
+AudioManager& SlotSpawner::audio() {
+    if (!audioManager_) audioManager_ = &AudioManager::Instance();
+    return *audioManager_;
+}
 
 Slot* SlotSpawner::FindSlot() {
     if (!slot) slot = GetComponent<Slot>();
@@ -41,7 +50,7 @@ void SlotSpawner::Spawn() {
         if (price <= SaveData::Money()) {
             SaveData::SetMoney(SaveData::Money() - price);
             Create(index);
-            // FIXME: the egg-purchase sound, once the audio manager exists.
+            audio().PlayAudio(audio().buyEggSound);
             MissionManager::Instance().Progress("Spawn", 1);
             OfferManager::Instance().ShowOffer("RV_RandomEgg");
             return;

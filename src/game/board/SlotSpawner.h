@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
+class AudioManager;
 class Slot;
 class SlotSpawnSetting;
 class UpgradeableSlot;
@@ -36,6 +37,9 @@ public:
 
 private:
     Slot* FindSlot();
+    AudioManager& audio();
     /// Creates the egg of entry `index` (in range) in the slot.
     void Create(int index);
+
+    hf::Ref<AudioManager> audioManager_;
 };

@@ -5,6 +5,7 @@
 #include "game/board/Slot.h"
 #include "game/board/SlotSpawner.h"
 #include "game/economy/UpgradePrice.h"
+#include "game/framework/AudioManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/SaveData.h"
 #include "game/meta/MissionManager.h"
@@ -46,9 +47,14 @@ float UpgradeableSlot::UpgradeCost() {
     return formula->Evaluate(float(level() - 1));
 }
 
+AudioManager& UpgradeableSlot::audio() {
+    if (!audioManager_) audioManager_ = &AudioManager::Instance();
+    return *audioManager_;
+}
+
 void UpgradeableSlot::Start() {
     Render();
-    // FIXME: fetch the audio manager once it exists.
+    audio();
     if (!isLoaded && level() > 0) {
         ShowBought();
         unlocked = true;
@@ -103,7 +109,7 @@ void UpgradeableSlot::Unlock() {
     unlocked = true;
     Recolor(SaveData::Money());
     Render();
-    // FIXME: the purchase sound, once the audio manager exists.
+    audio().PlayAudio(audio().buySound);
 }
 
 void UpgradeableSlot::Upgrade() {
@@ -114,7 +120,7 @@ void UpgradeableSlot::Upgrade() {
     if (Slot* s = mergeSlot.get()) s->level += 1;
     Recolor(SaveData::Money());
     Render();
-    // FIXME: the purchase sound, once the audio manager exists.
+    audio().PlayAudio(audio().buySound);
     MissionManager::Instance().Progress("Upgrade", 1);
 }
 

@@ -18,6 +18,7 @@ namespace ZarnokGame::UpgradeSystem {
 class UpgradePrice;
 }
 
+class AudioManager;
 class Slot;
 class SlotSpawner;
 
@@ -76,6 +77,7 @@ private:
     void Recolor(float money);
     void ShowBought();
     void SetFeedbackCollider(bool enabled);
+    AudioManager& audio();
 
     bool unlocked = false;
     bool upgradeOpened = false;
@@ -83,4 +85,5 @@ private:
     std::unique_ptr<ZarnokGame::UpgradeSystem::UpgradePrice> defaultPrice_;
     hf::Tween tint_;
     hf::Tween punch_;
+    hf::Ref<AudioManager> audioManager_;
 };

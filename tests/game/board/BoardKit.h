@@ -15,10 +15,12 @@
 #include "game/board/SlotSpawnSetting.h"
 #include "game/board/SlotSpawner.h"
 #include "game/board/UpgradeableSlot.h"
+#include "game/framework/AudioManager.h"
 #include "game/framework/EventManager.h"
 #include "game/meta/MissionManager.h"
 #include "game/meta/OfferManager.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/audio/RecordingAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Draggable.h"
 #include "platform/physics/BoxCollider.h"
@@ -34,7 +36,7 @@
 namespace boardtest {
 
 inline constexpr int kPlaceableLayer = 8;
-inline constexpr int kSlotLayer = 9;
+inline constexpr int kSlotLayer = 10;
 
 /// Egg templates of levels 0 .. n-1 (each `next` leads one level up; the last has none) and the
 /// price list that sells them, entry i at price (i + 1) * 10.
@@ -104,12 +106,23 @@ protected:
         auto r = std::make_unique<hf::JsonRemoteConfig>();
         remote = r.get();
         s.remoteConfig = std::move(r);
+        auto b = std::make_unique<hf::RecordingAudioBackend>();
+        audio = b.get();
+        s.audio = std::move(b);
     }
     ~BoardFixture() override { hf::Layers::Reset(); }
 
-    /// A scene with the slot manager (and its container) and, from `build`, the slots.
+    /// A scene with the slot manager (and its container), the board's sounds and, from `build`,
+    /// the slots.
     void LoadBoard(std::function<void()> build) {
         LoadTestScene([this, build](hf::Scene&) {
+            auto* sounds = hf::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+            auto clip = [](const char* name) {
+                return std::make_shared<const hf::AudioClip>(name, std::vector<float>(64));
+            };
+            sounds->mergeSound = clip("merge");
+            sounds->buyEggSound = clip("buyEgg");
+            sounds->buySound = clip("buy");
             hf::GameObject* managerObject = hf::GameObject::Create("SlotManager");
             manager = managerObject->AddComponent<SlotManager>();
             container = hf::GameObject::Create("Container");
@@ -209,9 +222,17 @@ protected:
         ads->SetSettings(settings);
     }
 
+    /// How many times the clip `name` was heard.
+    int Heard(const std::string& name) const {
+        int n = 0;
+        for (const auto& c : audio->AudibleClips()) n += c == name;
+        return n;
+    }
+
     EventCounter* Counter() { return hf::GameObject::Create("Counter")->AddComponent<EventCounter>(); }
 
     hf::RecordingHaptics* haptics = nullptr;
+    hf::RecordingAudioBackend* audio = nullptr;
     hf::SimulatedAdMediation* ads = nullptr;
     hf::JsonRemoteConfig* remote = nullptr;
     hf::Ref<SlotManager> manager;

@@ -50,6 +50,7 @@ TEST_F(SlotSpawnerTest, ABuyReportsProgressAndAsksForTheRandomEggOffer) {
     EventManager::StartListening("OnOfferShow", w, &Watcher::OnShow);
 
     s->Spawn();
+    EXPECT_EQ(Heard("buyEgg"), 1);
     EXPECT_EQ(spawns->Progress, 1);
     EXPECT_EQ(w->shown, std::vector<OfferSO*>{randomEgg});
 }
@@ -86,6 +87,7 @@ TEST_F(SlotSpawnerTest, ShortMoneyOrAnOccupiedSlotSellsNothing) {
     s->SpawnRandomFree();
     EXPECT_EQ(EggLevel(s.get()), 0);
     EXPECT_EQ(SaveData::Money(), 100);
+    EXPECT_EQ(Heard("buyEgg"), 0);
 }
 
 TEST_F(SlotSpawnerTest, FreeEggsByIndex) {

@@ -58,6 +58,7 @@ TEST_F(SlotTest, EqualEggsMergeIntoOneEggOfTheNextLevel) {
     EXPECT_EQ(onMerge->objects[0]->prefab(), &chain[2]);
     EXPECT_EQ(merges->Progress, 1);
     EXPECT_EQ(haptics->Count(hf::HapticKind::Success), 1);
+    EXPECT_EQ(Heard("merge"), 1);
 }
 
 TEST_F(SlotTest, ANewMaximumEggLevelIsAnnouncedOnce) {
@@ -123,6 +124,7 @@ TEST_F(SlotTest, DropsThatChangeNothing) {
         EXPECT_EQ(a->active.get(), dropped);
         EXPECT_EQ(b->active.get(), occupant);
         EXPECT_TRUE(onMerge->objects.empty());
+        EXPECT_EQ(Heard("merge"), 0);
         EventManager::StopListening("OnMerge", onMerge, &EventCounter::OnObject);
     }
 }

@@ -50,6 +50,7 @@ TEST_F(UpgradeableSlotTest, BuyingALockedSlot) {
 
     slot->Unlock();  // already bought
     EXPECT_EQ(SaveData::Money(), 50);
+    EXPECT_EQ(Heard("buy"), 1);
 }
 
 TEST_F(UpgradeableSlotTest, ShortMoneyOrAnOpenUpgradePanelRefusesThePurchase) {
@@ -91,6 +92,7 @@ TEST_F(UpgradeableSlotTest, UpgradesCostTheDefaultFormula) {
     EXPECT_EQ(slot->upgradePriceField->text, "1000 $");
     EXPECT_EQ(slot->slotPriceText->text, "40 $");
     EXPECT_EQ(upgrades->Progress, 3);
+    EXPECT_EQ(Heard("buy"), 3);
 
     SaveData::SetMoney(999);
     slot->Upgrade();
