@@ -1,5 +1,6 @@
 #include "content/data/Loaders.h"
 
+#include "content/data/LoadCreatures.h"
 #include "content/data/LoadMissions.h"
 #include "content/data/LoadOffers.h"
 #include "content/data/LoadSettings.h"
@@ -14,6 +15,7 @@ const std::vector<DataLoader>& DataLoaders() {
         {"offers.json", &LoadOffers},
         {"missions.json", &LoadMissions},
         {"settings.json", &LoadSettings},
+        {"creatures.json", &LoadCreatures},
     };
     return loaders;
 }

@@ -1,9 +1,6 @@
 #include "game/battle/BattleServices.h"
 
-#if __has_include("game/board/Speeder.h")
 #include "game/board/Speeder.h"
-#define HF_HAVE_SPEEDER 1
-#endif
 #include "game/framework/AudioManager.h"
 #include "game/framework/LevelManager.h"
 #include "platform/core/Engine.h"
@@ -12,13 +9,7 @@ using ZarnokGame::LevelSystem::LevelManager;
 
 namespace BattleServices {
 
-float GameSpeed() {
-#ifdef HF_HAVE_SPEEDER
-    return Speeder::Speed();
-#else
-    return 1;  // FIXME: the speed boost is not in the tree yet
-#endif
-}
+float GameSpeed() { return Speeder::Speed(); }
 
 bool IsBossLevel() {
     LevelManager* manager = LevelManager::Existing();
