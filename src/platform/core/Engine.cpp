@@ -349,9 +349,14 @@ void Engine::OnEnabledChanged(Component& c) {
 }
 
 void Engine::OnActiveChanged(GameObject& root) {
-    std::vector<GameObject*> subtree;
+    // Pooled objects switch on and off every frame: reuse one list per nesting depth (handlers may
+    // switch other objects while this runs) instead of allocating one each time.
+    if (activeScratchDepth_ == activeScratch_.size()) activeScratch_.emplace_back();
+    std::vector<GameObject*>& subtree = activeScratch_[activeScratchDepth_++];
+    subtree.clear();
     CollectSubtree(root, subtree);
-    for (GameObject* go : subtree) {
+    for (size_t i = 0; i < subtree.size(); ++i) {
+        GameObject* go = subtree[i];
         if (go->activeInHierarchy()) {
             if (buildDepth_ > 0) {
                 if (!go->activationQueued_) {
@@ -369,6 +374,7 @@ void Engine::OnActiveChanged(GameObject& root) {
             }
         }
     }
+    --activeScratchDepth_;
 }
 
 void Engine::CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {

@@ -10,6 +10,7 @@
 // While a phase walks the components the graph is locked: creations take effect for the next walk,
 // destructions at the end of the frame.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -231,6 +232,8 @@ private:
     std::vector<Ref<Component>> startQueue_;
     int buildDepth_ = 0;
     std::vector<Ref<GameObject>> pendingActivation_;
+    std::deque<std::vector<GameObject*>> activeScratch_;  // deque: a nested call's growth keeps ours valid
+    size_t activeScratchDepth_ = 0;
     std::vector<ObjectHandle> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<InvokeEntry> invokes_;
