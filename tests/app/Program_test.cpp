@@ -59,6 +59,10 @@ struct BadArgs {
     std::string message;
 };
 
+void PrintTo(const BadArgs& b, std::ostream* os) {
+    for (auto& a : b.args) *os << a << ' ';
+}
+
 class BadArgumentsTest : public ::testing::TestWithParam<BadArgs> {};
 
 TEST_P(BadArgumentsTest, PrintsUsageAndExitsWithTwo) {
@@ -77,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadArgumentsTest,
                                            BadArgs{{"--set-pref", "novalue"}, "KEY=VALUE"},
                                            BadArgs{{"--remote", "novalue"}, "--remote needs KEY=VALUE"},
                                            BadArgs{{"--ads", "speed=2"}, "--ads: "},
-                                           BadArgs{{"--levels", "0"}, "--levels needs"}));
+                                           BadArgs{{"--levels", "0"}, "--levels needs"}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 TEST(OptionsTest, ParsesEveryOption) {
     auto r = app::ParseOptions({"--headless", "--data-dir", "d", "--events", "e", "--frames", "3", "--seconds", "1.5",

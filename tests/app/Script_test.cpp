@@ -37,6 +37,8 @@ struct BadLine {
     std::string message;
 };
 
+void PrintTo(const BadLine& b, std::ostream* os) { *os << b.text; }
+
 class BadScriptTest : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(BadScriptTest, NamesTheLine) {
@@ -50,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadScriptTest,
                          ::testing::Values(BadLine{"jump Slot_1", "unknown action 'jump'"},
                                            BadLine{"wait", "'wait' needs"}, BadLine{"wait -1", "'wait' needs"},
                                            BadLine{"tap", "'tap' needs"}, BadLine{"drag Slot_1", "'drag' needs"},
-                                           BadLine{"press A soon", "'press' needs"}));
+                                           BadLine{"press A soon", "'press' needs"}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 TEST(ScriptTest, UnknownNameIsReportedWithItsLine) {
     std::string error;
