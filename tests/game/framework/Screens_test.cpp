@@ -19,7 +19,7 @@ struct ScreenDef {
     std::string name;
     bool startActive = false;
     int priority = 0;
-    std::vector<std::string> show, hide;
+    std::vector<std::string> show = {}, hide = {};
 };
 
 class ScreensTest : public EngineFixture {
