@@ -1,17 +1,93 @@
-#include "content/scenes/Scenes.h"
+// The battle scene of every level: the board, the lane with both bases, turret platforms, the HUD
+// and the screens that open and close the battle. Levels differ only in the enemy's strength.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "content/prefabs/BattleLayers.h"
+#include "content/prefabs/BattleScreens.h"
+#include "content/prefabs/Battlefield.h"
+#include "content/prefabs/Board.h"
 #include "content/prefabs/CurrencyCounters.h"
 #include "content/prefabs/LoadingCurtain.h"
 #include "content/prefabs/MissionList.h"
 #include "content/prefabs/Offers.h"
+#include "content/prefabs/Prefabs.h"
 #include "content/prefabs/ScreenManagers.h"
 #include "content/prefabs/SettingsScreen.h"
 #include "content/prefabs/Upgrades.h"
+#include "content/scenes/Scenes.h"
+#include "game/battle/Base.h"
+#include "game/battle/EnemyBase.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/SaveData.h"
+#include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/ShapeRenderer.h"
 
 namespace content {
+namespace {
+
+constexpr int kLevelsPerCycle = 10;
+
+/// What makes one level harder than another.
+struct Difficulty {
+    float enemyHealth;
+    float spawnRate;
+    std::vector<int> eggLevels;  ///< enemy eggs to draw from, uniformly
+    float turretCost;
+};
+
+/// The level's rank in play: its position in the list on the first pass, and further along on
+/// every later pass (level scenes repeat, the stored level number keeps growing).
+int Rank(const BattleLevel& level) {
+    int current = SaveData::CurrentLevel();
+    if (current > level.number && (current - level.number) % kLevelsPerCycle == 0) return current;
+    return level.number;
+}
+
+Difficulty DifficultyFor(const BattleLevel& level) {
+    const int r = std::max(Rank(level), 1) - 1;  // 0 for the first level
+    // A new player wins the first level with a handful of chicks; each level asks one more strike.
+    float health = 25 + 5.0f * float(r);
+    float rate = std::max(4.5f, 8.5f - 0.3f * float(r));
+    int top = std::min(r / 3, kEggLevels - 1);
+    if (level.boss) {
+        health = std::round(health * 1.5f / 5) * 5;
+        rate = std::max(4.0f, rate * 0.8f);
+        top = std::min(top + 1, kEggLevels - 1);
+    }
+    std::vector<int> eggs{top, top};
+    if (top > 0) eggs.insert(eggs.begin(), top - 1);
+    return {health, rate, eggs, 150 + 25.0f * float(r)};
+}
+
+void BuildGround() {
+    hf::GameObject* ground = hf::GameObject::Create("Ground");
+    ground->transform().SetPosition({0, -0.02f, 4});
+    auto* look = ground->AddComponent<hf::ShapeRenderer>();
+    look->shape = hf::Shape::Plane;
+    look->size = {14, 1, 30};
+    look->color = hf::Color::Rgb(0x7CC05A);
+    look->castShadow = false;
+}
+
+void BuildCamera() {
+    hf::GameObject* go = hf::GameObject::Create("Main Camera");
+    go->SetTag("MainCamera");
+    go->transform().SetPosition({0, 17.5f, -14.5f});
+    go->transform().LookAt({0, 0, 2.2f});
+    auto* camera = go->AddComponent<hf::Camera>();
+    camera->fieldOfView = 52;
+    camera->backgroundColor = hf::Color::Rgb(0x8FD3F4);
+}
+
+}  // namespace
 
 void BuildBattle(hf::Scene&, const BattleLevel& level) {
+    DefineBattleLayers();
+    const Difficulty d = DifficultyFor(level);
+
     hf::GameObject::Create(level.boss ? "BossBattle" : "Battle");
     hf::GameObject::Create("GameManager")->AddComponent<GameManager>();
     BuildCurrencyCounters(false);
@@ -21,6 +97,27 @@ void BuildBattle(hf::Scene&, const BattleLevel& level) {
     BuildScreenManagers();
     BuildSettingsScreen();
     BuildLoadingCurtain();
+    BuildCamera();
+    BuildGround();
+
+    hf::Spline* lane = battlefield::BuildLane();
+    Base* playerBase = battlefield::BuildPlayerBase(*lane);
+    battlefield::EnemyBaseSpec enemy{.health = d.enemyHealth, .spawnRate = d.spawnRate, .eggs = {}};
+    for (int l : d.eggLevels) enemy.eggs.push_back(&EnemyEggPrefab(l));
+    battlefield::BuildEnemyBase(*lane, enemy);
+    battlefield::BuildTurretPlatform({-2.4f, 0, 5.0f}, d.turretCost);
+    battlefield::BuildTurretPlatform({2.4f, 0, 8.5f}, d.turretCost * 2);
+
+    // The board lies behind the player's base, its first row just clear of the base's back.
+    hf::GameObject* boardAnchor = hf::GameObject::Create("BoardAnchor");
+    boardAnchor->transform().SetPosition({0, 0, battlefield::kPlayerBaseZ - battlefield::kBaseDepth * 0.5f - 0.75f});
+    BuildBoard(&boardAnchor->transform());
+
+    BuildStartScreen();
+    BuildRefillPanel(*playerBase->healthBar);
+    BuildRevivePanel();
+    BuildDefeatScreen(100);
+    BuildVictoryScreen();
 }
 
 }  // namespace content

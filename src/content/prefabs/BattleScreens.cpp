@@ -1,0 +1,235 @@
+#include "content/prefabs/BattleScreens.h"
+
+#include <string>
+
+#include "content/prefabs/UiBuild.h"
+#include "game/ads/RV_RefillHealth.h"
+#include "game/ads/RV_RevivePanel.h"
+#include "game/battle/ButtonFail.h"
+#include "game/battle/ButtonStart.h"
+#include "game/battle/CanvasFail.h"
+#include "game/battle/CanvasLevelEnd.h"
+#include "game/battle/HealthBar.h"
+#include "game/framework/ButtonSound.h"
+#include "game/framework/CanvasLoading.h"
+#include "game/framework/CanvasObject.h"
+#include "game/framework/LevelManager.h"
+#include "game/framework/SaveData.h"
+#include "game/meta/OfferManager.h"
+#include "game/ui/TextTranslator.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Slider.h"
+
+namespace content {
+namespace {
+
+using ZarnokGame::UISystem::CanvasObject;
+
+constexpr hf::Color kDim{0, 0, 0, 0.6f};
+constexpr hf::Color kWindow = hf::Color::Rgb(0xFFF4E0);
+constexpr hf::Color kInk = hf::Color::Rgb(0x5A3A22);
+constexpr hf::Color kGo = hf::Color::Rgb(0x5BC236);
+constexpr hf::Color kVideo = hf::Color::Rgb(0xF28A2E);
+constexpr hf::Color kNo = hf::Color::Rgb(0xB0A79C);
+constexpr hf::Color kDefeat = hf::Color::Rgb(0xD64545);
+constexpr hf::Color kVictory = hf::Color::Rgb(0xF2B705);
+// Above the HUD (10) and the board's buttons, below the flying coins (999).
+constexpr int kOfferOrder = 60;
+constexpr int kEndOrder = 80;
+
+hf::GameObject* Overlay(const char* name, int order) {
+    auto* go = hf::GameObject::Create(name);
+    go->AddComponent<hf::RectTransform>();
+    go->AddComponent<hf::Canvas>()->sortingOrder = order;
+    go->AddComponent<hf::CanvasScaler>();
+    return go;
+}
+
+hf::Text* Label(hf::GameObject* parent, const char* name, hf::Vec2 position, hf::Vec2 size, float fontSize,
+                const char* en, const char* tr, hf::Color color = kInk) {
+    hf::GameObject* go = ui::Element(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    hf::Text* text = ui::AddText(go, en, fontSize, hf::TextAnchor::MiddleCenter, color);
+    if (tr) go->AddComponent<TextTranslator>()->translations = {{"en", en}, {"tr", tr}};
+    return text;
+}
+
+/// A pill button with a label, and the video icon on its left when `video`.
+hf::Button* PillButton(hf::GameObject* parent, const char* name, hf::Vec2 position, hf::Vec2 size, hf::Color color,
+                       const char* en, const char* tr, bool video, hf::GameObject** icon = nullptr) {
+    hf::GameObject* go = ui::Element(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    ui::AddImage(go, color, "pill", true);
+    auto* button = go->AddComponent<hf::Button>();
+    go->AddComponent<ButtonSound>();
+    Label(go, "Label", {video ? 40.0f : 0.0f, 0}, {size.x - 120, size.y}, 56, en, tr, hf::Color::White());
+    if (video) {
+        hf::GameObject* glyph = ui::Element("VideoIcon", go, {0, 0.5f}, {0.5f, 0.5f}, {80, 0}, {90, 90});
+        ui::AddImage(glyph, hf::Color::White(), "icon:video");
+        if (icon) *icon = glyph;
+    }
+    return button;
+}
+
+/// A centred window on a dimmed screen (the dim catches the pointer: nothing behind can be used).
+hf::GameObject* Window(hf::GameObject* canvas, hf::Vec2 size) {
+    ui::AddImage(ui::Fill("Dim", canvas), kDim, {}, true);
+    hf::GameObject* window = ui::Element("Window", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, size);
+    ui::AddImage(window, kWindow, "panel");
+    return window;
+}
+
+CanvasObject* Describe(hf::GameObject* canvas, bool startActive, int priority, std::vector<std::string> show,
+                       std::vector<std::string> hide) {
+    auto* d = canvas->AddComponent<CanvasObject>();
+    d->shouldStartActive = startActive;
+    d->priority = priority;
+    d->eventNamesToActivate = std::move(show);
+    d->eventNamesToDeactivate = std::move(hide);
+    return d;
+}
+
+/// The level-end look shared by defeat and victory: a drifting pattern, a panel that grows in and a
+/// button that slides up from below the screen.
+CanvasLevelEnd* LevelEndLook(hf::GameObject* canvas, hf::GameObject* window, hf::GameObject* button, hf::Color tint) {
+    hf::GameObject* pattern = ui::Fill("Pattern", canvas);
+    pattern->transform().SetSiblingIndex(1);  // above the dim, under the window
+    auto* raw = pattern->AddComponent<hf::RawImage>();
+    raw->texture = "stripes";
+    raw->color = {tint.r, tint.g, tint.b, 0.25f};
+    raw->raycastTarget = false;
+    window->transform().SetLocalScale({1, 0, 1});
+    auto* end = canvas->AddComponent<CanvasLevelEnd>();
+    end->panel = window;
+    end->button = button;
+    end->image = raw;
+    return end;
+}
+
+}  // namespace
+
+void BuildStartScreen() {
+    hf::GameObject* canvas = Overlay("CanvasStart", kOfferOrder);
+    Describe(canvas, true, kOfferOrder, {}, {"OnGameStarted"});
+    hf::Button* button = PillButton(canvas, "StartButton", {0, 250}, {620, 190}, kGo, "BATTLE!", "SAVAŞ!", false);
+    auto* start = button->gameObject().AddComponent<ButtonStart>();
+    hf::Ref<ButtonStart> ref(start);
+    button->onClick.Connect([ref] {
+        if (ref) ref->OnClick();
+    });
+    Label(canvas, "Hint", {0, 420}, {900, 90}, 44, "Drop eggs on your base, then start!",
+          "Yumurtaları üssüne bırak ve başla!", hf::Color::White());
+}
+
+void BuildDefeatScreen(int reward) {
+    hf::GameObject* canvas = Overlay("CanvasFail", kEndOrder);
+    Describe(canvas, false, kEndOrder, {"OnGameFailed"}, {});
+    hf::GameObject* window = Window(canvas, {900, 760});
+    Label(window, "Title", {0, 240}, {800, 140}, 110, "DEFEAT", "YENİLGİ", kDefeat);
+    Label(window, "Consolation", {0, 90}, {800, 80}, 48, "Your base fell. Take this:", "Üssün düştü. Al bakalım:");
+
+    hf::GameObject* money = ui::Element("Money", window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}, {420, 130});
+    hf::GameObject* coin = ui::Element("Coin", money, {0, 0.5f}, {0.5f, 0.5f}, {70, 0}, {110, 110});
+    ui::AddImage(coin, hf::Color::Rgb(0xFFC83D), "coin");
+    hf::GameObject* amount = ui::Element("Amount", money, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 0}, {280, 130});
+    hf::Text* amountText = ui::AddText(amount, std::to_string(reward), 90, hf::TextAnchor::MiddleCenter, kInk);
+
+    hf::Button* retry = PillButton(canvas, "RetryButton", {0, -600}, {620, 170}, kGo, "TRY AGAIN", "TEKRAR DENE", false);
+    auto* fail = retry->gameObject().AddComponent<ButtonFail>();
+    hf::Ref<ButtonFail> ref(fail);
+    retry->onClick.Connect([ref] {
+        if (ref) ref->OnClick();
+    });
+
+    auto* screen = canvas->AddComponent<CanvasFail>();
+    screen->moneyParent = coin;
+    screen->moneyText = amountText;
+    screen->rewardedMoneyAmount = reward;
+    LevelEndLook(canvas, window, &retry->gameObject(), kDefeat);
+}
+
+void BuildVictoryScreen() {
+    // FIXME: the level-success screen with its multiplier wheel is not in the tree yet; this
+    // plain screen ends a won level the same way its claim does.
+    hf::GameObject* canvas = Overlay("CanvasVictory", kEndOrder);
+    Describe(canvas, false, kEndOrder, {"OnGameFinished"}, {});
+    hf::GameObject* window = Window(canvas, {900, 600});
+    Label(window, "Title", {0, 140}, {800, 150}, 120, "VICTORY!", "ZAFER!", kVictory);
+    Label(window, "Text", {0, -40}, {800, 90}, 50, "The enemy base is destroyed.", "Düşman üssü yıkıldı.");
+    hf::Button* next = PillButton(canvas, "ContinueButton", {0, -600}, {620, 170}, kGo, "CONTINUE", "DEVAM", false);
+    hf::Ref<hf::Button> once(next);
+    next->onClick.Connect([once] {
+        if (once) once->interactable = false;
+        SaveData::SetCurrentLevel(SaveData::CurrentLevel() + 1);
+        CanvasLoading::CloseThen([] {
+            if (auto* levels = ZarnokGame::LevelSystem::LevelManager::Existing()) levels->OpenVillage();
+        });
+    });
+    LevelEndLook(canvas, window, &next->gameObject(), kVictory);
+}
+
+void BuildRevivePanel() {
+    hf::GameObject* canvas = Overlay("CanvasRevive", kEndOrder + 5);
+    auto* rv = canvas->AddComponent<RV_RevivePanel>();
+    rv->reviveOffer = OfferManager::Instance().FindOffer("RV_Revive");
+    rv->description = "Revive your base";
+
+    hf::GameObject* panel = ui::Fill("RevivePanel", canvas);
+    hf::GameObject* window = Window(panel, {900, 700});
+    Label(window, "Title", {0, 200}, {800, 130}, 96, "REVIVE?", "CANLAN?", kDefeat);
+    Label(window, "Text", {0, 40}, {820, 140}, 48, "Watch a video to rebuild\nyour base at full health.",
+          "Üssünü tam canla geri kurmak\niçin bir video izle.");
+    hf::GameObject* icon = nullptr;
+    hf::Button* watch = PillButton(window, "WatchButton", {0, -150}, {620, 160}, kVideo, "REVIVE", "CANLAN", true, &icon);
+    hf::Button* decline = PillButton(panel, "NoThanks", {0, -520}, {440, 120}, kNo, "NO THANKS", "HAYIR", false);
+    rv->revivePanel = panel;
+    rv->claimButton = watch;
+    rv->watchAdIcon = icon;
+    hf::Ref<RV_RevivePanel> ref(rv);
+    watch->onClick.Connect([ref] {
+        if (ref) ref->OnRevive();
+    });
+    decline->onClick.Connect([ref] {
+        if (ref) ref->OnClick();
+    });
+    panel->SetActive(false);
+}
+
+void BuildRefillPanel(HealthBar& playerBar) {
+    hf::GameObject* canvas = Overlay("CanvasRefill", kOfferOrder + 5);
+    auto* rv = canvas->AddComponent<RV_RefillHealth>();
+    rv->refillOffer = OfferManager::Instance().FindOffer("RV_RefillHealth");
+    if (rv->refillOffer && rv->refillOffer->offerTime > 0) rv->offerTime = rv->refillOffer->offerTime;
+    rv->healthBar = &playerBar;
+    rv->description = "Refill your base's health";
+
+    // A side card over the lane: the battle goes on behind it.
+    hf::GameObject* panel = ui::Element("RefillPanel", canvas, {0, 0.5f}, {0, 0.5f}, {30, 150}, {430, 330});
+    ui::AddImage(panel, kWindow, "panel", true);
+    Label(panel, "Title", {0, 105}, {400, 80}, 46, "BASE IN DANGER", "ÜS TEHLİKEDE", kDefeat);
+    hf::GameObject* icon = nullptr;
+    hf::Button* watch = PillButton(panel, "WatchButton", {0, 0}, {380, 120}, kVideo, "HEAL", "İYİLEŞ", true, &icon);
+    hf::GameObject* barObject = ui::Element("OfferBar", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, {360, 30});
+    ui::AddImage(barObject, hf::Color::Rgb(0xDDD2C0));
+    hf::GameObject* fill = ui::Element("Fill", barObject, {0, 0}, {0, 0.5f}, {0, 0}, {0, 0});
+    fill->GetComponent<hf::RectTransform>()->anchorMax = {1, 1};
+    ui::AddImage(fill, kVideo);
+    auto* slider = barObject->AddComponent<hf::Slider>();
+    slider->fillRect = fill->GetComponent<hf::RectTransform>();
+    slider->interactable = false;
+    slider->SetValueWithoutNotify(1);
+
+    rv->panel = panel;
+    rv->offerBar = slider;
+    rv->claimButton = watch;
+    rv->watchAdIcon = icon;
+    hf::Ref<RV_RefillHealth> ref(rv);
+    watch->onClick.Connect([ref] {
+        if (ref) ref->OnClick();
+    });
+    panel->SetActive(false);
+}
+
+}  // namespace content

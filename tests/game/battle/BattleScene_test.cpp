@@ -1,0 +1,195 @@
+// The battle scene of the content, played through the pointer: buy eggs on the board, drag them
+// onto the base, start the battle, and win or lose it.
+#include <gtest/gtest.h>
+
+#include "content/BuildList.h"
+#include "content/EngineSetup.h"
+#include "content/data/GameData.h"
+#include "content/prefabs/Battlefield.h"
+#include "game/ads/RV_RevivePanel.h"
+#include "game/battle/Base.h"
+#include "game/battle/BattleKit.h"
+#include "game/battle/CanvasFail.h"
+#include "game/battle/Creature.h"
+#include "game/battle/EnemyBase.h"
+#include "game/battle/HealthBar.h"
+#include "game/board/Slot.h"
+#include "game/board/UpgradeableSlot.h"
+#include "game/framework/LevelManager.h"
+#include "platform/core/Json.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+
+namespace battletest {
+namespace {
+
+class BattleSceneTest : public BattleFixture {
+protected:
+    BattleSceneTest() {
+        content::ConfigureEngine(*engine);
+        content::LoadGameData(engine->assets(), hf::AssetsDir() / "data");
+        engine->SetBuildList(content::BuildList());
+    }
+
+    /// Boots into the splash scene (which starts the level manager for the run), then opens `level`.
+    void OpenLevel(const char* level) {
+        engine->LoadSceneNow(0);
+        engine->LoadSceneNow(engine->BuildIndexOf(level));
+        events = hf::GameObject::Create("Events")->AddComponent<BattleEvents>();
+        Run(2);
+        playerBase = nullptr;
+        for (Base* b : engine->FindObjectsOfType<Base>()) {
+            if (b->isPlayer) playerBase = b;
+        }
+        enemyBase = engine->FindObjectOfType<EnemyBase>();
+        ASSERT_TRUE(playerBase && enemyBase);
+        RunSeconds(1.5f);  // the loading curtain opens
+    }
+
+    hf::Vec2 ScreenOf(hf::Vec3 world) {
+        hf::Vec3 p = *engine->input().WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    void Tap(hf::Vec2 at) {
+        engine->input().PointerDown(at);
+        Run(1);
+        engine->input().PointerUp(at);
+        Run(1);
+    }
+    void TapWorld(hf::Vec3 world) { Tap(ScreenOf(world)); }
+    /// Presses the first active button on an object of this name.
+    void TapButton(const char* name) {
+        hf::GameObject* go = engine->FindObjectByName(name);
+        ASSERT_TRUE(go) << name;
+        Tap(hf::RectTransform::ScreenRectOf(*go).center());
+    }
+    void Drag(hf::Vec3 from, hf::Vec3 to) {
+        auto& input = engine->input();
+        input.PointerDown(ScreenOf(from));
+        Run(1);
+        for (int i = 1; i <= 10; ++i) {
+            input.PointerMove(ScreenOf(Lerp(from, to, float(i) / 10)));
+            Run(1);
+        }
+        input.PointerUp(ScreenOf(to));
+        Run(1);
+    }
+
+    Slot* Spawner() {
+        for (UpgradeableSlot* u : engine->FindObjectsOfType<UpgradeableSlot>())
+            if (u->mergeSlot && u->mergeSlot->level > 0) return u->mergeSlot.get();
+        return nullptr;
+    }
+    /// Buys an egg on the first spawner slot and drags it onto the player's base. False when there
+    /// was no egg to drag (no money, or the slot was still full).
+    bool BuyAndDrop() {
+        Slot* spawner = Spawner();
+        if (!spawner) return false;
+        if (spawner->IsAvailable()) TapWorld(spawner->anchor().position());
+        if (spawner->IsAvailable()) return false;
+        Drag(spawner->anchor().position() + hf::Vec3{0, 0.3f, 0},
+             playerBase->eggPosition->transform().position());
+        return true;
+    }
+    bool Shown(const char* name) {
+        hf::GameObject* go = engine->FindObjectByName(name);
+        return go && go->activeInHierarchy();
+    }
+};
+
+TEST_F(BattleSceneTest, EggDroppedOnTheBaseHatchesTwoSecondsLaterAndWalksTheLane) {
+    OpenLevel("Level_1");
+    ASSERT_TRUE(BuyAndDrop());
+    EXPECT_EQ(events->eggsDropped.size(), 1u);
+    EXPECT_NE(playerBase->CurrentEgg(), nullptr);
+    RunSeconds(1.9f);
+    EXPECT_EQ(LiveCreatures(Alliance::Player), 0);
+    RunSeconds(0.2f);
+    ASSERT_EQ(LiveCreatures(Alliance::Player), 1);
+    Creature* c = playerBase->SpawnedCreatures().at(0).get();
+    EXPECT_EQ(c->gameObject().prefab(), &content::PlayerCreaturePrefab(0));
+    float z = c->transform().position().z;
+    RunSeconds(2);
+    EXPECT_GT(c->transform().position().z, z + 1.5f);
+}
+
+TEST_F(BattleSceneTest, CreatureReachingTheEnemyBaseDealsFive) {
+    OpenLevel("Level_1");
+    ASSERT_TRUE(BuyAndDrop());
+    hf::Ref<Creature> c;
+    ASSERT_TRUE(RunUntil([&] { return !playerBase->SpawnedCreatures().empty(); }, 3));
+    c = playerBase->SpawnedCreatures()[0];
+    ASSERT_TRUE(RunUntil([&] { return !c; }, 20)) << "the battle was not started: nothing stops it";
+    EXPECT_FLOAT_EQ(enemyBase->healthBar->Value(), enemyBase->health - 5);
+}
+
+TEST_F(BattleSceneTest, FirstLevelIsWonWithEggsAloneWithinTwoMinutes) {
+    OpenLevel("Level_1");
+    TapButton("StartButton");
+    ASSERT_EQ(events->Count("OnGameStarted"), 1);
+    EXPECT_FALSE(Shown("CanvasStart"));
+    double start = engine->time().unscaledTime;
+    while (events->Count("OnGameFinished") == 0 && engine->time().unscaledTime - start < 120) {
+        if (!BuyAndDrop()) RunSeconds(0.5f);
+    }
+    ASSERT_EQ(events->Count("OnGameFinished"), 1) << "not won in two minutes";
+    EXPECT_EQ(events->Count("OnGameFailed"), 0);
+    EXPECT_TRUE(enemyBase->IsDead());
+    EXPECT_FALSE(playerBase->IsDead());
+    RunSeconds(0.6f);
+    EXPECT_TRUE(Shown("CanvasVictory"));
+    int level = SaveData::CurrentLevel();
+    TapButton("ContinueButton");
+    EXPECT_EQ(SaveData::CurrentLevel(), level + 1);
+    RunSeconds(1);
+    EXPECT_EQ(engine->activeScene()->name(), "Village");
+}
+
+class LostBattleTest : public BattleSceneTest {
+protected:
+    /// Starts the battle and lets the enemy walk in until the player's base falls.
+    void LoseTheBase() {
+        OpenLevel("Level_1");
+        TapButton("StartButton");
+        ASSERT_TRUE(RunUntil([&] { return playerBase->IsDead(); }, 150));
+        RunSeconds(2.4f);
+    }
+};
+
+TEST_F(LostBattleTest, LostBaseIsRevivedThroughTheVideo) {
+    LoseTheBase();
+    ASSERT_TRUE(Shown("RevivePanel"));
+    EXPECT_EQ(events->Count("OnGameFailed"), 0);
+    TapButton("WatchButton");
+    ASSERT_TRUE(ads->onScreen().has_value()) << "the video plays";
+    RunSeconds(1);
+    EXPECT_EQ(events->Count("OnRevive"), 1);
+    EXPECT_FALSE(Shown("RevivePanel"));
+    EXPECT_FALSE(playerBase->IsDead());
+    EXPECT_FLOAT_EQ(playerBase->healthBar->Value(), 25);
+    EXPECT_FALSE(Shown("CanvasFail"));
+    // The revived base takes eggs again.
+    size_t dropped = events->eggsDropped.size();
+    ASSERT_TRUE(BuyAndDrop());
+    EXPECT_EQ(events->eggsDropped.size(), dropped + 1);
+}
+
+TEST_F(LostBattleTest, DecliningTheReviveLosesTheLevelAndPaysTheConsolation) {
+    LoseTheBase();
+    ASSERT_TRUE(Shown("RevivePanel"));
+    float money = SaveData::Money();
+    TapButton("NoThanks");
+    EXPECT_EQ(events->Count("OnGameFailed"), 1);
+    EXPECT_FALSE(Shown("RevivePanel"));
+    EXPECT_TRUE(Shown("CanvasFail"));
+    RunSeconds(3);
+    EXPECT_FLOAT_EQ(SaveData::Money(), money + 100);
+    TapButton("RetryButton");
+    Run(2);
+    EXPECT_EQ(engine->activeScene()->name(), "Level_1");
+    EXPECT_FALSE(engine->FindObjectOfType<Base>()->IsDead()) << "a fresh battle";
+}
+
+}  // namespace
+}  // namespace battletest
