@@ -37,9 +37,7 @@ void Offscreen::Render(hf::Engine& engine) {
     engine.input().SetScreenSize({float(width_), float(height_)});
     scene_.Render(engine, width_, height_);
     AddFrameOverlays(engine, scene_);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    sdl_->Draw(scene_, SDL_Rect{0, 0, width_, height_});
+    sdl_->DrawOnSurface(scene_, surface_);
     SDL_RenderFlush(renderer_);
 }
 

@@ -31,8 +31,7 @@ void FrameBuffer::Downsample(int factor, std::vector<uint32_t>& out) const {
     const int w = width_ / factor, h = height_ / factor;
     out.resize(size_t(w) * size_t(h));
     if (factor == 1) {
-        for (int y = 0; y < h; ++y)
-            std::copy_n(&color_[size_t(y) * size_t(width_)], w, &out[size_t(y) * size_t(w)]);
+        std::copy_n(color_.begin(), out.size(), out.begin());
         return;
     }
     const uint32_t n = uint32_t(factor * factor), half = n / 2;

@@ -20,6 +20,7 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    /// Rows top to bottom, width() values each.
     uint32_t* colors() { return color_.data(); }
     const uint32_t* colors() const { return color_.data(); }
     float* depths() { return depth_.data(); }

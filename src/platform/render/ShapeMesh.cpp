@@ -120,8 +120,8 @@ ShapeMesh Plane() {
 struct Library {
     std::array<std::array<ShapeMesh, kShapeDetailLevels>, 6> meshes;
     Library() {
-        const int segments[kShapeDetailLevels] = {8, 14, 24};
-        const int rings[kShapeDetailLevels] = {5, 8, 14};
+        const int segments[kShapeDetailLevels] = {10, 16, 28};
+        const int rings[kShapeDetailLevels] = {6, 10, 16};
         for (int d = 0; d < kShapeDetailLevels; ++d) {
             meshes[size_t(Shape::Box)][size_t(d)] = Box();
             meshes[size_t(Shape::Sphere)][size_t(d)] = Sphere(segments[d], rings[d], false);

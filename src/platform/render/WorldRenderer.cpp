@@ -67,10 +67,12 @@ private:
 }  // namespace
 
 uint32_t WorldRenderer::Shade(Vec3 n, Color c) const {
-    const float len = n.Length();
-    if (len > 0) n = n / len;
-    const float light = ambient + diffuse * std::max(0.0f, Dot(n, lightCamera_)) + sky * (0.5f + 0.5f * Dot(n, upCamera_));
-    return PackColor({std::min(c.r * light, 1.0f), std::min(c.g * light, 1.0f), std::min(c.b * light, 1.0f), c.a});
+    const float len2 = Dot(n, n);
+    const float inv = len2 > 0 ? 1 / std::sqrt(len2) : 0;
+    const float light = ambient + diffuse * std::max(0.0f, Dot(n, lightCamera_) * inv) +
+                        sky * (0.5f + 0.5f * Dot(n, upCamera_) * inv);
+    auto byte = [](float v) { return uint32_t(std::min(std::max(v, 0.0f), 1.0f) * 255.0f + 0.5f); };
+    return byte(c.a) << 24 | byte(c.r * light) << 16 | byte(c.g * light) << 8 | byte(c.b * light);
 }
 
 void WorldRenderer::DrawPolygon(const Vec3* pts, size_t count, uint32_t argb, RasterBlend blend) {
@@ -99,44 +101,63 @@ void WorldRenderer::DrawShape(const ShapeRenderer& s, RasterBlend blend) {
     const Mat4 toCamera = view_->view * model;
     const float maxScale = MaxAxisScale(model);
     const Vec3 centre = toCamera.MultiplyPoint(s.offset);
-    const float radius =
-        0.5f * std::max({dims.scale.x, dims.scale.y + 2 * dims.stretch, dims.scale.z}) * maxScale * 1.8f;
+    const float extent = std::max({dims.scale.x, dims.scale.y + 2 * dims.stretch, dims.scale.z}) * maxScale;
+    // A sphere around the shape (a box's corners reach sqrt(3) half edges out).
+    const float radius = 0.5f * extent * 1.75f;
     if (radius <= 0 || centre.z + radius < view_->nearPlane || centre.z - radius > view_->farPlane) return;
 
-    // Off screen entirely: skip. Level of detail by size on screen.
-    const float ppu = view_->PixelsPerUnit(std::max(centre.z, view_->nearPlane));
-    const float pixels = radius * ppu;
+    const float ppu = view_->PixelsPerUnit(std::max(centre.z - radius, view_->nearPlane));
     if (centre.z > view_->nearPlane + radius) {
+        // Off screen entirely: nothing to draw.
+        const float r = radius * ppu;
         RasterVertex c = view_->Project(centre);
-        if (c.x + pixels < 0 || c.x - pixels > view_->width || c.y + pixels < 0 || c.y - pixels > view_->height) return;
+        if (c.x + r < 0 || c.x - r > view_->width || c.y + r < 0 || c.y - r > view_->height) return;
     }
-    const int detail = pixels < 14 ? 0 : pixels < 70 ? 1 : 2;
+    // Level of detail by the shape's size on screen.
+    const float pixels = extent * ppu;
+    const int detail = pixels < 48 ? 0 : pixels < 160 ? 1 : 2;
     const ShapeMesh& mesh = MeshOf(s.shape, detail);
     ++stats_.shapes;
 
-    cameraPoints_.resize(mesh.vertices.size());
-    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+    const size_t n = mesh.vertices.size();
+    cameraPoints_.resize(n);
+    projected_.resize(n);
+    float minZ = 1e30f;
+    for (size_t i = 0; i < n; ++i) {
         const MeshVertex& mv = mesh.vertices[i];
         Vec3 local = Scale(mv.position, dims.scale) + Vec3{0, mv.stretch * dims.stretch, 0} + s.offset;
         cameraPoints_[i] = toCamera.MultiplyPoint(local);
+        minZ = std::min(minZ, cameraPoints_[i].z);
     }
+    const bool clip = minZ < view_->nearPlane;
+    if (!clip)
+        for (size_t i = 0; i < n; ++i) projected_[i] = view_->Project(cameraPoints_[i]);
+
     const bool flip = Determinant3(model) < 0;
     const bool ortho = view_->orthographic;
     Color color = s.color;
     if (blend == RasterBlend::Opaque) color.a = 1;
     for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-        Vec3 tri[3] = {cameraPoints_[mesh.indices[t]], cameraPoints_[mesh.indices[t + 1]],
-                       cameraPoints_[mesh.indices[t + 2]]};
-        Vec3 normal = Cross(tri[1] - tri[0], tri[2] - tri[0]);
+        const uint16_t i0 = mesh.indices[t], i1 = mesh.indices[t + 1], i2 = mesh.indices[t + 2];
+        const Vec3& a = cameraPoints_[i0];
+        const Vec3& b = cameraPoints_[i1];
+        const Vec3& c = cameraPoints_[i2];
+        Vec3 normal = Cross(b - a, c - a);
         if (flip) normal = -normal;
-        const float facing = ortho ? normal.z : Dot(normal, tri[0]);
+        const float facing = ortho ? normal.z : Dot(normal, a);
         if (facing >= 0) {
             if (!mesh.doubleSided) continue;
             normal = -normal;
         }
-        DrawPolygon(tri, 3, Shade(normal, color), blend);
+        const uint32_t argb = Shade(normal, color);
+        if (clip) {
+            Vec3 tri[3] = {a, b, c};
+            DrawPolygon(tri, 3, argb, blend);
+        } else {
+            FillTriangle(*target_, projected_[i0], projected_[i1], projected_[i2], argb, blend);
+            ++stats_.triangles;
+        }
     }
-
 }
 
 void WorldRenderer::CollectIcon(const ShapeRenderer& s) {
@@ -158,24 +179,65 @@ void WorldRenderer::CollectIcon(const ShapeRenderer& s) {
         {front.z, int(overlayItems_.size()), 0, cp, {p.x * inv - side / 2, p.y * inv - side / 2, side, side}, 0, 0});
 }
 
-void WorldRenderer::DrawShadow(const ShapeRenderer& s) {
+namespace {
+
+/// Where a shape meets the ground's view: its centre, lowest point and footprint radius.
+struct Footprint {
+    Vec3 centre;
+    float bottom = 0, radius = 0;
+};
+
+Footprint FootprintOf(const ShapeRenderer& s) {
     const Dimensions dims = DimensionsOf(s);
     const Mat4 model = s.transform().localToWorld();
-    const Vec3 base = model.MultiplyPoint(s.offset);
+    Footprint f;
+    f.centre = model.MultiplyPoint(s.offset);
     const Vec3 ax = model.MultiplyVector({dims.scale.x * 0.5f, 0, 0});
+    const Vec3 ay = model.MultiplyVector({0, dims.scale.y * 0.5f + dims.stretch, 0});
     const Vec3 az = model.MultiplyVector({0, 0, dims.scale.z * 0.5f});
-    const float height = base.y;
-    if (height < -0.05f) return;  // below the ground: nothing to cast on
+    f.bottom = f.centre.y - std::abs(ax.y) - std::abs(ay.y) - std::abs(az.y);
+    f.radius = std::max(std::sqrt(ax.x * ax.x + ax.z * ax.z), std::sqrt(az.x * az.x + az.z * az.z));
+    return f;
+}
+
+bool CastsShadow(const ShapeRenderer& s) {
+    return s.enabled() && s.castShadow && s.shape != Shape::Plane && s.color.a > 0.002f;
+}
+
+/// A shape resting on another of the same object (a head on a body) leaves the shadow to the one
+/// below, so a figure casts one shadow rather than a stack of them.
+bool RestsOnNeighbour(const ShapeRenderer& s, const Footprint& own) {
+    Transform* parent = s.transform().parent();
+    if (!parent) return false;
+    auto covers = [&](const GameObject& go) {
+        for (auto* other : go.GetComponents<ShapeRenderer>()) {
+            if (other == &s || !CastsShadow(*other)) continue;
+            Footprint f = FootprintOf(*other);
+            const float dx = f.centre.x - own.centre.x, dz = f.centre.z - own.centre.z;
+            if (f.bottom < own.bottom - 0.02f && dx * dx + dz * dz <= f.radius * f.radius) return true;
+        }
+        return false;
+    };
+    if (covers(parent->gameObject())) return true;
+    for (Transform* sibling : parent->children())
+        if (sibling->gameObject().activeInHierarchy() && covers(sibling->gameObject())) return true;
+    return false;
+}
+
+}  // namespace
+
+void WorldRenderer::DrawShadow(const ShapeRenderer& s) {
+    const Footprint foot = FootprintOf(s);
+    if (foot.bottom < -0.05f || RestsOnNeighbour(s, foot)) return;  // below the ground, or not the lowest
+    const Vec3 base = foot.centre;
+    const float height = foot.bottom;
     const float fade = std::clamp(1.0f - height / 6.0f, 0.0f, 1.0f);
     if (fade <= 0) return;
-    const float rx = std::sqrt(ax.x * ax.x + ax.z * ax.z), rz = std::sqrt(az.x * az.x + az.z * az.z);
-    const float spread = 1.0f + height * 0.08f;
+    const float r = foot.radius * 0.95f * (1.0f + height * 0.08f);
     Vec3 pts[16];
     for (int i = 0; i < 16; ++i) {
         float t = 2 * kPi * float(i) / 16;
-        Vec3 world{base.x + std::cos(t) * std::max(rx, rz) * 0.95f * spread, 0.015f,
-                   base.z + std::sin(t) * std::max(rz, rx) * 0.95f * spread};
-        pts[i] = view_->ToCamera(world);
+        pts[i] = view_->ToCamera({base.x + std::cos(t) * r, 0.015f, base.z + std::sin(t) * r});
     }
     DrawPolygon(pts, 16, PackColor({0.05f, 0.07f, 0.12f, 0.26f * fade}), RasterBlend::Alpha);
 }
@@ -260,7 +322,7 @@ void WorldRenderer::Render(Engine& engine, const WorldView& view, FrameBuffer& t
         DrawShape(*s, RasterBlend::Opaque);
     }
     for (ShapeRenderer* s : shapes)
-        if (s->enabled() && s->castShadow && s->shape != Shape::Plane && s->color.a > 0.002f) DrawShadow(*s);
+        if (CastsShadow(*s)) DrawShadow(*s);
     std::stable_sort(translucent_.begin(), translucent_.end(),
                      [](const Translucent& a, const Translucent& b) { return a.depth > b.depth; });
     for (const Translucent& t : translucent_) DrawShape(*t.shape, RasterBlend::Alpha);

@@ -70,6 +70,7 @@ private:
     Vec3 lightCamera_, upCamera_;
     WorldStats stats_;
     std::vector<Vec3> cameraPoints_;
+    std::vector<RasterVertex> projected_;
     std::vector<Translucent> translucent_;
     std::vector<OverlayItem> overlayItems_;
 };

@@ -1,6 +1,7 @@
 #include "platform/render/sdl/SdlRenderer.h"
 
 #include <cstddef>
+#include <cstring>
 
 #include "platform/core/Log.h"
 
@@ -34,6 +35,22 @@ void SdlRenderer::Draw(SceneRenderer& frame, const SDL_Rect& viewport) {
     PlayBack(frame.drawList());
     text_.EndFrame();
     SDL_RenderSetViewport(renderer_, nullptr);
+}
+
+void SdlRenderer::DrawOnSurface(SceneRenderer& frame, SDL_Surface* surface) {
+    const int w = frame.width(), h = frame.height();
+    if (!surface || surface->w != w || surface->h != h || surface->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        frame.worldImage().size() < size_t(w) * size_t(h))
+        return Draw(frame, SDL_Rect{0, 0, w, h});
+    SDL_RenderFlush(renderer_);  // what is queued must not land on top of the new image later
+    SDL_LockSurface(surface);
+    const uint32_t* src = frame.worldImage().data();
+    for (int y = 0; y < h; ++y)
+        std::memcpy(static_cast<uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch), src + size_t(y) * size_t(w),
+                    size_t(w) * 4);
+    SDL_UnlockSurface(surface);
+    PlayBack(frame.drawList());
+    text_.EndFrame();
 }
 
 void SdlRenderer::PlayBack(const DrawList& list) {

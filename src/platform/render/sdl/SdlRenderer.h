@@ -25,6 +25,9 @@ public:
     /// Draws `frame` (its world image and draw list) at `viewport`, whose size should be the
     /// frame's. Does not clear outside the viewport or present.
     void Draw(SceneRenderer& frame, const SDL_Rect& viewport);
+    /// Draws `frame` on a software renderer's own surface, copying the world image straight into
+    /// its pixels (no texture upload and blit). The surface must be ARGB8888 of the frame's size.
+    void DrawOnSurface(SceneRenderer& frame, SDL_Surface* surface);
     SDL_Renderer* renderer() const { return renderer_; }
     SdlText& text() { return text_; }
 
