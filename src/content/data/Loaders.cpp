@@ -1,6 +1,7 @@
 #include "content/data/Loaders.h"
 
 #include "content/data/LoadCreatures.h"
+#include "content/data/LoadEggs.h"
 #include "content/data/LoadMissions.h"
 #include "content/data/LoadOffers.h"
 #include "content/data/LoadSettings.h"
@@ -16,6 +17,7 @@ const std::vector<DataLoader>& DataLoaders() {
         {"missions.json", &LoadMissions},
         {"settings.json", &LoadSettings},
         {"creatures.json", &LoadCreatures},
+        {"eggs.json", &LoadEggs},
     };
     return loaders;
 }
