@@ -11,6 +11,7 @@
 #include "game/battle/Turret.h"
 #include "game/battle/TurretPlatform.h"
 #include "game/board/TapTarget.h"
+#include "game/ui/LookAtCamera.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/GameObject.h"
@@ -74,14 +75,16 @@ hf::ShapeRenderer* AddShape(hf::GameObject* go, hf::Shape shape, hf::Vec3 size, 
 HealthBar* BuildBar(hf::GameObject* parent, hf::Vec3 at, float width, hf::Color fillColor) {
     hf::GameObject* holder = hf::GameObject::Create("HealthBar", parent);
     holder->transform().SetLocalPosition(at);
+    holder->AddComponent<LookAtCamera>();
     auto* bar = holder->AddComponent<HealthBar>();
     hf::GameObject* back = hf::GameObject::Create("Background", holder);
     bar->background = AddShape(back, hf::Shape::Box, {width, 0.18f, 0.04f}, hf::Color::Rgb(0x2B2B2B));
     bar->background->castShadow = false;
     hf::GameObject* fill = hf::GameObject::Create("Bar", holder);
-    fill->transform().SetLocalPosition({-width * 0.5f, 0, -0.03f});
+    // Thicker than the background, so the fill shows from either side.
+    fill->transform().SetLocalPosition({-width * 0.5f, 0, 0});
     fill->transform().SetLocalScale({width, 1, 1});
-    AddShape(fill, hf::Shape::Box, {1, 0.14f, 0.04f}, fillColor, {0.5f, 0, 0})->castShadow = false;
+    AddShape(fill, hf::Shape::Box, {1, 0.14f, 0.08f}, fillColor, {0.5f, 0, 0})->castShadow = false;
     bar->bar = fill;
     return bar;
 }

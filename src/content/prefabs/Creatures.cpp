@@ -10,6 +10,7 @@
 #include "game/battle/AnimationEvents.h"
 #include "game/battle/Creature.h"
 #include "game/battle/HealthBar.h"
+#include "game/ui/LookAtCamera.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -65,6 +66,7 @@ std::shared_ptr<const hf::AnimatorController> ControllerFor(const CreatureStats&
 void BuildHealthBar(hf::GameObject& root, const CreatureStats& s) {
     hf::GameObject* holder = hf::GameObject::Create("HealthBar", &root);
     holder->transform().SetLocalPosition({0, s.height + 0.25f, 0});
+    holder->AddComponent<LookAtCamera>();
     auto* bar = holder->AddComponent<HealthBar>();
 
     hf::GameObject* back = hf::GameObject::Create("Background", holder);
@@ -74,10 +76,11 @@ void BuildHealthBar(hf::GameObject& root, const CreatureStats& s) {
     backShape->castShadow = false;
 
     hf::GameObject* fill = hf::GameObject::Create("Bar", holder);
-    fill->transform().SetLocalPosition({-kBarWidth * 0.5f, 0, -0.02f});
+    // Thicker than the background, so the fill shows from either side.
+    fill->transform().SetLocalPosition({-kBarWidth * 0.5f, 0, 0});
     fill->transform().SetLocalScale({kBarWidth, 1, 1});
     auto* fillShape = fill->AddComponent<hf::ShapeRenderer>();
-    fillShape->size = {1, kBarHeight * 0.8f, 0.02f};
+    fillShape->size = {1, kBarHeight * 0.8f, 0.05f};
     fillShape->offset = {0.5f, 0, 0};  // grows from the bar's left end
     fillShape->color = s.side == Alliance::Player ? hf::Color::Rgb(0x4CD964) : hf::Color::Rgb(0xFF3B30);
     fillShape->castShadow = false;

@@ -75,10 +75,10 @@ void BuildGround() {
 void BuildCamera() {
     hf::GameObject* go = hf::GameObject::Create("Main Camera");
     go->SetTag("MainCamera");
-    go->transform().SetPosition({0, 17.5f, -14.5f});
-    go->transform().LookAt({0, 0, 2.2f});
+    go->transform().SetPosition({0, 19.5f, -12.0f});
+    go->transform().LookAt({0, 0, 4.4f});
     auto* camera = go->AddComponent<hf::Camera>();
-    camera->fieldOfView = 52;
+    camera->fieldOfView = 46;
     camera->backgroundColor = hf::Color::Rgb(0x8FD3F4);
 }
 
@@ -105,8 +105,8 @@ void BuildBattle(hf::Scene&, const BattleLevel& level) {
     battlefield::EnemyBaseSpec enemy{.health = d.enemyHealth, .spawnRate = d.spawnRate, .eggs = {}};
     for (int l : d.eggLevels) enemy.eggs.push_back(&EnemyEggPrefab(l));
     battlefield::BuildEnemyBase(*lane, enemy);
-    battlefield::BuildTurretPlatform({-2.4f, 0, 5.0f}, d.turretCost);
-    battlefield::BuildTurretPlatform({2.4f, 0, 8.5f}, d.turretCost * 2);
+    battlefield::BuildTurretPlatform({-2.3f, 0, 6.6f}, d.turretCost);
+    battlefield::BuildTurretPlatform({2.3f, 0, 9.4f}, d.turretCost * 2);
 
     // The board lies behind the player's base, its first row just clear of the base's back.
     hf::GameObject* boardAnchor = hf::GameObject::Create("BoardAnchor");

@@ -63,7 +63,12 @@ void Base::CheckAvailability() {
     if (!n) return;
     if (!available && !colorLerpSequence) {
         n->color = hf::Color::Red();
-        colorLerpSequence = engine().tweens().To(&n->color, hf::Color::Red(), 0.25f).SetLink(n->gameObject().handle());
+        // Kept after it ends (no auto-kill): it marks the nest as red until the area clears.
+        colorLerpSequence = engine()
+                                .tweens()
+                                .To(&n->color, hf::Color::Red(), 0.25f)
+                                .SetAutoKill(false)
+                                .SetLink(n->gameObject().handle());
     } else if (available && colorLerpSequence) {
         colorLerpSequence.Kill();
         colorLerpSequence = {};

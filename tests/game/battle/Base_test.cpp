@@ -55,6 +55,13 @@ TEST_F(BaseTest, EggCannotLandWhileTheSpawnAreaIsOccupied) {
     EXPECT_EQ(playerBase->nest->color, hf::Color::Red());
     DropEgg();
     EXPECT_TRUE(events->eggsDropped.empty());
+
+    hf::Destroy(&c->gameObject());
+    RunSeconds(0.6f);
+    EXPECT_TRUE(playerBase->IsAvailable());
+    EXPECT_EQ(playerBase->nest->color, hf::Color::Rgb(0x8B5A2B)) << "the nest's own colour again";
+    DropEgg();
+    EXPECT_EQ(events->eggsDropped.size(), 1u);
 }
 
 TEST_F(BaseTest, SpeedBoostDuringTheCrackReleasesTheCreatureSooner) {
