@@ -260,6 +260,7 @@ int RunWindow(hf::Engine& engine, const WindowSettings& settings, const std::fun
         SDL_GetRendererOutputSize(s.renderer, &dw, &dh);
         pump.box = FitPortrait(dw, dh);
         engine.input().SetScreenSize({float(pump.box.width), float(pump.box.height)});
+        if (settings.beforeFrame) settings.beforeFrame(n);
         pump.Poll();
         if (pump.quit) break;
 

@@ -23,6 +23,9 @@ struct WindowSettings {
     std::string title = "Hatchfield";
     std::optional<int64_t> frames;  ///< close after this many frames
     std::string captureFile;        ///< with frames: save the last frame as a PNG here
+    /// Called with the frame's number (from 0) before its events are read; tests drive the window
+    /// through it (pushing SDL events).
+    std::function<void(int64_t)> beforeFrame;
 };
 
 /// Opens the window, calls `onStart` (which loads the first scene), runs until the window is closed

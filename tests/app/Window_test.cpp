@@ -1,0 +1,223 @@
+// The real window under a virtual X display: it opens, draws, quits cleanly, and SDL's mouse,
+// touch-free clicks and keys reach the game at the right place, bars or not.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <set>
+#include <sstream>
+
+#include "Xvfb.h"
+#include "app/sdl/Window.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/render/PngFile.h"
+#include "platform/services/SimulatedAdMediation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "support/EngineFixture.h"
+#include "support/Program.h"
+
+namespace hf::test {
+namespace {
+
+/// Distinct colours in a PNG: a blank or failed frame has one.
+size_t DistinctColours(const std::vector<uint32_t>& pixels) {
+    std::set<uint32_t> seen(pixels.begin(), pixels.end());
+    return seen.size();
+}
+
+void ExpectFrame(const std::filesystem::path& png, int width, int height) {
+    int w = 0, h = 0;
+    std::vector<uint32_t> pixels;
+    std::string error;
+    ASSERT_TRUE(ReadPng(png, w, h, pixels, error)) << error;
+    EXPECT_EQ(w, width);
+    EXPECT_EQ(h, height);
+    EXPECT_GT(DistinctColours(pixels), 8u) << png;
+}
+
+TEST(WindowProgramTest, OpensAndDrawsTheSplashAndABattle) {
+    HF_REQUIRE_XVFB();
+    TempDir dir;
+    auto splash = dir.path() / "splash.png";
+    auto r = RunProgram({"--data-dir", dir.str(), "--frames", "5", "--capture", splash.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Loaded scene Splash"), std::string::npos) << r.output;
+    ExpectFrame(splash, 450, 975);
+
+    auto battle = dir.path() / "battle.png";
+    r = RunProgram({"--data-dir", dir.str(), "--scene", "Level_1", "--frames", "30", "--capture", battle.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Loaded scene Level_1"), std::string::npos) << r.output;
+    ExpectFrame(battle, 450, 975);
+}
+
+TEST(WindowProgramTest, WithoutADisplaySaysSoInOneLineAndPointsToHeadless) {
+    TempDir dir;
+    std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    auto r = RunProgram({"--data-dir", dir.str(), "--frames", "5"});
+    if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find("cannot open a window"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+}
+
+class WindowTest : public EngineFixture {
+protected:
+    /// A scene with one button whose screen rectangle is (100, 200) - (220, 280), bottom-left origin.
+    void LoadButtonScene() {
+        LoadTestScene([&](Scene&) {
+            auto* canvas = GameObject::Create("Canvas");
+            canvas->AddComponent<Canvas>();
+            auto* go = GameObject::Create("Button", canvas);
+            auto* rt = go->AddComponent<RectTransform>();
+            rt->anchorMin = rt->anchorMax = {0, 0};
+            rt->pivot = {0, 0};
+            rt->anchoredPosition = {100, 200};
+            rt->sizeDelta = {120, 80};
+            go->AddComponent<Image>()->sprite = "button";
+            button = go->AddComponent<Button>();
+            button->onClick.Connect([this] { ++clicks; });
+        });
+    }
+    static void PushMouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.which = 0;
+        e.button.x = x;
+        e.button.y = y;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&e);
+    }
+    static void PushKey(SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        SDL_PushEvent(&e);
+    }
+
+    Button* button = nullptr;
+    int clicks = 0;
+    bool quit = false;
+};
+
+TEST_F(WindowTest, AClickAtTheButtonsPlaceReachesItWithOrWithoutBars) {
+    HF_REQUIRE_XVFB();
+    struct Case {
+        int width, height;
+        int barX;  // the game's left edge in the window
+    };
+    // 450 x 975 is the game's own shape; 900 wide shows bars of 225 on either side.
+    for (Case c : {Case{450, 975, 0}, Case{900, 975, 225}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        LoadButtonScene();
+        clicks = 0;
+        app::WindowSettings settings;
+        settings.width = c.width;
+        settings.height = c.height;
+        settings.frames = 12;
+        settings.beforeFrame = [&](int64_t frame) {
+            // A click off the button first, in the bar or beside it: nothing happens.
+            if (frame == 3) {
+                PushMouse(SDL_MOUSEBUTTONDOWN, c.barX + 20, 975 - 100);
+                PushMouse(SDL_MOUSEBUTTONUP, c.barX + 20, 975 - 100);
+            }
+            if (frame == 5) {
+                PushMouse(SDL_MOUSEBUTTONDOWN, c.barX + 160, 975 - 240);
+                PushMouse(SDL_MOUSEBUTTONUP, c.barX + 160, 975 - 240);
+            }
+        };
+        int code = app::RunWindow(*engine, settings, [] {}, [&] { quit = true; });
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(quit);
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(engine->input().screenSize(), (Vec2{450, 975}));
+    }
+}
+
+TEST_F(WindowTest, EscapeIsTheBackSignalAndClosingTheWindowQuits) {
+    HF_REQUIRE_XVFB();
+    LoadButtonScene();
+    int backs = 0;
+    engine->input().back.Connect([&] { ++backs; });
+    app::WindowSettings settings;
+    settings.beforeFrame = [&](int64_t frame) {
+        if (frame == 2) PushKey(SDLK_ESCAPE);
+        if (frame == 4) {
+            SDL_Event e{};
+            e.type = SDL_QUIT;
+            SDL_PushEvent(&e);
+        }
+        ASSERT_LT(frame, 100) << "the window did not close";
+    };
+    int frames = 0;
+    engine->frameEnded.Connect([&] { ++frames; });
+    EXPECT_EQ(app::RunWindow(*engine, settings, [] {}, [&] { quit = true; }), 0);
+    EXPECT_TRUE(quit);
+    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(frames, 4);  // the quit is seen before the fifth frame runs
+}
+
+TEST_F(WindowTest, ARewardedVideoCoversTheGameAndItsCloseButtonFailsIt) {
+    HF_REQUIRE_XVFB();
+    SimulatedAdSettings ads;
+    ads.videoSeconds = 30;
+    engine->services().ads = std::make_unique<SimulatedAdMediation>(ads);
+    LoadButtonScene();
+    std::optional<bool> result;
+    app::WindowSettings settings;
+    settings.frames = 20;
+    settings.beforeFrame = [&](int64_t frame) {
+        if (frame == 1) engine->services().ads->ShowRewarded("RV_Revive", [&](bool ok) { result = ok; });
+        if (frame == 5) {
+            // On the button under the cover: the cover takes it.
+            PushMouse(SDL_MOUSEBUTTONDOWN, 160, 975 - 240);
+            PushMouse(SDL_MOUSEBUTTONUP, 160, 975 - 240);
+        }
+        if (frame == 8) {
+            auto ad = engine->services().ads->onScreen();
+            ASSERT_TRUE(ad.has_value());
+            ASSERT_TRUE(ad->canClose);
+            // The close button sits in the top-right corner of the cover.
+            PushMouse(SDL_MOUSEBUTTONDOWN, 450 - 18 - 22, 18 + 22);
+            PushMouse(SDL_MOUSEBUTTONUP, 450 - 18 - 22, 18 + 22);
+        }
+    };
+    EXPECT_EQ(app::RunWindow(*engine, settings, [] {}, [] {}), 0);
+    EXPECT_EQ(clicks, 0);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(*result);
+    EXPECT_FALSE(engine->services().ads->onScreen().has_value());
+}
+
+TEST(LetterboxTest, KeepsThePortraitShapeCentred) {
+    struct Case {
+        int w, h;
+        app::Letterbox expected;
+    };
+    const Case cases[] = {
+        {450, 975, {0, 0, 450, 975}},
+        {900, 1950, {0, 0, 900, 1950}},  // a high-density screen: twice the pixels
+        {900, 975, {225, 0, 450, 975}},  // too wide: bars left and right
+        {450, 1200, {0, 112, 450, 975}}, // too tall: bars above and below
+        {0, 0, {0, 0, 1, 1}},            // a minimised window still gives a usable size
+    };
+    for (const auto& c : cases) {
+        app::Letterbox b = app::FitPortrait(c.w, c.h);
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        EXPECT_EQ(b.x, c.expected.x);
+        EXPECT_EQ(b.y, c.expected.y);
+        EXPECT_EQ(b.width, c.expected.width);
+        EXPECT_EQ(b.height, c.expected.height);
+    }
+}
+
+}  // namespace
+}  // namespace hf::test
