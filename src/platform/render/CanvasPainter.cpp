@@ -18,8 +18,8 @@ enum class SpriteShape { Plain, Rounded, Pill, Circle, Icon };
 SpriteShape ShapeOf(const std::string& sprite, uint32_t& codepoint) {
     codepoint = 0;
     if (sprite.empty()) return SpriteShape::Plain;
-    if (sprite == "circle") return SpriteShape::Circle;
-    if (sprite == "pill") return SpriteShape::Pill;
+    if (sprite == "circle" || sprite == "dot") return SpriteShape::Circle;
+    if (sprite == "pill" || sprite == "bar") return SpriteShape::Pill;
     std::string_view name = sprite;
     if (name.starts_with("icon:")) name.remove_prefix(5);
     codepoint = IconCodepoint(name);
@@ -109,9 +109,13 @@ void PaintImage(const Image& image, const UIDrawItem& item, const PointMap& map,
     uint32_t codepoint = 0;
     SpriteShape shape = ShapeOf(image.sprite, codepoint);
     if (shape == SpriteShape::Icon) {
+        // Icons keep their own colours: only the control's state tint and the alphas apply.
+        const Color base = image.color, tinted = image.tintedColor();
+        auto ratio = [](float a, float b) { return b > 1e-4f ? std::clamp(a / b, 0.0f, 1.0f) : 1.0f; };
+        const Color tint{ratio(tinted.r, base.r), ratio(tinted.g, base.g), ratio(tinted.b, base.b), color.a};
         Rect box = MappedBounds(r, map);
         float side = std::min(box.width, box.height);
-        out.AddIcon(codepoint, {box.center().x - side / 2, box.center().y - side / 2, side, side}, color);
+        out.AddIcon(codepoint, {box.center().x - side / 2, box.center().y - side / 2, side, side}, tint);
         return;
     }
 

@@ -1,10 +1,11 @@
 #pragma once
 // Turns the UI's draw items into DrawList commands. How a graphic looks:
-//   Image   its sprite name picks the shape: "" a plain rectangle; "circle" an ellipse filling the
-//           rectangle; "pill" fully rounded ends; "icon:NAME" or a bare icon name (IconSet.h) that
-//           icon, fitted and centred; any other name a rectangle with rounded corners (a panel or
-//           button). Colour: the graphic's colour with its control's state tint (pressed, disabled)
-//           and the canvas groups' alpha. A Filled image shows its fill amount (horizontal,
+//   Image   its sprite name picks the shape: "" a plain rectangle; "circle" or "dot" an ellipse
+//           filling the rectangle; "pill" or "bar" fully rounded ends; "icon:NAME" or a bare icon
+//           name (IconSet.h) that icon, fitted and centred, in its own colours; any other name a
+//           rectangle with rounded corners (a panel or button). Colour: the graphic's colour with
+//           its control's state tint (pressed, disabled) and the canvas groups' alpha (an icon
+//           takes only the tint and the alpha). A Filled image shows its fill amount (horizontal,
 //           vertical or radial, from its origin).
 //   RawImage a rectangle of its colour (textures are not drawn).
 //   Text    its rich-text runs, aligned in its rectangle and wrapped at its width; the text of a

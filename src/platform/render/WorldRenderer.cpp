@@ -182,6 +182,8 @@ void WorldRenderer::CollectIcon(const ShapeRenderer& s) {
 namespace {
 
 /// Where a shape meets the ground's view: its centre, lowest point and footprint radius.
+constexpr float kMaxShadowRadius = 1.6f;  // world units
+
 struct Footprint {
     Vec3 centre;
     float bottom = 0, radius = 0;
@@ -228,6 +230,9 @@ bool RestsOnNeighbour(const ShapeRenderer& s, const Footprint& own) {
 
 void WorldRenderer::DrawShadow(const ShapeRenderer& s) {
     const Footprint foot = FootprintOf(s);
+    // Blob shadows suit figures and props; slabs, tiles and buildings-sized blocks cast none.
+    const float tall = foot.centre.y - foot.bottom;
+    if (foot.radius > kMaxShadowRadius || tall < foot.radius * 0.4f) return;
     if (foot.bottom < -0.05f || RestsOnNeighbour(s, foot)) return;  // below the ground, or not the lowest
     const Vec3 base = foot.centre;
     const float height = foot.bottom;

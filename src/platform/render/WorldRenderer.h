@@ -2,7 +2,7 @@
 // Draws the world of the loaded scenes through a camera into a FrameBuffer, in software: every
 // enabled ShapeRenderer on an active object as a flat-shaded solid (a fixed light from the upper
 // left plus sky light, back faces culled, depth buffered, clipped at the near plane), a soft blob
-// shadow under shapes that cast one, translucent shapes after the opaque ones, then the particles
+// shadow under figure-sized shapes that cast one (one per figure: the lowest of its shapes), translucent shapes after the opaque ones, then the particles
 // of every live ParticleSystem as camera-facing discs. What needs text or icons (icons on shapes,
 // world-space canvases) goes to a DrawList, far to near, leaving out what solid shapes hide.
 #include <cstdint>
