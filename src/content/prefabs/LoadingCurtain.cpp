@@ -10,15 +10,18 @@ namespace content {
 namespace {
 
 struct CloudDef {
-    float closedX, openX, y, width, height, seconds;
+    float closedX, openX, y, seconds;
 };
 
-// Centred on the 1125 x 2436 reference screen: two columns of overlapping clouds that cover it,
-// leaving sideways, the middle ones a little later so the curtain parts unevenly.
+constexpr hf::Vec2 kCloudSize{1300, 1250};
+
+// Centred on the 1125 x 2436 reference screen: four rows of three overlapping clouds that cover
+// it, each leaving sideways; the timings differ a little so the curtain parts unevenly.
 constexpr CloudDef kClouds[] = {
-    {-300, -1650, 850, 1150, 1000, 0.55f}, {300, 1650, 820, 1150, 1000, 0.6f},
-    {-280, -1650, 0, 1150, 1000, 0.65f},   {280, 1650, 30, 1150, 1000, 0.7f},
-    {-300, -1650, -840, 1150, 1000, 0.6f}, {300, 1650, -860, 1150, 1000, 0.55f},
+    {0, 1700, 1000, 0.7f},    {-480, -1700, 1000, 0.55f}, {420, 1700, 960, 0.6f},
+    {0, -1700, 330, 0.65f},   {-460, -1700, 330, 0.65f},  {400, 1700, 360, 0.7f},
+    {0, 1700, -330, 0.6f},    {-480, -1700, -330, 0.6f},  {420, 1700, -360, 0.65f},
+    {0, -1700, -1000, 0.55f}, {-460, -1700, -1000, 0.7f}, {400, 1700, -960, 0.55f},
 };
 
 }  // namespace
@@ -32,7 +35,7 @@ void BuildLoadingCurtain() {
     int i = 0;
     for (const CloudDef& d : kClouds) {
         auto* c = ui::Element("Cloud" + std::to_string(++i), go, {0.5f, 0.5f}, {0.5f, 0.5f}, {d.closedX, d.y},
-                              {d.width, d.height});
+                              kCloudSize);
         ui::AddImage(c, hf::Color::White(), "cloud", true);  // a closed curtain takes the taps
         auto* cloud = c->AddComponent<Cloud>();
         cloud->closePos = {d.closedX, d.y};

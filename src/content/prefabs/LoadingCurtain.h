@@ -1,5 +1,5 @@
 #pragma once
-// The cloud curtain: six clouds that cover the screen when a scene starts and part to either side
+// The cloud curtain: twelve clouds that cover the screen when a scene starts and part to either side
 // (CanvasLoading opens it at start). Scene switches close it first: CanvasLoading::CloseThen.
 namespace content {
 
