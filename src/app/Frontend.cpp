@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "app/Script.h"
 #include "app/sdl/Offscreen.h"
 #include "app/sdl/Window.h"
 #include "platform/core/Engine.h"
@@ -28,7 +29,7 @@ int RunWindowed(Game& game, const Options& options) {
     return RunWindow(game.engine(), settings, [&] { game.Boot(); }, [&] { game.Shutdown(); });
 }
 
-int RunScreenshot(Game& game, const Options& options) {
+int RunScreenshot(Game& game, const Options& options, ScriptPlayer* script) {
     std::string error;
     if (!game.ApplyPreferences(options, error)) {
         std::fprintf(stderr, "hatchfield: %s\n", error.c_str());
@@ -47,6 +48,11 @@ int RunScreenshot(Game& game, const Options& options) {
     const float step = engine.time().fixedDeltaTime;
     const double seconds = options.seconds.value_or(1.0);
     while (engine.time().time < seconds - 1e-6) {
+        if (script && !script->BeforeFrame(engine, error)) {
+            std::fprintf(stderr, "hatchfield: script stopped: %s\n", error.c_str());
+            game.Shutdown();
+            return 1;
+        }
         engine.Tick(step);
         game.AdvanceClock(step);
     }

@@ -10,9 +10,12 @@ namespace app {
 /// saving --capture). Exit code 1 when no window can be opened, 2 for a bad --set-pref.
 int RunWindowed(Game& game, const Options& options);
 
+class ScriptPlayer;
+
 /// Runs the start scene without a window for --seconds (default 1) of game time at the fixed
-/// step, renders one frame of --size (default 450x975) with the software renderer and writes it
-/// to --screenshot as a PNG. Exit code 1 when the frame cannot be made or written.
-int RunScreenshot(Game& game, const Options& options);
+/// step, playing `script` if given (to stage a moment: a battle under way), renders one frame of
+/// --size (default 450x975) with the software renderer and writes it to --screenshot as a PNG.
+/// Exit code 1 when the frame cannot be made or written, or the script fails.
+int RunScreenshot(Game& game, const Options& options, ScriptPlayer* script = nullptr);
 
 }  // namespace app

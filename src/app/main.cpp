@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 #if HF_HAVE_SDL
-    if (screenshot) return app::RunScreenshot(game, options);
+    if (screenshot) return app::RunScreenshot(game, options, script ? &*script : nullptr);
     if (!options.headless && !script) return app::RunWindowed(game, options);
 #endif
     return app::RunHeadless(game, options, script ? &*script : nullptr);
