@@ -12,8 +12,8 @@ namespace BattleServices {
 float GameSpeed() { return Speeder::Speed(); }
 
 bool IsBossLevel() {
+    // Every creature asks when it is made: no search of a crowded scene, only the live manager.
     LevelManager* manager = LevelManager::Existing();
-    if (!manager) manager = hf::Engine::Current().FindObjectOfType<LevelManager>();
     return manager && manager->IsBossLevel();
 }
 

@@ -9,7 +9,7 @@ enum class Sound { Drop, Lose, Win, Hit };
 
 /// The game speed factor in force (1 normally).
 float GameSpeed();
-/// True when a level manager exists and reports a boss level.
+/// True when a level manager has started and reports a boss level.
 bool IsBossLevel();
 /// Plays a haptic through the platform library; nothing when there is none.
 void Haptic(hf::HapticKind kind);
