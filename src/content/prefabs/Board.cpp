@@ -115,7 +115,7 @@ UpgradeableSlot* BuildSpawnerSlot(hf::GameObject* parent, int index, hf::Vec3 at
     hf::Ref<UpgradeableSlot> ref(upgradeable);
 
     // The merge slot: sells the slot level's egg on a tap.
-    hf::GameObject* merge = hf::GameObject::Create("MergeSlot", root);
+    hf::GameObject* merge = hf::GameObject::Create("SpawnerMergeSlot" + std::to_string(index), root);
     AddBox(merge, {1, kSlotTop, 1}, kSpawnerSlot, layer::kSlot);
     Slot* slot = AddSlot(merge);
     slot->level = bought ? 1 : 0;
@@ -133,7 +133,7 @@ UpgradeableSlot* BuildSpawnerSlot(hf::GameObject* parent, int index, hf::Vec3 at
     merge->SetActive(bought);
 
     // The locked view: buys the slot on a tap.
-    hf::GameObject* locked = hf::GameObject::Create("LockedSlot", root);
+    hf::GameObject* locked = hf::GameObject::Create("LockedSlot" + std::to_string(index), root);
     AddBox(locked, {1, kSlotTop, 1}, kLocked, layer::kPlatform);
     locked->GetComponent<hf::ShapeRenderer>()->icon = "lock";
     Tappable(locked, [ref] {
@@ -144,7 +144,7 @@ UpgradeableSlot* BuildSpawnerSlot(hf::GameObject* parent, int index, hf::Vec3 at
     locked->SetActive(!bought);
 
     // The upgrade panel: raises the level on a tap while open.
-    hf::GameObject* panel = hf::GameObject::Create("UpgradePanel", root);
+    hf::GameObject* panel = hf::GameObject::Create("UpgradePanel" + std::to_string(index), root);
     AddBox(panel, {1, kSlotTop, 1}, kUpgradePanel, layer::kPlatform);
     Tappable(panel, [ref] {
         if (ref) ref->Upgrade();
