@@ -21,6 +21,10 @@
 //     and the upgrade toggle (opens or closes every spawner slot's upgrade panel).
 // It also names the content's physics layers (DefineLayers; idempotent).
 //
+// Object names (for scripts and tests): SpawnerSlot<i> with its views SpawnerMergeSlot<i>,
+// LockedSlot<i> and UpgradePanel<i>; MergeSlot<row>_<column>; ExpansionSlot<column> under the
+// SocketBlock; SpeedButton, SpeedBoost and UpgradeButton on the BoardCanvas.
+//
 // Save identities start with `saveIdPrefix`, not with the scene's name, so every battle level
 // shows the same board: "<prefix>/UpgradeableSlot/<i>", "<prefix>/Slots", "<prefix>/SocketBlock/0".
 #include <string>
