@@ -7,6 +7,7 @@
 #include <system_error>
 #include <thread>
 
+#include "app/Autoplay.h"
 #include "app/Script.h"
 #include "content/BuildList.h"
 #include "content/EngineSetup.h"
@@ -181,13 +182,14 @@ void Game::Shutdown() {
     engine_->Quit();
 }
 
-int RunHeadless(Game& game, const Options& options, ScriptPlayer* script) {
+int RunHeadless(Game& game, const Options& options, ScriptPlayer* script, Autoplay* bot) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     hf::Engine& engine = game.engine();
     const float step = engine.time().fixedDeltaTime;
     const bool bounded = options.frames || options.seconds;
-    if (!bounded && !script) hf::Log::Info("Running headless in real time until interrupted (Ctrl+C).");
+    const bool driven = script || bot;
+    if (!bounded && !driven) hf::Log::Info("Running headless in real time until interrupted (Ctrl+C).");
 
     std::string error;
     if (!game.ApplyPreferences(options, error)) {
@@ -206,11 +208,20 @@ int RunHeadless(Game& game, const Options& options, ScriptPlayer* script) {
                 game.Shutdown();
                 return 1;
             }
-            if (!bounded && script->finished()) break;
+            if (!bounded && script->finished() && !bot) break;
+        }
+        if (bot) {
+            std::string failure;
+            if (!bot->BeforeFrame(engine, failure)) {
+                hf::Log::Info("Autoplay stopped: " + failure);
+                game.Shutdown();
+                return 1;
+            }
+            if (!bounded && bot->finished()) break;
         }
         engine.Tick(step);
         game.AdvanceClock(step);
-        if (!bounded && !script) {
+        if (!bounded && !driven) {
             next += std::chrono::microseconds(int64_t(step * 1e6));
             std::this_thread::sleep_until(next);
         }

@@ -42,9 +42,10 @@ private:
 std::string SceneNames(const hf::Engine& engine);
 
 class ScriptPlayer;
+class Autoplay;
 
 /// Runs headless at a fixed step until the bound in `options` (or forever, paced in real time).
-/// With a script, the run also ends when the script has played out (if no bound is given).
-int RunHeadless(Game& game, const Options& options, ScriptPlayer* script = nullptr);
+/// With a script or the built-in player, the run also ends when it is done (if no bound is given).
+int RunHeadless(Game& game, const Options& options, ScriptPlayer* script = nullptr, Autoplay* bot = nullptr);
 
 }  // namespace app

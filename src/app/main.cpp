@@ -9,6 +9,7 @@
 #include "app/Frontend.h"
 #include "app/Game.h"
 #include "app/Options.h"
+#include "app/Autoplay.h"
 #include "app/Script.h"
 #include "content/BuildList.h"
 #include "platform/core/Log.h"
@@ -80,7 +81,9 @@ int main(int argc, char** argv) {
     }
 #if HF_HAVE_SDL
     if (screenshot) return app::RunScreenshot(game, options, script ? &*script : nullptr);
-    if (!options.headless && !script) return app::RunWindowed(game, options);
+    if (!options.headless && !script && !options.autoplay) return app::RunWindowed(game, options);
 #endif
-    return app::RunHeadless(game, options, script ? &*script : nullptr);
+    std::optional<app::Autoplay> bot;
+    if (options.autoplay) bot.emplace(options.levels);
+    return app::RunHeadless(game, options, script ? &*script : nullptr, bot ? &*bot : nullptr);
 }

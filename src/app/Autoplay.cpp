@@ -1,0 +1,219 @@
+#include "app/Autoplay.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/Script.h"
+#include "game/battle/Base.h"
+#include "game/board/Mergeable.h"
+#include "game/board/Slot.h"
+#include "game/board/SlotSpawner.h"
+#include "game/board/Speeder.h"
+#include "game/framework/EventManager.h"
+#include "game/framework/LevelManager.h"
+#include "game/framework/SaveData.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+
+namespace app {
+namespace {
+
+using ZarnokGame::EventSystem::EventManager;
+using ZarnokGame::EventSystem::Listener;
+
+constexpr double kThinkSeconds = 0.2;     // between decisions, like a quick but human player
+constexpr double kDragSeconds = 0.25;
+constexpr double kLevelTimeout = 900.0;   // game seconds: a battle this long is stuck
+
+hf::GameObject* ActiveNamed(hf::Engine& engine, const char* name) { return engine.FindObjectByName(name); }
+
+bool IsBattleScene(hf::Engine& engine) {
+    hf::Scene* s = engine.activeScene();
+    return s && s->name().rfind("Level_", 0) == 0;
+}
+
+}  // namespace
+
+Autoplay::Autoplay(int levels) : levels_(levels) {}
+
+Autoplay::~Autoplay() {
+    if (!subscribed_) return;
+    EventManager::StopListening("OnGameFinished", Listener<>::Fn_(this, {}));
+    EventManager::StopListening("OnGameFailed", Listener<>::Fn_(this, {}));
+}
+
+void Autoplay::OnFinished() {
+    ++played_;
+    ++won_;
+    Report(hf::Engine::Current(), "won");
+}
+
+void Autoplay::OnFailed() {
+    ++played_;
+    ++lost_;
+    Report(hf::Engine::Current(), "lost");
+}
+
+void Autoplay::Report(hf::Engine& engine, const char* outcome) {
+    char line[160];
+    std::snprintf(line, sizeof line, "Autoplay: level %d (%s) %s after %.1f s; money %.0f", SaveData::CurrentLevel(),
+                  engine.activeScene() ? engine.activeScene()->name().c_str() : "?", outcome,
+                  engine.time().time - levelStart_, double(SaveData::Money()));
+    hf::Log::Info(line);
+    if (finished()) {
+        std::snprintf(line, sizeof line, "Autoplay: done, %d won, %d lost", won_, lost_);
+        hf::Log::Info(line);
+    }
+}
+
+bool Autoplay::Tap(hf::Engine& engine, hf::GameObject* target) {
+    if (!target) return false;
+    auto p = ScreenPointOf(engine, *target);
+    if (!p) return false;
+    engine.input().PointerDown(*p);
+    from_ = *p;
+    gesture_ = 1;
+    return true;
+}
+
+bool Autoplay::Drag(hf::Engine& engine, hf::GameObject* from, hf::GameObject* to) {
+    if (!from || !to) return false;
+    auto a = ScreenPointOf(engine, *from);
+    auto b = ScreenPointOf(engine, *to);
+    if (!a || !b) return false;
+    engine.input().PointerDown(*a);
+    from_ = *a;
+    to_ = *b;
+    gestureStart_ = engine.time().unscaledTime;
+    gesture_ = 2;
+    return true;
+}
+
+bool Autoplay::BattleMove(hf::Engine& engine) {
+    Base* base = nullptr;
+    for (Base* b : engine.FindObjectsOfType<Base>())
+        if (b->isPlayer) base = b;
+    if (!base) return false;
+
+    struct Held {
+        Slot* slot;
+        Mergeable* egg;
+        bool spawner;
+    };
+    std::vector<Held> eggs;
+    std::vector<Slot*> emptyMerge, emptySpawners;
+    for (Slot* s : engine.FindObjectsOfType<Slot>()) {
+        if (!s->isActiveAndEnabled() || !s->Unlocked()) continue;
+        bool spawner = s->GetComponent<SlotSpawner>() != nullptr;
+        Placeable* p = s->active.get();
+        auto* m = dynamic_cast<Mergeable*>(p);
+        if (m && m->gameObject().activeInHierarchy()) {
+            eggs.push_back({s, m, spawner});
+        } else if (!p) {
+            (spawner ? emptySpawners : emptyMerge).push_back(s);
+        }
+    }
+    auto objectOf = [](Slot* s) -> hf::GameObject* {
+        return s->refTransform ? s->refTransform.get() : &s->gameObject();
+    };
+
+    // 1. Merge two equal eggs, into a merge slot where possible.
+    for (size_t i = 0; i < eggs.size(); ++i)
+        for (size_t j = i + 1; j < eggs.size(); ++j) {
+            if (!eggs[i].egg->next || eggs[i].egg->next != eggs[j].egg->next) continue;
+            auto [src, dst] = eggs[i].spawner ? std::pair{eggs[i], eggs[j]} : std::pair{eggs[j], eggs[i]};
+            return Drag(engine, &src.egg->gameObject(), objectOf(dst.slot));
+        }
+    // 2. Free a spawner slot by moving its egg onto the merge rows.
+    for (auto& e : eggs)
+        if (e.spawner && !emptyMerge.empty()) return Drag(engine, &e.egg->gameObject(), objectOf(emptyMerge.front()));
+    // 3. Buy an egg.
+    for (Slot* s : emptySpawners) {
+        auto* spawner = s->GetComponent<SlotSpawner>();
+        if (s->level >= 1 && spawner->GetPrice(s->level - 1) <= SaveData::Money()) return Tap(engine, &s->gameObject());
+    }
+    // 4. Send the best egg into battle.
+    if (!eggs.empty() && base->IsAvailable() && !base->IsDead()) {
+        auto best = std::max_element(eggs.begin(), eggs.end(),
+                                     [](const Held& a, const Held& b) { return a.egg->level < b.egg->level; });
+        return Drag(engine, &best->egg->gameObject(), &base->gameObject());
+    }
+    // 5. Nothing else to do: speed things up.
+    for (Speeder* s : engine.FindObjectsOfType<Speeder>())
+        if (!s->boostModeActive) return Tap(engine, ActiveNamed(engine, "SpeedButton"));
+    return false;
+}
+
+void Autoplay::Decide(hf::Engine& engine) {
+    hf::Scene* scene = engine.activeScene();
+    if (!scene) return;
+    if (scene->buildIndex() != sceneSerial_) {
+        sceneSerial_ = scene->buildIndex();
+        sceneSeenAt_ = engine.time().unscaledTime;
+        navigated_ = false;
+        revivedThisLevel_ = false;
+        levelStart_ = engine.time().time;
+    }
+    if (engine.IsLoadPending() || engine.time().unscaledTime - sceneSeenAt_ < 0.5) return;  // let it settle
+
+    if (!IsBattleScene(engine)) {
+        // Menus beyond the battle are not the player's business yet: go straight to the next battle.
+        if (!navigated_ && !finished()) {
+            navigated_ = true;
+            ZarnokGame::LevelSystem::LevelManager::Instance().OpenLevel(SaveData::CurrentLevel());
+        }
+        return;
+    }
+    // The screens a battle can show, most urgent first.
+    if (!finished()) {
+        if (Tap(engine, ActiveNamed(engine, "ContinueButton")) || Tap(engine, ActiveNamed(engine, "RetryButton"))) return;
+    }
+    if (auto* watch = ActiveNamed(engine, "WatchButton")) {
+        if (!revivedThisLevel_ && Tap(engine, watch)) {
+            revivedThisLevel_ = true;
+            return;
+        }
+        if (Tap(engine, ActiveNamed(engine, "NoThanks"))) return;
+    }
+    if (Tap(engine, ActiveNamed(engine, "StartButton"))) {
+        levelStart_ = engine.time().time;
+        return;
+    }
+    if (!finished()) BattleMove(engine);
+}
+
+bool Autoplay::BeforeFrame(hf::Engine& engine, std::string& error) {
+    if (!subscribed_) {
+        EventManager::StartListening("OnGameFinished", Listener<>::Fn_(this, [this] { OnFinished(); }));
+        EventManager::StartListening("OnGameFailed", Listener<>::Fn_(this, [this] { OnFailed(); }));
+        subscribed_ = true;
+    }
+    auto& input = engine.input();
+    const double now = engine.time().unscaledTime;
+    if (gesture_ == 1) {
+        input.PointerUp(from_);
+        gesture_ = 0;
+        nextDecision_ = now + kThinkSeconds;
+        return true;
+    }
+    if (gesture_ == 2) {
+        double t = std::min(1.0, (now - gestureStart_) / kDragSeconds);
+        input.PointerMove(from_ + (to_ - from_) * float(t));
+        if (t >= 1.0) {
+            input.PointerUp(to_);
+            gesture_ = 0;
+            nextDecision_ = now + kThinkSeconds;
+        }
+        return true;
+    }
+    if (IsBattleScene(engine) && engine.time().time - levelStart_ > kLevelTimeout) {
+        error = "the battle in " + engine.activeScene()->name() + " did not end within " +
+                std::to_string(int(kLevelTimeout)) + " s";
+        return false;
+    }
+    if (now >= nextDecision_) Decide(engine);
+    return true;
+}
+
+}  // namespace app

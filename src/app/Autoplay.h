@@ -1,0 +1,56 @@
+#pragma once
+// The built-in player: plays battles through the pointer as a finger would. It buys eggs, moves them
+// off the spawner slots, merges equal eggs, drops the best egg on its base, taps the speed button
+// and works the start, revive, defeat and victory screens; between battles it opens the next level.
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace hf {
+class Engine;
+class GameObject;
+}  // namespace hf
+
+namespace app {
+
+class Autoplay {
+public:
+    /// Plays `levels` battles (won or lost), then reports `finished()`.
+    explicit Autoplay(int levels);
+    ~Autoplay();
+    Autoplay(const Autoplay&) = delete;
+    Autoplay& operator=(const Autoplay&) = delete;
+
+    /// Call before every engine tick. Returns false when the player is stuck (a battle that does
+    /// not end), with `error` saying so.
+    bool BeforeFrame(hf::Engine& engine, std::string& error);
+    bool finished() const { return played_ >= levels_; }
+    int won() const { return won_; }
+    int lost() const { return lost_; }
+
+private:
+    void OnFinished();
+    void OnFailed();
+    void Decide(hf::Engine& engine);
+    bool Tap(hf::Engine& engine, hf::GameObject* target);
+    bool Drag(hf::Engine& engine, hf::GameObject* from, hf::GameObject* to);
+    bool BattleMove(hf::Engine& engine);
+    void Report(hf::Engine& engine, const char* outcome);
+
+    int levels_;
+    int played_ = 0, won_ = 0, lost_ = 0;
+    bool subscribed_ = false;
+    bool revivedThisLevel_ = false;
+    // The gesture under way: 0 none, 1 a tap to release, 2 a drag moving.
+    int gesture_ = 0;
+    hf::Vec2 from_{}, to_{};
+    double gestureStart_ = 0;
+    double nextDecision_ = 0;
+    double levelStart_ = 0;
+    int sceneSerial_ = -1;      // build index of the scene the player last saw
+    double sceneSeenAt_ = 0;
+    bool navigated_ = false;
+};
+
+}  // namespace app
