@@ -27,7 +27,9 @@ TEST(AdOverlayTest, CoversTheScreenAndOffersTheCloseButtonOnlyWhenAllowed) {
             const Vec2 centre = layout.closeButton.center();
             EXPECT_EQ(layout.HitsClose(centre), canClose);
             EXPECT_FALSE(layout.HitsClose({225, 500}));
-            if (canClose) EXPECT_LT(centre.y, 975 / 4.0f);  // near the top, where players look for it
+            if (canClose) {
+                EXPECT_LT(centre.y, 975 / 4.0f);  // near the top, where players look for it
+            }
         }
     }
 }
