@@ -52,7 +52,9 @@ TEST_F(EnemyBaseTest, RemoteSpawnRateChoosesPerLevel) {
         char line[64];
         std::snprintf(line, sizeof line, "Enemy spawn rate: %g", double(c.expected));
         EXPECT_TRUE(log.Contains(line)) << line;
-        if (std::string(c.rate) == "fast") EXPECT_TRUE(log.Contains("EnemySpawnRate = \"fast\" is not a number"));
+        if (std::string(c.rate) == "fast") {
+            EXPECT_TRUE(log.Contains("EnemySpawnRate = \"fast\" is not a number"));
+        }
     }
 }
 
