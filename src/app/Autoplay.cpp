@@ -25,6 +25,7 @@ using ZarnokGame::EventSystem::Listener;
 constexpr double kThinkSeconds = 0.2;     // between decisions, like a quick but human player
 constexpr double kDragSeconds = 0.25;
 constexpr double kLevelTimeout = 900.0;   // game seconds: a battle this long is stuck
+constexpr double kEndScreenSeconds = 2.5;
 
 hf::GameObject* ActiveNamed(hf::Engine& engine, const char* name) { return engine.FindObjectByName(name); }
 
@@ -165,9 +166,18 @@ void Autoplay::Decide(hf::Engine& engine) {
         }
         return;
     }
-    // The screens a battle can show, most urgent first.
+    // The screens a battle can show, most urgent first. An end screen pays as its coins land, so a
+    // player lets it finish before moving on.
     if (!finished()) {
-        if (Tap(engine, ActiveNamed(engine, "ContinueButton")) || Tap(engine, ActiveNamed(engine, "RetryButton"))) return;
+        for (const char* name : {"ContinueButton", "RetryButton"}) {
+            hf::GameObject* button = ActiveNamed(engine, name);
+            if (!button) continue;
+            if (endScreenSeenAt_ < 0) endScreenSeenAt_ = engine.time().unscaledTime;
+            if (engine.time().unscaledTime - endScreenSeenAt_ < kEndScreenSeconds) return;
+            endScreenSeenAt_ = -1;
+            Tap(engine, button);
+            return;
+        }
     }
     if (auto* watch = ActiveNamed(engine, "WatchButton")) {
         if (!revivedThisLevel_ && Tap(engine, watch)) {

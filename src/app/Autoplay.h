@@ -51,6 +51,7 @@ private:
     int sceneSerial_ = -1;      // build index of the scene the player last saw
     double sceneSeenAt_ = 0;
     bool navigated_ = false;
+    double endScreenSeenAt_ = -1;
 };
 
 }  // namespace app

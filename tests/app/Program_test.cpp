@@ -98,3 +98,35 @@ TEST(OptionsTest, ParsesEveryOption) {
 
 }  // namespace
 }  // namespace hf::test
+
+namespace hf::test {
+namespace {
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(AutoplayTest, WinsTheFirstLevelFromAFreshStart) {
+    TempDir data;
+    auto r = RunProgram({"--headless", "--autoplay", "--data-dir", data.str()});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Autoplay: level 1 (Level_1) won"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Autoplay: done, 1 won, 0 lost"), std::string::npos) << r.output;
+}
+
+TEST(AutoplayTest, SameSeedSameGameEventForEvent) {
+    TempDir a, b;
+    auto run = [](TempDir& d) {
+        return RunProgram({"--headless", "--autoplay", "--seed", "7", "--data-dir", d.str(), "--events",
+                           (d.path() / "events.jsonl").string()});
+    };
+    ASSERT_EQ(run(a).exitCode, 0);
+    ASSERT_EQ(run(b).exitCode, 0);
+    std::string first = ReadAll(a.path() / "events.jsonl");
+    EXPECT_GT(first.size(), 1000u);
+    EXPECT_EQ(first, ReadAll(b.path() / "events.jsonl"));
+}
+
+}  // namespace
+}  // namespace hf::test
