@@ -59,12 +59,14 @@ hf::Text* Label(hf::GameObject* parent, const char* name, hf::Vec2 position, hf:
 
 /// A pill button with a label, and the video icon on its left when `video`.
 hf::Button* PillButton(hf::GameObject* parent, const char* name, hf::Vec2 position, hf::Vec2 size, hf::Color color,
-                       const char* en, const char* tr, bool video, hf::GameObject** icon = nullptr) {
-    hf::GameObject* go = ui::Element(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+                       const char* en, const char* tr, bool video, hf::GameObject** icon = nullptr,
+                       hf::Vec2 anchor = {0.5f, 0.5f}) {
+    hf::GameObject* go = ui::Element(name, parent, anchor, {0.5f, 0.5f}, position, size);
     ui::AddImage(go, color, "pill", true);
     auto* button = go->AddComponent<hf::Button>();
     go->AddComponent<ButtonSound>();
-    Label(go, "Label", {video ? 40.0f : 0.0f, 0}, {size.x - 120, size.y}, 56, en, tr, hf::Color::White());
+    Label(go, "Label", {video ? 40.0f : 0.0f, 0}, {size.x - (video ? 160.0f : 40.0f), size.y}, 52, en, tr,
+          hf::Color::White());
     if (video) {
         hf::GameObject* glyph = ui::Element("VideoIcon", go, {0, 0.5f}, {0.5f, 0.5f}, {80, 0}, {90, 90});
         ui::AddImage(glyph, hf::Color::White(), "icon:video");
@@ -92,7 +94,7 @@ CanvasObject* Describe(hf::GameObject* canvas, bool startActive, int priority, s
 }
 
 /// The level-end look shared by defeat and victory: a drifting pattern, a panel that grows in and a
-/// button that slides up from below the screen.
+/// button that slides up from below the screen to 400 units above its bottom edge.
 CanvasLevelEnd* LevelEndLook(hf::GameObject* canvas, hf::GameObject* window, hf::GameObject* button, hf::Color tint) {
     hf::GameObject* pattern = ui::Fill("Pattern", canvas);
     pattern->transform().SetSiblingIndex(1);  // above the dim, under the window
@@ -136,7 +138,8 @@ void BuildDefeatScreen(int reward) {
     hf::GameObject* amount = ui::Element("Amount", money, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 0}, {280, 130});
     hf::Text* amountText = ui::AddText(amount, std::to_string(reward), 90, hf::TextAnchor::MiddleCenter, kInk);
 
-    hf::Button* retry = PillButton(canvas, "RetryButton", {0, -600}, {620, 170}, kGo, "TRY AGAIN", "TEKRAR DENE", false);
+    hf::Button* retry = PillButton(canvas, "RetryButton", {0, -300}, {620, 170}, kGo, "TRY AGAIN", "TEKRAR DENE", false,
+                                   nullptr, {0.5f, 0});
     auto* fail = retry->gameObject().AddComponent<ButtonFail>();
     hf::Ref<ButtonFail> ref(fail);
     retry->onClick.Connect([ref] {
@@ -158,7 +161,8 @@ void BuildVictoryScreen() {
     hf::GameObject* window = Window(canvas, {900, 600});
     Label(window, "Title", {0, 140}, {800, 150}, 120, "VICTORY!", "ZAFER!", kVictory);
     Label(window, "Text", {0, -40}, {800, 90}, 50, "The enemy base is destroyed.", "Düşman üssü yıkıldı.");
-    hf::Button* next = PillButton(canvas, "ContinueButton", {0, -600}, {620, 170}, kGo, "CONTINUE", "DEVAM", false);
+    hf::Button* next = PillButton(canvas, "ContinueButton", {0, -300}, {620, 170}, kGo, "CONTINUE", "DEVAM", false,
+                                  nullptr, {0.5f, 0});
     hf::Ref<hf::Button> once(next);
     next->onClick.Connect([once] {
         if (once) once->interactable = false;
