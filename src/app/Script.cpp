@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "content/data/GameData.h"
+#include "content/prefabs/Prefabs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
@@ -81,8 +82,12 @@ std::optional<Script> ParseScript(const std::string& text, const std::string& fi
                 return fail("'drag' needs two object names and optionally seconds");
             a.name = w[1];
             a.target = w[2];
+        } else if (verb == "expect" || verb == "expectnot") {
+            a.kind = verb == "expect" ? ScriptAction::Kind::Expect : ScriptAction::Kind::ExpectNot;
+            if (w.size() != 2) return fail("'" + verb + "' needs one object name");
+            a.name = w[1];
         } else {
-            return fail("unknown action '" + verb + "' (wait, waitfor, tap, press, drag)");
+            return fail("unknown action '" + verb + "' (wait, waitfor, tap, press, drag, expect, expectnot)");
         }
         script.actions.push_back(std::move(a));
     }
@@ -126,6 +131,11 @@ std::set<std::string> CollectSceneObjectNames(const std::vector<hf::SceneDef>& b
             scratch.activeScene()->ForEachObject([&](hf::GameObject& go) { names.insert(go.name()); });
         }
         scratch.survivors().ForEachObject([&](hf::GameObject& go) { names.insert(go.name()); });
+        // Objects the battle makes from templates as it runs (eggs, creatures) are named after them.
+        for (int level = 0; level < content::kEggLevels; ++level)
+            for (const hf::Prefab* p : {&content::EggPrefab(level), &content::EnemyEggPrefab(level),
+                                        &content::PlayerCreaturePrefab(level), &content::EnemyCreaturePrefab(level)})
+                names.insert(p->name);
     }
     hf::Log::SetStderr(true);
     return names;
@@ -150,6 +160,14 @@ bool ScriptPlayer::Begin(hf::Engine& engine, const ScriptAction& a, std::string&
     phase_ = 0;
     busy_ = true;
     if (a.kind == ScriptAction::Kind::Wait || a.kind == ScriptAction::Kind::WaitFor) return true;
+    if (a.kind == ScriptAction::Kind::Expect || a.kind == ScriptAction::Kind::ExpectNot) {
+        busy_ = false;
+        bool present = Find(engine, a.name) != nullptr;
+        if (present == (a.kind == ScriptAction::Kind::Expect)) return true;
+        error = Where(script_.file, a.line) + (present ? "an active object named '" + a.name + "' is there"
+                                                       : "no active object named '" + a.name + "'");
+        return false;
+    }
     // Objects may appear a little after the script reaches them (a scene still loading).
     return Continue(engine, error);
 }
@@ -181,6 +199,10 @@ bool ScriptPlayer::Continue(hf::Engine& engine, std::string& error) {
                 error = where + "no active object named '" + a.name + "' after " + std::to_string(a.seconds) + " s";
                 return false;
             }
+            return true;
+        case ScriptAction::Kind::Expect:
+        case ScriptAction::Kind::ExpectNot:
+            busy_ = false;
             return true;
         case ScriptAction::Kind::Tap:
         case ScriptAction::Kind::Press:

@@ -7,6 +7,8 @@
 //   tap NAME                  press and release on the object
 //   press NAME [SECONDS]      press, hold (default 0.1 s), release
 //   drag FROM TO [SECONDS]    press on FROM, move to TO over SECONDS (default 0.3 s), release on TO
+//   expect NAME               an active object named NAME exists now, else the run fails
+//   expectnot NAME            no active object named NAME exists now, else the run fails
 //
 // An object is reached at the centre of its rectangle when it is a UI element, else where the
 // camera shows its position.
@@ -27,7 +29,7 @@ class GameObject;
 namespace app {
 
 struct ScriptAction {
-    enum class Kind { Wait, WaitFor, Tap, Press, Drag };
+    enum class Kind { Wait, WaitFor, Tap, Press, Drag, Expect, ExpectNot };
     Kind kind = Kind::Wait;
     std::string name, target;  ///< the object; for a drag, `target` is where it ends
     float seconds = 0;
@@ -47,7 +49,7 @@ std::optional<Script> LoadScript(const std::filesystem::path& file, std::string&
 bool CheckScriptNames(const Script& script, const std::set<std::string>& known, std::string& error);
 
 /// Names of every object the scenes of `buildList` create, found by building each scene once in a
-/// scratch engine (so it must run while no other engine exists).
+/// scratch engine (so it must run while no other engine exists), and of the battle's templates.
 std::set<std::string> CollectSceneObjectNames(const std::vector<hf::SceneDef>& buildList);
 
 /// Where a finger reaches an object: its UI rectangle's centre, or its position through the camera.

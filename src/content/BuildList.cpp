@@ -35,6 +35,12 @@ std::vector<hf::SceneDef> BuildList() {
         BattleLevel level{.number = n, .boss = n % 5 == 0};
         list.push_back({ScenePath(LevelName(n)), [level](hf::Scene& s) { BuildBattle(s, level); }});
     }
+    for (hf::SceneDef& def : list) {
+        def.build = [build = std::move(def.build)](hf::Scene& s) {
+            AddLevelManager();
+            build(s);
+        };
+    }
     return list;
 }
 

@@ -75,3 +75,53 @@ TEST(ScriptProgramTest, BadScriptStopsBeforeAnythingRuns) {
 
 }  // namespace
 }  // namespace hf::test
+
+namespace hf::test {
+namespace {
+
+std::filesystem::path WriteScript(const TempDir& d, const std::string& name, const std::string& text) {
+    auto file = d.path() / name;
+    std::ofstream(file) << text;
+    return file;
+}
+
+// The player's purchases on the board outlive the program: slots, the eggs in them, the socket block.
+TEST(ScriptProgramTest, BoardIsRestoredWhenTheProgramStartsAgain) {
+    TempDir data;
+    auto buy = WriteScript(data, "buy.txt",
+                           "wait 3\n"
+                           "expect LockedSlot1\n"
+                           "tap LockedSlot1\n"         // buy the second spawner slot
+                           "wait 0.5\n"
+                           "tap SpawnerMergeSlot0\n"   // buy an egg
+                           "wait 0.5\n"
+                           "tap SocketBlock\n"         // buy the board expansion
+                           "wait 0.5\n"
+                           "expect Egg0\n"
+                           "expectnot LockedSlot1\n"
+                           "expectnot SocketBlock\n");
+    auto r = RunProgram({"--headless", "--data-dir", data.str(), "--scene", "Level_1", "--set-pref", "money=100000",
+                         "--script", buy.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+
+    auto check = WriteScript(data, "check.txt",
+                             "wait 1\n"
+                             "expect Egg0\n"
+                             "expect SpawnerMergeSlot1\n"
+                             "expectnot LockedSlot1\n"
+                             "expectnot SocketBlock\n");
+    r = RunProgram({"--headless", "--data-dir", data.str(), "--scene", "Level_1", "--script", check.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+TEST(ScriptProgramTest, FailedExpectationStopsTheRunWithItsLine) {
+    TempDir data;
+    auto check = WriteScript(data, "check.txt", "wait 1\nexpect SocketBlock\nexpectnot SocketBlock\n");
+    auto r = RunProgram({"--headless", "--data-dir", data.str(), "--scene", "Level_1", "--script", check.string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find("check.txt:3: an active object named 'SocketBlock' is there"), std::string::npos)
+        << r.output;
+}
+
+}  // namespace
+}  // namespace hf::test

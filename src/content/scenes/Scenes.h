@@ -10,6 +10,10 @@ struct BattleLevel {
     bool boss = false;
 };
 
+/// The level manager, configured with the build list's scenes, unless one lives already. Every scene
+/// has it, so a run can start from any scene (the splash normally creates it first).
+void AddLevelManager();
+
 void BuildSplash(hf::Scene& scene);
 void BuildLevelSelector(hf::Scene& scene);
 void BuildTutorial(hf::Scene& scene, int index);

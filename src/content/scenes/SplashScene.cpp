@@ -6,16 +6,16 @@
 
 namespace content {
 
-void BuildSplash(hf::Scene&) {
-    // The level manager starts here and lives for the whole run.
-    auto* managers = hf::GameObject::Create("LevelManager");
-    auto* level = managers->AddComponent<ZarnokGame::LevelSystem::LevelManager>();
+void AddLevelManager() {
+    using ZarnokGame::LevelSystem::LevelManager;
+    if (LevelManager::Existing()) return;  // the one from an earlier scene lives on
+    auto* level = hf::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
     level->persistAcrossScenes = true;
     level->VillageScene = ScenePath("Village");
     level->TutorialScenes = {ScenePath("Tutorial_1"), ScenePath("Tutorial_2")};
     level->LevelScenes = LevelScenePaths();
-
-    hf::GameObject::Create("Splash")->AddComponent<SplashScreen>();
 }
+
+void BuildSplash(hf::Scene&) { hf::GameObject::Create("Splash")->AddComponent<SplashScreen>(); }
 
 }  // namespace content
