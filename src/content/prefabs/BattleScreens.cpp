@@ -112,17 +112,20 @@ CanvasLevelEnd* LevelEndLook(hf::GameObject* canvas, hf::GameObject* window, hf:
 
 }  // namespace
 
-void BuildStartScreen() {
+void BuildStartScreen(float height) {
     hf::GameObject* canvas = Overlay("CanvasStart", kOfferOrder);
     Describe(canvas, true, kOfferOrder, {}, {"OnGameStarted"});
-    hf::Button* button = PillButton(canvas, "StartButton", {0, 250}, {620, 190}, kGo, "BATTLE!", "SAVAŞ!", false);
+    hf::Button* button =
+        PillButton(canvas, "StartButton", {0, height}, {440, 170}, kGo, "BATTLE!", "SAVAŞ!", false, nullptr, {0.5f, 0});
     auto* start = button->gameObject().AddComponent<ButtonStart>();
     hf::Ref<ButtonStart> ref(start);
     button->onClick.Connect([ref] {
         if (ref) ref->OnClick();
     });
-    Label(canvas, "Hint", {0, 420}, {900, 90}, 44, "Drop eggs on your base, then start!",
-          "Yumurtaları üssüne bırak ve başla!", hf::Color::White());
+    hf::GameObject* hint = ui::Element("Hint", canvas, {0.5f, 0}, {0.5f, 0.5f}, {0, height + 150}, {1000, 80});
+    ui::AddText(hint, "Drop eggs on your base, then start!", 44, hf::TextAnchor::MiddleCenter, hf::Color::White());
+    hint->AddComponent<TextTranslator>()->translations = {{"en", "Drop eggs on your base, then start!"},
+                                                          {"tr", "Yumurtaları üssüne bırak ve başla!"}};
 }
 
 void BuildDefeatScreen(int reward) {

@@ -6,8 +6,9 @@ class HealthBar;
 
 namespace content {
 
-/// A start button over the lane; hidden on "OnGameStarted".
-void BuildStartScreen();
+/// A start button over the lane, its centre `height` canvas units above the screen's bottom edge;
+/// hidden on "OnGameStarted".
+void BuildStartScreen(float height);
 /// Shown on "OnGameFailed": pays `reward` money and offers to replay the level.
 void BuildDefeatScreen(int reward);
 /// Shown on "OnGameFinished": the level is won; its button raises the level number and returns

@@ -24,6 +24,8 @@
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 
 namespace content {
 namespace {
@@ -111,9 +113,14 @@ void BuildBattle(hf::Scene&, const BattleLevel& level) {
     // The board lies behind the player's base, its first row just clear of the base's back.
     hf::GameObject* boardAnchor = hf::GameObject::Create("BoardAnchor");
     boardAnchor->transform().SetPosition({0, 0, battlefield::kPlayerBaseZ - battlefield::kBaseDepth * 0.5f - 0.75f});
-    BuildBoard(&boardAnchor->transform());
+    BoardRefs board = BuildBoard(&boardAnchor->transform());
 
-    BuildStartScreen();
+    // Between the board's round buttons, over the lane: clear of the base and the platforms.
+    float startHeight = 900;
+    if (hf::Button* speed = board.speedButton.get())
+        if (auto* rect = speed->GetComponent<hf::RectTransform>())
+            startHeight = rect->anchoredPosition.y + (0.5f - rect->pivot.y) * rect->sizeDelta.y;
+    BuildStartScreen(startHeight);
     BuildRefillPanel(*playerBase->healthBar);
     BuildRevivePanel();
     BuildDefeatScreen(100);

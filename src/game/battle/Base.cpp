@@ -76,7 +76,10 @@ void Base::CheckAvailability() {
     }
 }
 
-void Base::OnDrop(hf::GameObject& dropped, const hf::DropResult& result) { OnDropped(&dropped, &result); }
+void Base::OnDrop(hf::GameObject& dropped, const hf::DropResult& result) {
+    // Only the player's base is the board's drop target; the enemy base feeds itself.
+    if (isPlayer) OnDropped(&dropped, &result);
+}
 
 void Base::OnDropped(hf::GameObject* eggObject, const hf::DropResult*) {
     if (!eggObject || currentEgg || isDead || !available) return;

@@ -71,6 +71,7 @@ public:
     Egg* CurrentEgg() const { return currentEgg.get(); }
     const std::vector<hf::Ref<Creature>>& SpawnedCreatures() const { return spawnedCreatures; }
 
+    /// The board's drop: the player's base hands it to OnDropped; the enemy base ignores it.
     void OnDrop(hf::GameObject& dropped, const hf::DropResult& result) override;
 
     void Start() override;

@@ -45,6 +45,15 @@ TEST_F(BaseTest, SecondEggWhileTheFirstCracksIsRefused) {
     EXPECT_FALSE(second->GetComponent<Egg>()->playerSlot) << "untouched: the board takes it back";
 }
 
+TEST_F(BaseTest, OnlyThePlayersBaseTakesEggsFromTheBoard) {
+    LoadBattle([this] { BuildField(); });
+    hf::GameObject* e = hf::Instantiate(egg, {3, 0, -3}, hf::Quat::Identity());
+    enemyBase->OnDrop(*e, hf::DropResult{e, {}});
+    EXPECT_TRUE(events->eggsDropped.empty());
+    playerBase->OnDrop(*e, hf::DropResult{e, {}});
+    EXPECT_EQ(events->eggsDropped.size(), 1u);
+}
+
 TEST_F(BaseTest, EggCannotLandWhileTheSpawnAreaIsOccupied) {
     LoadBattle([this] { BuildField(); });
     Creature* c = PutCreature(content::PlayerCreaturePrefab(0), 0);

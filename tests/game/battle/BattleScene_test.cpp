@@ -13,6 +13,7 @@
 #include "game/battle/Creature.h"
 #include "game/battle/EnemyBase.h"
 #include "game/battle/HealthBar.h"
+#include "game/battle/TurretPlatform.h"
 #include "game/board/Slot.h"
 #include "game/board/UpgradeableSlot.h"
 #include "game/framework/LevelManager.h"
@@ -122,6 +123,22 @@ TEST_F(BattleSceneTest, CreatureReachingTheEnemyBaseDealsFive) {
     c = playerBase->SpawnedCreatures()[0];
     ASSERT_TRUE(RunUntil([&] { return !c; }, 20)) << "the battle was not started: nothing stops it";
     EXPECT_FLOAT_EQ(enemyBase->healthBar->Value(), enemyBase->health - 5);
+}
+
+TEST_F(BattleSceneTest, TappedTurretPlatformBuildsATurretThatShootsEnemies) {
+    OpenLevel("Level_1");
+    TurretPlatform* platform = engine->FindObjectOfType<TurretPlatform>();
+    ASSERT_NE(platform, nullptr);
+    float money = SaveData::Money();
+    TapWorld(platform->transform().position() + hf::Vec3{0, 0.3f, 0});
+    ASSERT_TRUE(platform->active);
+    EXPECT_FLOAT_EQ(SaveData::Money(), money - platform->cost);
+
+    // An enemy walking past within range is shot at.
+    hf::GameObject* go = hf::Instantiate(content::EnemyCreaturePrefab(0), platform->transform().position() + hf::Vec3{2.3f, 0, 0});
+    hf::Ref<Creature> enemy = go->GetComponent<Creature>();
+    enemy->health = 1000;
+    ASSERT_TRUE(RunUntil([&] { return enemy->health < 1000; }, 5));
 }
 
 TEST_F(BattleSceneTest, FirstLevelIsWonWithEggsAloneWithinTwoMinutes) {
