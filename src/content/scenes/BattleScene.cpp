@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/BuildList.h"
 #include "content/prefabs/BattleLayers.h"
 #include "content/prefabs/BattleScreens.h"
 #include "content/prefabs/Battlefield.h"
@@ -30,8 +31,6 @@
 namespace content {
 namespace {
 
-constexpr int kLevelsPerCycle = 10;
-
 /// What makes one level harder than another.
 struct Difficulty {
     float enemyHealth;
@@ -43,8 +42,9 @@ struct Difficulty {
 /// The level's rank in play: its position in the list on the first pass, and further along on
 /// every later pass (level scenes repeat, the stored level number keeps growing).
 int Rank(const BattleLevel& level) {
+    const int cycle = int(LevelScenePaths().size());
     int current = SaveData::CurrentLevel();
-    if (current > level.number && (current - level.number) % kLevelsPerCycle == 0) return current;
+    if (cycle > 0 && current > level.number && (current - level.number) % cycle == 0) return current;
     return level.number;
 }
 

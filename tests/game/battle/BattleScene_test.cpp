@@ -163,6 +163,34 @@ TEST_F(BattleSceneTest, FirstLevelIsWonWithEggsAloneWithinTwoMinutes) {
     EXPECT_EQ(engine->activeScene()->name(), "Village");
 }
 
+TEST_F(BattleSceneTest, LaterLevelsAndBossLevelsAreHarder) {
+    struct Enemy {
+        float health, spawnRate;
+        int topEgg;
+    };
+    auto enemyOf = [&](const char* level, int currentLevel) {
+        SaveData::SetCurrentLevel(currentLevel);
+        OpenLevel(level);
+        int top = 0;
+        for (const hf::Prefab* egg : enemyBase->eggs)
+            for (int l = 0; l < content::kEggLevels; ++l)
+                if (egg == &content::EnemyEggPrefab(l)) top = std::max(top, l);
+        return Enemy{enemyBase->health, enemyBase->spawnRate, top};
+    };
+    Enemy first = enemyOf("Level_1", 1), fourth = enemyOf("Level_4", 4), boss = enemyOf("Level_5_Boss", 5),
+          sixth = enemyOf("Level_6", 6), eleventh = enemyOf("Level_1", 11);
+    EXPECT_FLOAT_EQ(first.health, 25) << "the default base: five strikes";
+    EXPECT_EQ(first.topEgg, 0);
+    EXPECT_GT(fourth.health, first.health);
+    EXPECT_GT(fourth.topEgg, first.topEgg);
+    EXPECT_LT(fourth.spawnRate, first.spawnRate) << "without a remote rate";
+    EXPECT_LT(boss.spawnRate, sixth.spawnRate);
+    EXPECT_GT(boss.health, sixth.health);
+    EXPECT_GT(boss.topEgg, fourth.topEgg);
+    EXPECT_GE(boss.topEgg, sixth.topEgg);
+    EXPECT_GT(eleventh.health, sixth.health) << "the second pass over the scenes is harder still";
+}
+
 class LostBattleTest : public BattleSceneTest {
 protected:
     /// Starts the battle and lets the enemy walk in until the player's base falls.
