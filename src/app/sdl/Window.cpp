@@ -13,6 +13,7 @@
 
 #include "app/sdl/AudioDevice.h"
 #include "app/sdl/FrameOverlay.h"
+#include "app/sdl/LeakCheck.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -202,6 +203,9 @@ Letterbox FitPortrait(int dw, int dh) {
 
 int RunWindow(hf::Engine& engine, const WindowSettings& settings, const std::function<void()>& onStart,
               const std::function<void()>& onQuit) {
+    // The display connection, desktop bus and drivers allocate for themselves all along; the game's
+    // own code is leak-checked by the headless runs, which share everything but the window.
+    SystemLibrariesAllocate windowSession;
     Session s;
     auto noDisplay = [](const char* why) {
         std::fprintf(stderr, "hatchfield: cannot open a window (%s); run with --headless to play without one.\n", why);

@@ -120,8 +120,9 @@ TEST_F(EventManagerTest, CreatedBusSurvivesLoadsAndIsLogged) {
     auto* a = Make("a");
     EventManager::StartListening("E", Listener<>::Fn_(this, [this] { log.push_back("fn"); }));
     EXPECT_TRUE(capture.Contains("Created new EventManager."));
+    auto stale = Listener<>::Of(a, &Recorder::OnPlain);
     LoadTestScene({}, "Scenes/Other.scene");
-    EventManager::StopListening("E", a, &Recorder::OnPlain);  // a is gone: harmless
+    EventManager::StopListening("E", stale);  // a is gone: harmless
     EventManager::TriggerEvent("E");
     EXPECT_THAT(log, ElementsAre("fn"));
     EXPECT_EQ(engine->FindObjectsOfType<EventManager>().size(), 1u);
