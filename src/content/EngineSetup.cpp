@@ -14,6 +14,9 @@ void DefineLayers() {
     hf::Layers::Define(layer::kBase, "Base");
     hf::Layers::Define(layer::kPlatform, "Platform");
     hf::Layers::Define(layer::kGround, "Ground");
+    hf::Layers::Define(layer::kPlayer, "Player");
+    hf::Layers::Define(layer::kEnemy, "Enemy");
+    hf::Layers::Define(layer::kEnemyBase, "EnemyBase");
 }
 
 void ConfigureEngine(hf::Engine& engine) {

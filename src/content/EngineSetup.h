@@ -16,6 +16,9 @@ inline constexpr int kSlot = 10;      ///< board slots: drop targets
 inline constexpr int kBase = 11;      ///< the two bases
 inline constexpr int kPlatform = 12;  ///< turret platforms, socket blocks and other tap targets
 inline constexpr int kGround = 13;
+inline constexpr int kPlayer = 14;     ///< the player's creatures
+inline constexpr int kEnemy = 15;      ///< the enemy's creatures
+inline constexpr int kEnemyBase = 16;
 }  // namespace layer
 
 /// Names the layers above (idempotent).

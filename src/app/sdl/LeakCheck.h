@@ -13,6 +13,8 @@ struct SystemLibrariesAllocate {
 #if defined(__SANITIZE_ADDRESS__)
     SystemLibrariesAllocate() { __lsan_disable(); }
     ~SystemLibrariesAllocate() { __lsan_enable(); }
+#else
+    SystemLibrariesAllocate() = default;
 #endif
     SystemLibrariesAllocate(const SystemLibrariesAllocate&) = delete;
     SystemLibrariesAllocate& operator=(const SystemLibrariesAllocate&) = delete;

@@ -45,8 +45,9 @@ TEST_F(RemoteConfigTest, TheShippedDefaultsHoldEveryKeyTheGameReads) {
         EXPECT_TRUE(config.HasKey(key));
         EXPECT_NE(config.GetInt(key, -12345), -12345) << "an integer key";
     }
-    EXPECT_EQ(config.GetString("EnemySpawnRate"), "8.5");
-    EXPECT_TRUE(config.HasKey("EnemySpawnRateLevel4"));
+    // The spawn rates are left unset: each level's own rate applies until a value is configured.
+    EXPECT_EQ(config.GetString("EnemySpawnRate"), "");
+    EXPECT_EQ(config.GetString("EnemySpawnRateLevel4"), "");
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
