@@ -125,3 +125,21 @@ TEST(ScriptProgramTest, FailedExpectationStopsTheRunWithItsLine) {
 
 }  // namespace
 }  // namespace hf::test
+
+namespace hf::test {
+namespace {
+
+TEST(ScriptProgramTest, TheVillagesBattleButtonLeadsOverTheMapToTheCurrentLevel) {
+    TempDir data;
+    auto file = data.path() / "route.txt";
+    std::ofstream(file) << "waitfor MapButton\nwait 2.5\ntap MapButton\nwaitfor LevelMapRoad 3\nwaitfor Board 6\n"
+                           "expect StartButton\n";
+    auto r = RunProgram({"--headless", "--data-dir", data.str(), "--set-pref", "Tutorial=1", "--set-pref",
+                         "CurrentLevel=3", "--script", file.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Loaded scene Map"), std::string::npos);
+    EXPECT_NE(r.output.find("Loaded scene Level_3"), std::string::npos) << r.output;
+}
+
+}  // namespace
+}  // namespace hf::test

@@ -28,10 +28,13 @@ namespace content {
 namespace {
 
 using ZarnokGame::UISystem::CanvasObject;
+using ui::Label;
+using ui::Overlay;
+using ui::PillButton;
 
 constexpr hf::Color kDim{0, 0, 0, 0.6f};
 constexpr hf::Color kWindow = hf::Color::Rgb(0xFFF4E0);
-constexpr hf::Color kInk = hf::Color::Rgb(0x5A3A22);
+constexpr hf::Color kInk = ui::kInk;
 constexpr hf::Color kGo = hf::Color::Rgb(0x5BC236);
 constexpr hf::Color kVideo = hf::Color::Rgb(0xF28A2E);
 constexpr hf::Color kNo = hf::Color::Rgb(0xB0A79C);
@@ -40,40 +43,6 @@ constexpr hf::Color kVictory = hf::Color::Rgb(0xF2B705);
 // Above the HUD (10) and the board's buttons, below the flying coins (999).
 constexpr int kOfferOrder = 60;
 constexpr int kEndOrder = 80;
-
-hf::GameObject* Overlay(const char* name, int order) {
-    auto* go = hf::GameObject::Create(name);
-    go->AddComponent<hf::RectTransform>();
-    go->AddComponent<hf::Canvas>()->sortingOrder = order;
-    go->AddComponent<hf::CanvasScaler>();
-    return go;
-}
-
-hf::Text* Label(hf::GameObject* parent, const char* name, hf::Vec2 position, hf::Vec2 size, float fontSize,
-                const char* en, const char* tr, hf::Color color = kInk) {
-    hf::GameObject* go = ui::Element(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-    hf::Text* text = ui::AddText(go, en, fontSize, hf::TextAnchor::MiddleCenter, color);
-    if (tr) go->AddComponent<TextTranslator>()->translations = {{"en", en}, {"tr", tr}};
-    return text;
-}
-
-/// A pill button with a label, and the video icon on its left when `video`.
-hf::Button* PillButton(hf::GameObject* parent, const char* name, hf::Vec2 position, hf::Vec2 size, hf::Color color,
-                       const char* en, const char* tr, bool video, hf::GameObject** icon = nullptr,
-                       hf::Vec2 anchor = {0.5f, 0.5f}) {
-    hf::GameObject* go = ui::Element(name, parent, anchor, {0.5f, 0.5f}, position, size);
-    ui::AddImage(go, color, "pill", true);
-    auto* button = go->AddComponent<hf::Button>();
-    go->AddComponent<ButtonSound>();
-    Label(go, "Label", {video ? 40.0f : 0.0f, 0}, {size.x - (video ? 160.0f : 40.0f), size.y}, 52, en, tr,
-          hf::Color::White());
-    if (video) {
-        hf::GameObject* glyph = ui::Element("VideoIcon", go, {0, 0.5f}, {0.5f, 0.5f}, {80, 0}, {90, 90});
-        ui::AddImage(glyph, hf::Color::White(), "icon:video");
-        if (icon) *icon = glyph;
-    }
-    return button;
-}
 
 /// A centred window on a dimmed screen (the dim catches the pointer: nothing behind can be used).
 hf::GameObject* Window(hf::GameObject* canvas, hf::Vec2 size) {

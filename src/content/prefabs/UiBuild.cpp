@@ -1,5 +1,11 @@
 #include "content/prefabs/UiBuild.h"
 
+#include "game/framework/ButtonSound.h"
+#include "game/ui/TextTranslator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+
 namespace content::ui {
 
 hf::GameObject* Element(const std::string& name, hf::GameObject* parent, hf::Vec2 anchor, hf::Vec2 pivot,
@@ -39,6 +45,39 @@ hf::Text* AddText(hf::GameObject* go, const std::string& text, float size, hf::T
     t->color = color;
     t->raycastTarget = false;
     return t;
+}
+
+
+hf::GameObject* Overlay(const char* name, int order) {
+    auto* go = hf::GameObject::Create(name);
+    go->AddComponent<hf::RectTransform>();
+    go->AddComponent<hf::Canvas>()->sortingOrder = order;
+    go->AddComponent<hf::CanvasScaler>();
+    return go;
+}
+
+hf::Text* Label(hf::GameObject* parent, const char* name, hf::Vec2 position, hf::Vec2 size, float fontSize,
+                const char* en, const char* tr, hf::Color color) {
+    hf::GameObject* go = Element(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    hf::Text* text = AddText(go, en, fontSize, hf::TextAnchor::MiddleCenter, color);
+    if (tr) go->AddComponent<TextTranslator>()->translations = {{"en", en}, {"tr", tr}};
+    return text;
+}
+
+hf::Button* PillButton(hf::GameObject* parent, const char* name, hf::Vec2 position, hf::Vec2 size, hf::Color color,
+                       const char* en, const char* tr, bool video, hf::GameObject** icon, hf::Vec2 anchor) {
+    hf::GameObject* go = Element(name, parent, anchor, {0.5f, 0.5f}, position, size);
+    AddImage(go, color, "pill", true);
+    auto* button = go->AddComponent<hf::Button>();
+    go->AddComponent<ButtonSound>();
+    Label(go, "Label", {video ? 40.0f : 0.0f, 0}, {size.x - (video ? 160.0f : 40.0f), size.y}, 52, en, tr,
+          hf::Color::White());
+    if (video) {
+        hf::GameObject* glyph = Element("VideoIcon", go, {0, 0.5f}, {0.5f, 0.5f}, {80, 0}, {90, 90});
+        AddImage(glyph, hf::Color::White(), "icon:video");
+        if (icon) *icon = glyph;
+    }
+    return button;
 }
 
 }  // namespace content::ui

@@ -8,6 +8,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+namespace hf {
+class Button;
+}
+
 namespace content::ui {
 
 /// A child with a RectTransform: anchored at `anchor` (both corners), pivot `pivot`.
@@ -19,5 +23,18 @@ hf::Image* AddImage(hf::GameObject* go, hf::Color color, const std::string& spri
                     bool catchesPointer = false);
 hf::Text* AddText(hf::GameObject* go, const std::string& text, float size, hf::TextAnchor alignment,
                   hf::Color color = hf::Color::White());
+
+/// The dark brown of text on light panels.
+inline constexpr hf::Color kInk = hf::Color::Rgb(0x5A3A22);
+
+/// A screen-space canvas of its own, drawn at `order` among the canvases.
+hf::GameObject* Overlay(const char* name, int order);
+/// A centred label; with `tr`, a Turkish translation beside the English text.
+hf::Text* Label(hf::GameObject* parent, const char* name, hf::Vec2 position, hf::Vec2 size, float fontSize,
+                const char* en, const char* tr, hf::Color color = kInk);
+/// A pill button with a label (and the click sound), and the video icon on its left when `video`.
+hf::Button* PillButton(hf::GameObject* parent, const char* name, hf::Vec2 position, hf::Vec2 size, hf::Color color,
+                       const char* en, const char* tr, bool video, hf::GameObject** icon = nullptr,
+                       hf::Vec2 anchor = {0.5f, 0.5f});
 
 }  // namespace content::ui

@@ -1,4 +1,5 @@
 #include "content/BuildList.h"
+#include "content/prefabs/Hub.h"
 #include "content/scenes/Scenes.h"
 #include "game/framework/LevelManager.h"
 #include "game/framework/SplashScreen.h"
@@ -16,6 +17,9 @@ void AddLevelManager() {
     level->LevelScenes = LevelScenePaths();
 }
 
-void BuildSplash(hf::Scene&) { hf::GameObject::Create("Splash")->AddComponent<SplashScreen>(); }
+void BuildSplash(hf::Scene&) {
+    BuildSplashTitle();
+    hf::GameObject::Create("Splash")->AddComponent<SplashScreen>();
+}
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 #include "content/prefabs/CurrencyCounters.h"
+#include "content/prefabs/Hub.h"
 #include "content/prefabs/LoadingCurtain.h"
 #include "content/prefabs/MissionList.h"
 #include "content/prefabs/Offers.h"
@@ -11,6 +12,8 @@ namespace content {
 
 void BuildVillage(hf::Scene&) {
     hf::GameObject::Create("Village");
+    BuildVillageGrounds();
+    BuildVillageMapButton();
     BuildCurrencyCounters(true);
     BuildMissionList();
     BuildOfferManager();
