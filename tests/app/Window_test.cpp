@@ -9,6 +9,15 @@
 
 #include "Xvfb.h"
 #include "app/sdl/Window.h"
+#include "content/BuildList.h"
+#include "content/EngineSetup.h"
+#include "content/data/GameData.h"
+#include "content/prefabs/Prefabs.h"
+#include "game/board/Placeable.h"
+#include "game/board/Slot.h"
+#include "game/board/SlotSpawner.h"
+#include "platform/core/Json.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/PngFile.h"
@@ -195,6 +204,62 @@ TEST_F(WindowTest, ARewardedVideoCoversTheGameAndItsCloseButtonFailsIt) {
     ASSERT_TRUE(result.has_value());
     EXPECT_FALSE(*result);
     EXPECT_FALSE(engine->services().ads->onScreen().has_value());
+}
+
+// The window's mouse reaches the world too: a drag from one egg onto an equal egg merges them.
+TEST_F(WindowTest, DraggingAnEggOntoAnEqualEggMergesThem) {
+    HF_REQUIRE_XVFB();
+    content::ConfigureEngine(*engine);
+    content::LoadGameData(engine->assets(), AssetsDir() / "data");
+    engine->SetBuildList(content::BuildList());
+    engine->LoadSceneNow(engine->BuildIndexOf("Level_1"));
+    GameObject* spawnerSlot = engine->FindObjectByName("SpawnerMergeSlot0");
+    GameObject* mergeSlot = engine->FindObjectByName("MergeSlot0_0");
+    ASSERT_TRUE(spawnerSlot && mergeSlot);
+    spawnerSlot->GetComponent<SlotSpawner>()->SpawnFree(0);
+    mergeSlot->GetComponent<Slot>()->Fill(Instantiate(content::EggPrefab(0)));
+
+    // Window pixels (top-left origin) of a world point, through the game's camera.
+    auto windowPoint = [&](Vec3 world) {
+        auto p = engine->input().WorldToScreenPoint(world);
+        return std::pair<int, int>{int(p->x), int(975 - p->y)};
+    };
+    Slot* source = spawnerSlot->GetComponent<Slot>();
+    Slot* target = mergeSlot->GetComponent<Slot>();
+    std::pair<int, int> from, to;
+    int64_t start = -1;  // the loading curtain covers the screen while it opens
+    app::WindowSettings settings;
+    settings.frames = 2000;
+    settings.beforeFrame = [&](int64_t frame) {
+        if (start < 0 && engine->time().unscaledTime > 2.5) start = frame;
+        if (start < 0) return;
+        int64_t f = frame - start;
+        if (f == 0) {
+            // Half-way up the egg's shell, and onto the other egg's slot.
+            from = windowPoint(source->active->transform().position() + Vec3{0, 0.3f, 0});
+            to = windowPoint(target->anchor().position());
+            PushMouse(SDL_MOUSEBUTTONDOWN, from.first, from.second);
+        } else if (f <= 10) {
+            float t = float(f) / 10.0f;
+            SDL_Event e{};
+            e.type = SDL_MOUSEMOTION;
+            e.motion.x = int(float(from.first) + float(to.first - from.first) * t);
+            e.motion.y = int(float(from.second) + float(to.second - from.second) * t);
+            e.motion.state = SDL_BUTTON_LMASK;
+            SDL_PushEvent(&e);
+        } else if (f == 11) {
+            PushMouse(SDL_MOUSEBUTTONUP, to.first, to.second);
+        } else if (f == 20) {
+            SDL_Event e{};
+            e.type = SDL_QUIT;
+            SDL_PushEvent(&e);
+        }
+    };
+    EXPECT_EQ(app::RunWindow(*engine, settings, [] {}, [] {}), 0);
+    Placeable* merged = target->active.get();
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(merged->level, 1);
+    EXPECT_EQ(source->active.get(), nullptr);
 }
 
 TEST(LetterboxTest, KeepsThePortraitShapeCentred) {
