@@ -205,7 +205,7 @@ int RunWindow(hf::Engine& engine, const WindowSettings& settings, const std::fun
               const std::function<void()>& onQuit) {
     // The display connection, desktop bus and drivers allocate for themselves all along; the game's
     // own code is leak-checked by the headless runs, which share everything but the window.
-    SystemLibrariesAllocate windowSession;
+    [[maybe_unused]] SystemLibrariesAllocate windowSession;
     Session s;
     auto noDisplay = [](const char* why) {
         std::fprintf(stderr, "hatchfield: cannot open a window (%s); run with --headless to play without one.\n", why);
