@@ -24,6 +24,7 @@
 #include "game/meta/MissionManager.h"
 #include "game/meta/OfferManager.h"
 #include "platform/audio/RecordingAudioBackend.h"
+#include "support/GameFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/SphereCollider.h"
@@ -92,28 +93,12 @@ inline hf::Prefab EggOf(const hf::Prefab& creature) {
                       }};
 }
 
-class BattleFixture : public hf::test::EngineFixture {
+class BattleFixture : public hf::test::GameFixture {
 protected:
     BattleFixture() {
         content::DefineLayers();
         content::DefineBattleLayers();
-        auto& s = engine->services();
-        auto h = std::make_unique<hf::RecordingHaptics>();
-        haptics = h.get();
-        s.haptics = std::move(h);
-        hf::SimulatedAdSettings adSettings;
-        adSettings.videoSeconds = 0.5f;
-        auto a = std::make_unique<hf::SimulatedAdMediation>(adSettings);
-        ads = a.get();
-        s.ads = std::move(a);
-        auto r = std::make_unique<hf::JsonRemoteConfig>();
-        remote = r.get();
-        s.remoteConfig = std::move(r);
-        auto b = std::make_unique<hf::RecordingAudioBackend>();
-        audio = b.get();
-        s.audio = std::move(b);
     }
-    ~BattleFixture() override { hf::Layers::Reset(); }
 
     /// A scene with the event recorder, the offers the battle asks for, and what `build` adds.
     void LoadBattle(std::function<void()> build) {
@@ -201,10 +186,6 @@ protected:
         return n;
     }
 
-    hf::RecordingHaptics* haptics = nullptr;
-    hf::RecordingAudioBackend* audio = nullptr;
-    hf::SimulatedAdMediation* ads = nullptr;
-    hf::JsonRemoteConfig* remote = nullptr;
     hf::Ref<BattleEvents> events;
     hf::Ref<hf::Spline> lane;
     hf::Ref<Base> playerBase;

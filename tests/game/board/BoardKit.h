@@ -21,6 +21,7 @@
 #include "game/meta/OfferManager.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/audio/RecordingAudioBackend.h"
+#include "support/GameFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Draggable.h"
 #include "platform/physics/BoxCollider.h"
@@ -88,29 +89,17 @@ struct EventCounter : hf::Component {
     void OnFloat(float v) { floats.push_back(v); }
 };
 
-class BoardFixture : public hf::test::EngineFixture {
+class BoardFixture : public hf::test::GameFixture {
 protected:
-    BoardFixture() {
+    static hf::SimulatedAdSettings BoardAds() {
+        hf::SimulatedAdSettings a = QuickAds();
+        a.rewardedReady = false;  // no rewarded egg slot unless a test asks for one
+        return a;
+    }
+    BoardFixture() : GameFixture(BoardAds()) {
         hf::Layers::Define(kPlaceableLayer, "Placeable");
         hf::Layers::Define(kSlotLayer, "Slot");
-        auto& s = engine->services();
-        auto h = std::make_unique<hf::RecordingHaptics>();
-        haptics = h.get();
-        s.haptics = std::move(h);
-        hf::SimulatedAdSettings adSettings;
-        adSettings.rewardedReady = false;  // no rewarded egg slot unless a test asks for one
-        adSettings.videoSeconds = 0.5f;
-        auto a = std::make_unique<hf::SimulatedAdMediation>(adSettings);
-        ads = a.get();
-        s.ads = std::move(a);
-        auto r = std::make_unique<hf::JsonRemoteConfig>();
-        remote = r.get();
-        s.remoteConfig = std::move(r);
-        auto b = std::make_unique<hf::RecordingAudioBackend>();
-        audio = b.get();
-        s.audio = std::move(b);
     }
-    ~BoardFixture() override { hf::Layers::Reset(); }
 
     /// A scene with the slot manager (and its container), the board's sounds and, from `build`,
     /// the slots.
@@ -231,10 +220,6 @@ protected:
 
     EventCounter* Counter() { return hf::GameObject::Create("Counter")->AddComponent<EventCounter>(); }
 
-    hf::RecordingHaptics* haptics = nullptr;
-    hf::RecordingAudioBackend* audio = nullptr;
-    hf::SimulatedAdMediation* ads = nullptr;
-    hf::JsonRemoteConfig* remote = nullptr;
     hf::Ref<SlotManager> manager;
     hf::Ref<hf::GameObject> container;
 };
