@@ -7,6 +7,7 @@
 // removes the one added earlier:
 //   EventManager::StartListening("OnMoneyChanged", this, &MoneyDisplay::OnMoneyChanged);
 //   EventManager::StopListening("OnMoneyChanged", this, &MoneyDisplay::OnMoneyChanged);
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -139,10 +140,11 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    // Lists are immutable snapshots: a dispatch holds the list it began with while subscriptions
-    // made during it build a new one.
+    // A dispatch holds the list it began with; a subscription made meanwhile copies the list
+    // first (copy on write), so the running dispatch calls exactly the listeners it began with.
+    // With no dispatch running, subscriptions change the list in place.
     template <class... A>
-    using List = std::shared_ptr<const std::vector<Listener<A...>>>;
+    using List = std::shared_ptr<std::vector<Listener<A...>>>;
     template <class... A>
     using Table = std::unordered_map<std::string, List<A...>, NameHash, std::equal_to<>>;
 
@@ -178,10 +180,9 @@ template <class... A>
 void EventManager::Add(std::string_view eventName, Listener<A...> l) {
     auto& t = instance().table<A...>();
     auto it = t.find(eventName);
-    if (it == t.end()) it = t.emplace(std::string(eventName), std::make_shared<const std::vector<Listener<A...>>>()).first;
-    auto next = std::make_shared<std::vector<Listener<A...>>>(*it->second);
-    next->push_back(std::move(l));
-    it->second = std::move(next);
+    if (it == t.end()) it = t.emplace(std::string(eventName), std::make_shared<std::vector<Listener<A...>>>()).first;
+    if (it->second.use_count() > 1) it->second = std::make_shared<std::vector<Listener<A...>>>(*it->second);
+    it->second->push_back(std::move(l));
 }
 
 template <class... A>
@@ -191,9 +192,11 @@ void EventManager::Remove(std::string_view eventName, const Listener<A...>& l) {
     auto& t = bus->table<A...>();
     auto it = t.find(eventName);
     if (it == t.end()) return;
-    auto next = std::make_shared<std::vector<Listener<A...>>>(*it->second);
-    std::erase_if(*next, [&](const Listener<A...>& x) { return x.SameAs(l); });
-    it->second = std::move(next);  // an emptied list stays in the table
+    auto& list = it->second;
+    auto same = [&](const Listener<A...>& x) { return x.SameAs(l); };
+    if (std::none_of(list->begin(), list->end(), same)) return;
+    if (list.use_count() > 1) list = std::make_shared<std::vector<Listener<A...>>>(*list);
+    std::erase_if(*list, same);  // an emptied list stays in the table
 }
 
 template <class... A, class... V>
@@ -202,7 +205,7 @@ void EventManager::Dispatch(std::string_view eventName, V&&... value) {
     if (observer()) Observe(eventName, value...);
     auto it = t.find(eventName);
     if (it == t.end()) return;
-    List<A...> snapshot = it->second;
+    const List<A...> snapshot = it->second;
     for (const auto& l : *snapshot)
         if (l.ReceiverAlive()) l(value...);
 }
