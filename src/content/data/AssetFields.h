@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Json.h"
+#include "platform/core/Math.h"
 
 namespace content {
 
@@ -33,6 +34,9 @@ private:
     const hf::Json& entry_;
     std::string where_;
 };
+
+/// "#RRGGBB" (either case) to a colour; false (and `out` unchanged) for any other text.
+bool ParseColor(const std::string& text, hf::Color& out);
 
 /// The array `member` of a data file's top-level object, or nothing (logged when the file has
 /// one of another type, or is not an object).

@@ -63,18 +63,6 @@ CreatureStats BuiltIn(Alliance side, int level) {
     return s;
 }
 
-bool ParseColor(const std::string& text, hf::Color& out) {
-    if (text.size() != 7 || text[0] != '#') return false;
-    int value = 0;
-    for (size_t i = 1; i < 7; ++i) {
-        char c = text[i];
-        int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-        if (d < 0) return false;
-        value = value * 16 + d;
-    }
-    out = hf::Color::Rgb(value);
-    return true;
-}
 
 /// A number at least `min` (strictly above it when `strict`); else reported and the fallback kept.
 void Positive(const AssetFields& f, const char* field, float& value, float min, bool strict) {
