@@ -1,6 +1,8 @@
 #include "support/EngineFixture.h"
 
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 
 namespace hf::test {
@@ -40,6 +42,37 @@ Scene& EngineFixture::LoadTestScene(std::function<void(Scene&)> build, std::stri
     engine->SetBuildList(std::move(list));
     engine->LoadSceneNow(index);
     return *engine->activeScene();
+}
+
+Vec2 EngineFixture::ScreenOf(Vec3 world) {
+    auto p = engine->input().WorldToScreenPoint(world);
+    EXPECT_TRUE(p.has_value()) << "no camera for the pointer";
+    return p ? Vec2{p->x, p->y} : Vec2{};
+}
+
+void EngineFixture::Tap(Vec2 at) {
+    engine->input().PointerDown(at);
+    Run(1);
+    engine->input().PointerUp(at);
+    Run(1);
+}
+
+void EngineFixture::TapButton(const std::string& name) {
+    GameObject* go = engine->FindObjectByName(name);
+    ASSERT_TRUE(go) << name;
+    Tap(RectTransform::ScreenRectOf(*go).center());
+}
+
+void EngineFixture::Drag(Vec3 from, Vec3 to) {
+    auto& input = engine->input();
+    input.PointerDown(ScreenOf(from));
+    Run(1);
+    for (int i = 1; i <= 10; ++i) {
+        input.PointerMove(ScreenOf(Lerp(from, to, float(i) / 10)));
+        Run(1);
+    }
+    input.PointerUp(ScreenOf(to));
+    Run(1);
 }
 
 }  // namespace hf::test

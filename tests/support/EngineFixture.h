@@ -20,6 +20,17 @@ protected:
     /// Loads a scene built by `build` as the active scene, at once.
     Scene& LoadTestScene(std::function<void(Scene&)> build = {}, std::string path = "Scenes/Test.scene");
 
+    // A finger on the screen, through the engine's input, a frame per step.
+    /// Where the camera shows a world point, in screen pixels.
+    Vec2 ScreenOf(Vec3 world);
+    /// Press and release at the same point, a frame apart.
+    void Tap(Vec2 at);
+    void TapWorld(Vec3 world) { Tap(ScreenOf(world)); }
+    /// Presses the centre of a UI element (the first active object of that name).
+    void TapButton(const std::string& name);
+    /// Press at `from`, move in ten steps to `to`, release there.
+    void Drag(Vec3 from, Vec3 to);
+
     SimulatedClock* clock = nullptr;
     std::unique_ptr<Engine> engine;
 };

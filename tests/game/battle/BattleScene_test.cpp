@@ -48,35 +48,6 @@ protected:
         RunSeconds(1.5f);  // the loading curtain opens
     }
 
-    hf::Vec2 ScreenOf(hf::Vec3 world) {
-        hf::Vec3 p = *engine->input().WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-    void Tap(hf::Vec2 at) {
-        engine->input().PointerDown(at);
-        Run(1);
-        engine->input().PointerUp(at);
-        Run(1);
-    }
-    void TapWorld(hf::Vec3 world) { Tap(ScreenOf(world)); }
-    /// Presses the first active button on an object of this name.
-    void TapButton(const char* name) {
-        hf::GameObject* go = engine->FindObjectByName(name);
-        ASSERT_TRUE(go) << name;
-        Tap(hf::RectTransform::ScreenRectOf(*go).center());
-    }
-    void Drag(hf::Vec3 from, hf::Vec3 to) {
-        auto& input = engine->input();
-        input.PointerDown(ScreenOf(from));
-        Run(1);
-        for (int i = 1; i <= 10; ++i) {
-            input.PointerMove(ScreenOf(Lerp(from, to, float(i) / 10)));
-            Run(1);
-        }
-        input.PointerUp(ScreenOf(to));
-        Run(1);
-    }
-
     Slot* Spawner() {
         for (UpgradeableSlot* u : engine->FindObjectsOfType<UpgradeableSlot>())
             if (u->mergeSlot && u->mergeSlot->level > 0) return u->mergeSlot.get();

@@ -58,37 +58,7 @@ protected:
         Run(2);
     }
 
-    hf::Vec2 ScreenOf(hf::Vec3 world) {
-        hf::Vec3 p = *engine->input().WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-    /// A tap: press and release at the same point, a frame apart.
-    void Tap(hf::Vec3 world) {
-        hf::Vec2 at = ScreenOf(world);
-        engine->input().PointerDown(at);
-        Run(1);
-        engine->input().PointerUp(at);
-        Run(1);
-    }
-    void TapUi(hf::Button* button) {
-        hf::Vec2 at = hf::RectTransform::ScreenRectOf(button->gameObject()).center();
-        engine->input().PointerDown(at);
-        Run(1);
-        engine->input().PointerUp(at);
-        Run(1);
-    }
-    /// Picks up what lies at `from`, moves the finger in steps over the board and lets go at `to`.
-    void Drag(hf::Vec3 from, hf::Vec3 to) {
-        auto& input = engine->input();
-        input.PointerDown(ScreenOf(from));
-        Run(1);
-        for (int i = 1; i <= 10; ++i) {
-            input.PointerMove(ScreenOf(Lerp(from, to, float(i) / 10)));
-            Run(1);
-        }
-        input.PointerUp(ScreenOf(to));
-        Run(1);
-    }
+    void TapUi(hf::Button* button) { Tap(hf::RectTransform::ScreenRectOf(button->gameObject()).center()); }
     Slot* MergeSlotOf(int spawner) { return board.spawnerSlots[size_t(spawner)]->mergeSlot.get(); }
     hf::Vec3 Top(Slot* s) { return s->anchor().position(); }
     /// Where the egg in `s` is, half-way up its shell.
@@ -104,7 +74,7 @@ TEST_F(BoardSceneTest, BuyTwoEggsByTappingAndMergeThemByDragging) {
     Slot* target = board.mergeSlots[1].get();
     ASSERT_EQ(SaveData::Money(), 500);
 
-    Tap(Top(spawner));
+    TapWorld(Top(spawner));
     ASSERT_EQ(EggLevel(spawner), 0);
     EXPECT_EQ(SaveData::Money(), 500 - content::FindEggSpec(0).price);
 
@@ -112,7 +82,7 @@ TEST_F(BoardSceneTest, BuyTwoEggsByTappingAndMergeThemByDragging) {
     Drag(EggAt(spawner), Top(target));
     EXPECT_TRUE(spawner->IsAvailable());
     ASSERT_EQ(EggLevel(target), 0);
-    Tap(Top(spawner));
+    TapWorld(Top(spawner));
     ASSERT_EQ(EggLevel(spawner), 0);
     EXPECT_EQ(SaveData::Money(), 500 - 2 * content::FindEggSpec(0).price);
 
@@ -133,7 +103,7 @@ TEST_F(BoardSceneTest, BuyTwoEggsByTappingAndMergeThemByDragging) {
 TEST_F(BoardSceneTest, AnEggLetGoOverNothingGlidesBack) {
     LoadBoardScene();
     Slot* spawner = MergeSlotOf(0);
-    Tap(Top(spawner));
+    TapWorld(Top(spawner));
     hf::Vec3 home = spawner->active->transform().position();
     Drag(EggAt(spawner), {6, 0, 4});
     RunSeconds(0.3f);
@@ -153,7 +123,7 @@ TEST_F(BoardSceneTest, AnEggLetGoOverThePlayersBaseHatchesThere) {
     });
     Run(2);
     Slot* spawner = MergeSlotOf(0);
-    Tap(Top(spawner));
+    TapWorld(Top(spawner));
     ASSERT_EQ(EggLevel(spawner), 0);
     hf::Ref<Egg> egg(spawner->active->GetComponent<Egg>());
 
@@ -172,7 +142,7 @@ TEST_F(BoardSceneTest, TapsBuyASlotAndTheSocketBlock) {
     UpgradeableSlot* second = board.spawnerSlots[1].get();
     ASSERT_FALSE(second->Unlocked());
     EXPECT_EQ(second->lockPriceField->text, "250 $");
-    Tap(second->lockSlot->transform().position() + hf::Vec3{0, 0.2f, 0});
+    TapWorld(second->lockSlot->transform().position() + hf::Vec3{0, 0.2f, 0});
     EXPECT_TRUE(second->Unlocked());
     EXPECT_EQ(SaveData::Money(), 250);
     EXPECT_EQ(second->slotPriceText->text, "20 $");
@@ -182,7 +152,7 @@ TEST_F(BoardSceneTest, TapsBuyASlotAndTheSocketBlock) {
     EXPECT_FALSE(covered->Unlocked());
     EXPECT_EQ(block->priceText->text, "$300");
     SaveData::SetMoney(300);
-    Tap(block->transform().position() + hf::Vec3{0, 0.4f, 0});
+    TapWorld(block->transform().position() + hf::Vec3{0, 0.4f, 0});
     EXPECT_TRUE(covered->Unlocked());
     EXPECT_FALSE(block->gameObject().activeSelf());
     EXPECT_EQ(SaveData::Money(), 0);
@@ -202,7 +172,7 @@ TEST_F(BoardSceneTest, TheUpgradeToggleOpensAndClosesEveryBoughtSlotsPanel) {
     for (int i : {0, 1}) EXPECT_TRUE(board.spawnerSlots[size_t(i)]->upgradeSlot->activeSelf());
     EXPECT_FALSE(board.spawnerSlots[2]->upgradeSlot->activeSelf()) << "not bought";
     SaveData::SetMoney(1000);
-    Tap(board.spawnerSlots[0]->upgradeSlot->transform().position() + hf::Vec3{0, 0.2f, 0});
+    TapWorld(board.spawnerSlots[0]->upgradeSlot->transform().position() + hf::Vec3{0, 0.2f, 0});
     EXPECT_EQ(board.spawnerSlots[0]->level(), 2);
     EXPECT_EQ(SaveData::Money(), 750);
     TapUi(board.upgradeButton.get());
