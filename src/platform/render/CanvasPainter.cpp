@@ -184,18 +184,9 @@ void RoundedRectPoints(const Rect& r, float radius, std::vector<Vec2>& out) {
         out = {r.min(), {r.x + r.width, r.y}, r.max(), {r.x, r.y + r.height}};
         return;
     }
-    const int steps = 6;
-    const Vec2 centres[4] = {{r.x + r.width - radius, r.y + radius},
-                             {r.x + r.width - radius, r.y + r.height - radius},
-                             {r.x + radius, r.y + r.height - radius},
-                             {r.x + radius, r.y + radius}};
-    for (int corner = 0; corner < 4; ++corner) {
-        float start = -kPi / 2 + float(corner) * kPi / 2;
-        for (int s = 0; s <= steps; ++s) {
-            float t = start + float(s) / float(steps) * kPi / 2;
-            out.push_back({centres[corner].x + std::cos(t) * radius, centres[corner].y + std::sin(t) * radius});
-        }
-    }
+    constexpr int kSteps = 6;
+    out.resize(4 * (kSteps + 1));
+    out.resize(RoundedRectOutline(r, radius, kSteps, out.data()));
 }
 
 void PaintGraphic(const UIDrawItem& item, const PointMap& map, float unscaledTime, DrawList& out) {

@@ -60,13 +60,7 @@ void DrawList::AddGradientRect(const Rect& r, Color top, Color bottom) {
     AddTriangle(a, c, d, top, bottom, bottom);
 }
 
-void DrawList::AddRoundedRect(const Rect& r, float radius, Color color) {
-    if (r.width <= 0 || r.height <= 0) return;
-    radius = std::clamp(radius, 0.0f, std::min(r.width, r.height) * 0.5f);
-    if (radius < 0.75f) return AddRect(r, color);
-    // Enough corner steps that the curve looks smooth at this radius.
-    const int steps = std::clamp(int(radius / 2.5f), 3, 12);
-    Vec2 pts[4 * 13];
+size_t RoundedRectOutline(const Rect& r, float radius, int stepsPerCorner, Vec2* out) {
     size_t n = 0;
     const Vec2 centres[4] = {{r.x + r.width - radius, r.y + radius},
                              {r.x + r.width - radius, r.y + r.height - radius},
@@ -74,12 +68,22 @@ void DrawList::AddRoundedRect(const Rect& r, float radius, Color color) {
                              {r.x + radius, r.y + radius}};
     for (int corner = 0; corner < 4; ++corner) {
         float start = -kPi / 2 + float(corner) * kPi / 2;
-        for (int s = 0; s <= steps; ++s) {
-            float t = start + float(s) / float(steps) * kPi / 2;
-            pts[n++] = {centres[corner].x + std::cos(t) * radius, centres[corner].y + std::sin(t) * radius};
+        for (int s = 0; s <= stepsPerCorner; ++s) {
+            float t = start + float(s) / float(stepsPerCorner) * kPi / 2;
+            out[n++] = {centres[corner].x + std::cos(t) * radius, centres[corner].y + std::sin(t) * radius};
         }
     }
-    AddPolygon(pts, n, color);
+    return n;
+}
+
+void DrawList::AddRoundedRect(const Rect& r, float radius, Color color) {
+    if (r.width <= 0 || r.height <= 0) return;
+    radius = std::clamp(radius, 0.0f, std::min(r.width, r.height) * 0.5f);
+    if (radius < 0.75f) return AddRect(r, color);
+    // Enough corner steps that the curve looks smooth at this radius.
+    const int steps = std::clamp(int(radius / 2.5f), 3, 12);
+    Vec2 pts[4 * 13];
+    AddPolygon(pts, RoundedRectOutline(r, radius, steps, pts), color);
 }
 
 void DrawList::AddEllipse(const Rect& r, Color color) {

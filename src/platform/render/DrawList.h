@@ -70,4 +70,9 @@ private:
     size_t ownedUsed_ = 0;
 };
 
+/// The outline of a rectangle with rounded corners of `radius` (already fitted to the rectangle),
+/// corner by corner from the bottom-right one: 4 × (stepsPerCorner + 1) points written to `out`,
+/// whose count is returned.
+size_t RoundedRectOutline(const Rect& r, float radius, int stepsPerCorner, Vec2* out);
+
 }  // namespace hf
