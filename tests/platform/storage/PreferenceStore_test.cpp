@@ -129,7 +129,7 @@ void ExpectHolds(const PreferenceStore& store, const Case& c) {
     EXPECT_EQ(store.GetString(c.key, kStringFallback), s ? *s : kStringFallback);
 }
 
-enum class Backend { Memory, Sqlite, SqliteReopened };
+using storage_test::Backend;
 
 class PreferenceSemantics : public ::testing::TestWithParam<Backend> {
 protected:
@@ -154,16 +154,7 @@ TEST_P(PreferenceSemantics, EveryGetterAgreesWithTheLastWrite) {
 
 INSTANTIATE_TEST_SUITE_P(Backends, PreferenceSemantics,
                          ::testing::Values(Backend::Memory, Backend::Sqlite, Backend::SqliteReopened),
-                         [](const auto& info) {
-                             switch (info.param) {
-                                 case Backend::Memory:
-                                     return "Memory";
-                                 case Backend::Sqlite:
-                                     return "Sqlite";
-                                 default:
-                                     return "SqliteReopened";
-                             }
-                         });
+                         storage_test::BackendName);
 
 TEST(SqlitePreferenceStore, SaveLeavesEveryValueInTheMainFile) {
     TempDir dir, copy;

@@ -14,7 +14,7 @@ using storage_test::FileIn;
 using test::TempDir;
 using Records = std::vector<std::pair<std::string, std::string>>;
 
-enum class Backend { Memory, Sqlite, SqliteReopened };
+using storage_test::Backend;
 
 class SaveRecordSemantics : public ::testing::TestWithParam<Backend> {
 protected:
@@ -57,16 +57,7 @@ TEST_P(SaveRecordSemantics, PutReplaceRemoveAndList) {
 
 INSTANTIATE_TEST_SUITE_P(Backends, SaveRecordSemantics,
                          ::testing::Values(Backend::Memory, Backend::Sqlite, Backend::SqliteReopened),
-                         [](const auto& info) {
-                             switch (info.param) {
-                                 case Backend::Memory:
-                                     return "Memory";
-                                 case Backend::Sqlite:
-                                     return "Sqlite";
-                                 default:
-                                     return "SqliteReopened";
-                             }
-                         });
+                         storage_test::BackendName);
 
 TEST(SaveRecordStore, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     TempDir dir;

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "support/Program.h"
 
 namespace hf::storage_test {
@@ -32,6 +34,18 @@ inline std::string Garbage(char seed) {
     std::string bytes(10000, '\0');
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(seed + i * 31 % 251);
     return bytes;
+}
+
+/// The stores each semantics table runs against: in memory, on disk, and on disk after reopening.
+enum class Backend { Memory, Sqlite, SqliteReopened };
+
+/// Test-name suffix of a backend parameter.
+inline std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
+    switch (info.param) {
+        case Backend::Memory: return "Memory";
+        case Backend::Sqlite: return "Sqlite";
+        default: return "SqliteReopened";
+    }
 }
 
 }  // namespace hf::storage_test
