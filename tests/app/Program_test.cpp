@@ -23,6 +23,20 @@ TEST(ProgramTest, FreshHeadlessStartWalksSplashSelectorTutorial) {
     EXPECT_TRUE(std::filesystem::exists(data.path() / "prefs.db"));
 }
 
+TEST(ProgramTest, FreshStartLandsOnAPlayableBoardAndTheNextStartInTheVillage) {
+    TempDir data;
+    auto r = RunProgram({"--headless", "--data-dir", data.str(), "--seconds", "3"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    ASSERT_NE(Find(r.output, "Loaded scene Tutorial_1"), std::string::npos) << r.output;
+    auto script = data.path() / "buy.txt";
+    std::ofstream(script) << "wait 2.5\ntap SpawnerSlot0\nwait 0.3\ndrag SpawnerSlot0 PlayerBase\n";
+    r = RunProgram({"--headless", "--data-dir", data.str(), "--scene", "Tutorial_1", "--script", script.string(),
+                    "--seconds", "4"});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    r = RunProgram({"--headless", "--data-dir", data.str(), "--frames", "10"});
+    EXPECT_NE(Find(r.output, "Loaded scene Village"), std::string::npos) << r.output;
+}
+
 TEST(ProgramTest, SecondStartRemembersTheStoreAndFinishedTutorialGoesToVillage) {
     TempDir data;
     ASSERT_EQ(RunProgram({"--headless", "--data-dir", data.str(), "--frames", "5"}).exitCode, 0);

@@ -1,23 +1,15 @@
 #include "content/scenes/Scenes.h"
-#include "content/prefabs/CurrencyCounters.h"
-#include "content/prefabs/LoadingCurtain.h"
-#include "content/prefabs/MissionList.h"
-#include "content/prefabs/Offers.h"
-#include "content/prefabs/ScreenManagers.h"
-#include "game/framework/GameManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "platform/core/GameObject.h"
 
 namespace content {
 
-void BuildTutorial(hf::Scene&, int index) {
-    // The first tutorial scene teaches the battle, the second the village.
+void BuildTutorial(hf::Scene& scene, int index) {
+    // Both tutorial scenes hold the first level's battle, so a first-time player always has a
+    // board to play; the tutorial manager runs the scene's steps over it.
+    BuildBattle(scene, BattleLevel{.number = 1, .boss = false});
     hf::GameObject::Create(index == 0 ? "TutorialBattle" : "TutorialVillage");
-    if (index == 0) hf::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    BuildCurrencyCounters(index == 1);
-    BuildMissions();
-    BuildOfferManager();
-    BuildScreenManagers();
-    BuildLoadingCurtain();
+    hf::GameObject::Create("TutorialManager")->AddComponent<ZarnokGame::TutorialSystem::TutorialManager>();
 }
 
 }  // namespace content

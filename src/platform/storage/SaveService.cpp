@@ -124,6 +124,13 @@ void SaveService::SaveScene(Scene& scene) {
     Write(out);
 }
 
+void SaveService::SaveNow(Component& component) {
+    auto* s = dynamic_cast<Saveable*>(&component);
+    if (!s || !s->OnSaveCondition()) return;
+    std::vector<std::pair<std::string, std::string>> out{{IdOf(component), s->OnSave()}};
+    Write(out);
+}
+
 void SaveService::SaveAll() {
     if (!engine_) return;
     std::vector<std::pair<std::string, std::string>> out;

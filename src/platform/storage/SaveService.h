@@ -52,6 +52,9 @@ public:
     void SaveScene(Scene& scene);
     /// Saves every loaded scene's Saveable components in one write.
     void SaveAll();
+    /// Writes this component's record now (a player action that changed it commits at once);
+    /// inside a StorageTransaction it joins that commit. Nothing happens for a non-Saveable.
+    void SaveNow(Component& component);
 
     /// "<scene>/<root>[i]/<child>[j]/.../#k": names with sibling positions, k = position among
     /// the Saveable components of the object.
