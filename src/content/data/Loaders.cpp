@@ -6,6 +6,7 @@
 #include "content/data/LoadOffers.h"
 #include "content/data/LoadSettings.h"
 #include "content/data/LoadUpgrades.h"
+#include "content/data/LoadVillages.h"
 
 namespace content {
 
@@ -18,6 +19,7 @@ const std::vector<DataLoader>& DataLoaders() {
         {"settings.json", &LoadSettings},
         {"creatures.json", &LoadCreatures},
         {"eggs.json", &LoadEggs},
+        {"villages.json", &LoadVillages},
     };
     return loaders;
 }
