@@ -5,6 +5,7 @@
 #include "content/data/LoadMissions.h"
 #include "content/data/LoadOffers.h"
 #include "content/data/LoadSettings.h"
+#include "content/data/LoadStore.h"
 #include "content/data/LoadUpgrades.h"
 #include "content/data/LoadVillages.h"
 
@@ -20,6 +21,7 @@ const std::vector<DataLoader>& DataLoaders() {
         {"creatures.json", &LoadCreatures},
         {"eggs.json", &LoadEggs},
         {"villages.json", &LoadVillages},
+        {"store.json", &LoadStore},
     };
     return loaders;
 }

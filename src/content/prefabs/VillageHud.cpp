@@ -50,7 +50,7 @@ void Bind(hf::Button* button, C* component, void (C::*method)()) {
 
 hf::GameObject* Arrow(hf::GameObject* canvas, const char* name, bool right) {
     const float side = right ? 1.0f : 0.0f;
-    hf::GameObject* go = ui::Element(name, canvas, {side, 0.5f}, {side, 0.5f}, {right ? -30.0f : 30.0f, 0}, {150, 220});
+    hf::GameObject* go = ui::Element(name, canvas, {side, 0.5f}, {side, 0.5f}, {right ? -30.0f : 30.0f, -260}, {150, 220});
     ui::AddImage(go, {1, 1, 1, 0.85f}, "panel", true);
     hf::GameObject* glyph = ui::Element("Glyph", go, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {110, 110});
     ui::AddImage(glyph, hf::Color::White(), right ? "icon:arrow" : "icon:back");
@@ -142,8 +142,8 @@ void ConstructionScreen(const VillageWorld& world) {
 VillageSpotRect VillageButtonSpot(VillageSpot spot) {
     const int i = int(spot);
     const bool right = i >= 3;
-    const float y = -560.0f - 190.0f * float(i % 3);
-    return {{right ? 1.0f : 0.0f, 1}, {right ? -110.0f : 110.0f, y}, {170, 170}};
+    const float y = -560.0f - 240.0f * float(i % 3);
+    return {{right ? 1.0f : 0.0f, 1}, {right ? -40.0f : 40.0f, y}, {150, 150}};
 }
 
 void BuildVillageHud(const VillageWorld& world) {

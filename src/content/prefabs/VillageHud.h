@@ -10,9 +10,9 @@ namespace content {
 struct VillageWorld;
 
 /// Free places on the village screen for the buttons other screens add (quests, daily spin, daily
-/// reward, leaderboard, store, card book): three down each side, under the currency counters.
-/// Parent a button to the object named kVillageCanvas with this anchor (also its pivot), position
-/// and size.
+/// reward, leaderboard, store, card book): three down each side, under the missions and settings
+/// buttons, each 150 units square with room for a label under it. Use the anchor as the pivot too.
+/// Right1 holds the card book's button.
 enum class VillageSpot { Left1, Left2, Left3, Right1, Right2, Right3 };
 struct VillageSpotRect {
     hf::Vec2 anchor;

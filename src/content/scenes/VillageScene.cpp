@@ -1,6 +1,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/data/LoadVillages.h"
 #include "content/data/VillagePlan.h"
+#include "content/prefabs/CollectionButtons.h"
 #include "content/prefabs/CurrencyCounters.h"
 #include "content/prefabs/LoadingCurtain.h"
 #include "content/prefabs/MissionList.h"
@@ -26,6 +27,7 @@ void BuildVillage(hf::Scene&) {
     BuildCurrencyCounters(true);
     BuildVillageHud(world);
     BuildMissionList();
+    BuildCollectionButtons();
     BuildOfferManager();
     BuildScreenManagers();
     BuildSettingsScreen();
