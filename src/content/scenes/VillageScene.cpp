@@ -1,4 +1,5 @@
 #include "content/scenes/Scenes.h"
+#include "content/prefabs/CollectionButtons.h"
 #include "content/prefabs/CurrencyCounters.h"
 #include "content/prefabs/Hub.h"
 #include "content/prefabs/LoadingCurtain.h"
@@ -16,6 +17,7 @@ void BuildVillage(hf::Scene&) {
     BuildVillageMapButton();
     BuildCurrencyCounters(true);
     BuildMissionList();
+    BuildCollectionButtons();
     BuildOfferManager();
     BuildScreenManagers();
     BuildSettingsScreen();
