@@ -255,7 +255,9 @@ TEST(StorageCrash, AnActionsPreferencesAndRecordsLandTogetherAfterAKill) {
         const int64_t g = prefs.GetInt("bought");
         ASSERT_TRUE(g == finished || g == finished + 1) << g << " after " << finished;
         EXPECT_EQ(prefs.GetInt("money"), -g);
-        if (g > 0) EXPECT_EQ(records.Get("Board"), RecordText(g, 0));
+        if (g > 0) {
+            EXPECT_EQ(records.Get("Board"), RecordText(g, 0));
+        }
         durable = g;
     }
     EXPECT_TRUE(NoDamagedFiles(dir.str()));
