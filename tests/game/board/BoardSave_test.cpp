@@ -129,7 +129,9 @@ TEST_F(BoardSaveTest, EachPurchaseIsInTheRecordsTheMomentItIsMade) {
         float before = SaveData::Money();
         step.buy();
         EXPECT_EQ(Record(step.id), step.record);
-        if (std::string_view(step.name) != "board") EXPECT_LT(SaveData::Money(), before);
+        if (std::string_view(step.name) != "board") {
+            EXPECT_LT(SaveData::Money(), before);
+        }
     }
 }
 
