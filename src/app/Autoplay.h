@@ -1,7 +1,8 @@
 #pragma once
 // The built-in player: plays battles through the pointer as a finger would. It buys eggs, moves them
 // off the spawner slots, merges equal eggs, drops the best egg on its base, taps the speed button
-// and works the start, revive, defeat and victory screens; between battles it opens the next level.
+// and works the start, revive, defeat and victory screens; in the village it builds with its bricks,
+// buys the upgrades it can afford and takes the map to the next battle.
 #include <cstdint>
 #include <string>
 
@@ -36,13 +37,16 @@ private:
     bool Tap(hf::Engine& engine, hf::GameObject* target);
     bool Drag(hf::Engine& engine, hf::GameObject* from, hf::GameObject* to);
     bool BattleMove(hf::Engine& engine);
+    void VillageMove(hf::Engine& engine);
+    bool TapIfUsable(hf::Engine& engine, const char* name);
     void Report(hf::Engine& engine, const char* outcome);
 
     int levels_;
     int played_ = 0, won_ = 0, lost_ = 0;
     bool subscribed_ = false;
     bool revivedThisLevel_ = false;
-    // The gesture under way: 0 none, 1 a tap to release, 2 a drag moving.
+    bool upgradesVisited_ = false;
+    // The gesture under way: 0 none, 1 a tap to release, 2 a drag moving, 3 holding the build control.
     int gesture_ = 0;
     hf::Vec2 from_{}, to_{};
     double gestureStart_ = 0;
