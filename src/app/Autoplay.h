@@ -1,12 +1,16 @@
 #pragma once
 // The built-in player: plays battles through the pointer as a finger would. It buys eggs, moves them
 // off the spawner slots, merges equal eggs, drops the best egg on its base, taps the speed button
-// and works the start, revive, defeat and victory screens; in the village it builds with its bricks,
-// buys the upgrades it can afford and takes the map to the next battle.
+// and works the start, revive, defeat, success and progress screens (by video when videos are
+// ready), closes interstitials as soon as it may; in the village it builds with its bricks, buys
+// the upgrades it can afford and takes the map to the next battle.
 #include <cstdint>
+#include <set>
 #include <string>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
 namespace hf {
 class Engine;
@@ -56,6 +60,8 @@ private:
     double sceneSeenAt_ = 0;
     bool navigated_ = false;
     double endScreenSeenAt_ = -1;
+    hf::Ref<hf::GameObject> sceneMarker_;  // a root object of the scene last seen
+    std::set<std::string> videosTried_;     // video buttons pressed since the scene loaded
 };
 
 }  // namespace app
