@@ -36,6 +36,9 @@ private:
     bool Tap(hf::Engine& engine, hf::GameObject* target);
     bool Drag(hf::Engine& engine, hf::GameObject* from, hf::GameObject* to);
     bool BattleMove(hf::Engine& engine);
+    /// In the village, now and then: opens the store, buys and equips what money affords, closes
+    /// it. True while a tap was made (one per decision).
+    bool StoreMove(hf::Engine& engine);
     void Report(hf::Engine& engine, const char* outcome);
 
     int levels_;
@@ -52,6 +55,11 @@ private:
     double sceneSeenAt_ = 0;
     bool navigated_ = false;
     double endScreenSeenAt_ = -1;
+    // The store visit of this village scene: 0 not yet, 1 shopping, 2 done.
+    int storeVisit_ = 0;
+    int storePage_ = 0;
+    bool storeTurned_ = false;
+    std::string storeBought_;  // the item bought last, to be worn next
 };
 
 }  // namespace app
