@@ -7,6 +7,7 @@
 #include "content/data/LoadSettings.h"
 #include "content/data/LoadStore.h"
 #include "content/data/LoadUpgrades.h"
+#include "content/data/LoadVillages.h"
 
 namespace content {
 
@@ -19,6 +20,7 @@ const std::vector<DataLoader>& DataLoaders() {
         {"settings.json", &LoadSettings},
         {"creatures.json", &LoadCreatures},
         {"eggs.json", &LoadEggs},
+        {"villages.json", &LoadVillages},
         {"store.json", &LoadStore},
     };
     return loaders;
