@@ -225,10 +225,12 @@ void Autoplay::Decide(hf::Engine& engine) {
         navigated_ = false;
         revivedThisLevel_ = false;
         levelStart_ = engine.time().time;
+        storeVisit_ = 0;
     }
     if (engine.IsLoadPending() || engine.time().unscaledTime - sceneSeenAt_ < 0.5) return;  // let it settle
 
     if (!IsBattleScene(engine) && scene->name() != "Village") {
+        if (!finished() && StoreMove(engine)) return;
         // Menus beyond the battle are not the player's business yet: go straight to the next battle.
         if (!navigated_ && !finished()) {
             navigated_ = true;
@@ -245,7 +247,7 @@ void Autoplay::Decide(hf::Engine& engine) {
         }
     }
     if (scene->name() == "Village") {
-        if (!finished()) VillageMove(engine);
+        if (!finished() && !StoreMove(engine)) VillageMove(engine);
         return;
     }
     // The screens a battle can show, most urgent first. The success screen and its progress panel
