@@ -162,7 +162,9 @@ TEST_F(BattleOffersTest, TheRewardedEggSlotKeepsTheEggOnlyForAWatchedVideo) {
         EXPECT_TRUE(slot->Unlocked());
         EXPECT_EQ(bool(egg), c.kept);
         EXPECT_EQ(bool(slot->active), c.kept);
-        if (c.kept) EXPECT_TRUE(egg->GetComponent<hf::Collider>()->enabled());
+        if (c.kept) {
+            EXPECT_TRUE(egg->GetComponent<hf::Collider>()->enabled());
+        }
     }
 }
 

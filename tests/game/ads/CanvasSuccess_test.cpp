@@ -129,7 +129,9 @@ TEST_F(SuccessTest, TheSweepLightsTheAreaUnderTheArrowAndShowsItsAmounts) {
         EXPECT_EQ(MoneyText(), std::to_string(250 * area->multiplier));
         EXPECT_EQ(area->image->color, area->activeColor);
         for (auto& other : screen->multiplierAreas)
-            if (&other != area) EXPECT_EQ(other.image->color, other.disabledColor);
+            if (&other != area) {
+                EXPECT_EQ(other.image->color, other.disabledColor);
+            }
     }
 }
 

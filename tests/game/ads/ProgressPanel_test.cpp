@@ -44,7 +44,9 @@ TEST_F(ProgressTest, AFreshInstallFillsTheFirstLockedSkinOverThreeWins) {
         EXPECT_EQ(Text(), step.text);
         EXPECT_EQ(panel->claimButton->gameObject().activeSelf(), step.claimShown);
         EXPECT_EQ(panel->rewardedButton->gameObject().activeSelf(), !step.claimShown);
-        if (!step.claimShown) EXPECT_EQ(panel->offerPercentageText->text, "GET + %50");
+        if (!step.claimShown) {
+            EXPECT_EQ(panel->offerPercentageText->text, "GET + %50");
+        }
         EXPECT_EQ(panel->Item()->itemKey, first);
         if (step.claimShown) break;
         RunSeconds(1.5f);
