@@ -20,6 +20,7 @@
 #include "platform/input/Input.h"
 #include "platform/services/AdMediation.h"
 #include "platform/ui/Button.h"
+#include "game/village/Builder.h"
 
 namespace app {
 namespace {
@@ -31,6 +32,7 @@ constexpr double kThinkSeconds = 0.2;     // between decisions, like a quick but
 constexpr double kDragSeconds = 0.25;
 constexpr double kLevelTimeout = 900.0;   // game seconds: a battle this long is stuck
 constexpr double kEndScreenSeconds = 0.5;  // at least this long on an end screen before leaving it
+constexpr double kHoldSeconds = 6.0;      // the longest a thumb holds the build control at once
 
 hf::GameObject* ActiveNamed(hf::Engine& engine, const char* name) { return engine.FindObjectByName(name); }
 
@@ -171,6 +173,44 @@ bool Autoplay::BattleMove(hf::Engine& engine) {
     return false;
 }
 
+bool Autoplay::TapIfUsable(hf::Engine& engine, const char* name) {
+    hf::GameObject* go = ActiveNamed(engine, name);
+    if (!go) return false;
+    if (auto* b = go->GetComponent<hf::Button>(); b && !b->IsInteractable()) return false;
+    return Tap(engine, go);
+}
+
+// Between battles: welcome-back and offer panels first, then build with every brick, buy what
+// upgrades the money allows, and go on to the map.
+void Autoplay::VillageMove(hf::Engine& engine) {
+    if (TapIfUsable(engine, "OfflineNoThanks") || TapIfUsable(engine, "ConstructionOfferClose")) return;
+    Builder* builder = engine.FindObjectOfType<Builder>(true);
+    const bool canBuild = builder && builder->CurrentStructure() && SaveData::Resource() > 0;
+    if (hf::GameObject* hold = ActiveNamed(engine, "BuildHoldButton")) {
+        if (canBuild) {
+            if (auto p = ScreenPointOf(engine, *hold)) {
+                engine.input().PointerDown(*p);
+                from_ = *p;
+                gestureStart_ = engine.time().unscaledTime;
+                gesture_ = 3;
+            }
+            return;
+        }
+        TapIfUsable(engine, "ConstructionDone");
+        return;
+    }
+    if (canBuild && TapIfUsable(engine, "ConstructionButton")) return;
+    if (ActiveNamed(engine, "SideUpgradeClose")) {
+        for (const char* key : {"BaseHealth", "Income", "TurretPower", "TurretCount"})
+            if (TapIfUsable(engine, (std::string("Upgrade_") + key).c_str())) return;
+        TapIfUsable(engine, "SideUpgradeClose");
+        upgradesVisited_ = true;
+        return;
+    }
+    if (!upgradesVisited_ && TapIfUsable(engine, "UpgradesButton")) return;
+    if (TapIfUsable(engine, "MapButton")) upgradesVisited_ = false;
+}
+
 void Autoplay::Decide(hf::Engine& engine) {
     hf::Scene* scene = engine.activeScene();
     if (!scene) return;
@@ -189,7 +229,7 @@ void Autoplay::Decide(hf::Engine& engine) {
     }
     if (engine.IsLoadPending() || engine.time().unscaledTime - sceneSeenAt_ < 0.5) return;  // let it settle
 
-    if (!IsBattleScene(engine)) {
+    if (!IsBattleScene(engine) && scene->name() != "Village") {
         if (!finished() && StoreMove(engine)) return;
         // Menus beyond the battle are not the player's business yet: go straight to the next battle.
         if (!navigated_ && !finished()) {
@@ -205,6 +245,10 @@ void Autoplay::Decide(hf::Engine& engine) {
             if (shown->kind == hf::AdKind::Interstitial && shown->canClose) ads->CloseEarly();
             return;
         }
+    }
+    if (scene->name() == "Village") {
+        if (!finished() && !StoreMove(engine)) VillageMove(engine);
+        return;
     }
     // The screens a battle can show, most urgent first. The success screen and its progress panel
     // are claimed by video when videos are there (once each: a failed video is not retried), else
@@ -259,6 +303,16 @@ bool Autoplay::BeforeFrame(hf::Engine& engine, std::string& error) {
         input.PointerUp(from_);
         gesture_ = 0;
         nextDecision_ = now + kThinkSeconds;
+        return true;
+    }
+    if (gesture_ == 3) {
+        // Holding the build control: let go once the builder stops (out of bricks, a village done).
+        Builder* builder = engine.FindObjectOfType<Builder>(true);
+        if (!builder || !builder->IsHolding() || now - gestureStart_ > kHoldSeconds) {
+            input.PointerUp(from_);
+            gesture_ = 0;
+            nextDecision_ = now + kThinkSeconds;
+        }
         return true;
     }
     if (gesture_ == 2) {
