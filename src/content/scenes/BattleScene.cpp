@@ -15,9 +15,12 @@
 #include "content/prefabs/LoadingCurtain.h"
 #include "content/prefabs/MissionList.h"
 #include "content/prefabs/Offers.h"
+#include "content/prefabs/Pets.h"
 #include "content/prefabs/Prefabs.h"
 #include "content/prefabs/ScreenManagers.h"
 #include "content/prefabs/SettingsScreen.h"
+#include "content/prefabs/SideOffers.h"
+#include "content/prefabs/SuccessScreen.h"
 #include "content/prefabs/Upgrades.h"
 #include "content/scenes/Scenes.h"
 #include "game/battle/Base.h"
@@ -112,12 +115,13 @@ void BuildBattle(hf::Scene&, const BattleLevel& level) {
     battlefield::BuildTurretPlatform({-2.3f, 0, 6.6f}, d.turretCost);
     battlefield::BuildTurretPlatform({2.3f, 0, 9.4f}, d.turretCost * 2);
     BuildDragon({3.1f, 0, 12.6f});
+    BuildPetSpawner({-1.35f, 0, battlefield::kPlayerBaseZ + 0.3f});
     BuildCardBook();  // records the kinds released in this battle
 
     // The board lies behind the player's base, its first row just clear of the base's back.
     hf::GameObject* boardAnchor = hf::GameObject::Create("BoardAnchor");
     boardAnchor->transform().SetPosition({0, 0, battlefield::kPlayerBaseZ - battlefield::kBaseDepth * 0.5f - 0.75f});
-    BoardRefs board = BuildBoard(&boardAnchor->transform());
+    BoardRefs board = BuildBoard(&boardAnchor->transform(), {.rewardedEggSlotTemplate = &RewardedEggSlotPrefab()});
 
     // Between the board's round buttons, over the lane: clear of the base and the platforms.
     float startHeight = 900;
@@ -127,8 +131,11 @@ void BuildBattle(hf::Scene&, const BattleLevel& level) {
     BuildStartScreen(startHeight);
     BuildRefillPanel(*playerBase->healthBar);
     BuildRevivePanel();
+    BuildSideOffers();
+    BuildEggPanel();
     BuildDefeatScreen(100);
-    BuildVictoryScreen();
+    BuildSuccessScreen(level.boss);
+    BuildInterstitialTimer();
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "content/prefabs/Offers.h"
 #include "content/prefabs/ScreenManagers.h"
 #include "content/prefabs/SettingsScreen.h"
+#include "content/prefabs/UpgradeScreen.h"
 #include "content/prefabs/VillageHud.h"
 #include "content/prefabs/VillageWorld.h"
 #include "platform/core/AssetDatabase.h"
@@ -25,10 +26,11 @@ void BuildVillage(hf::Scene&) {
     const VillagePlan* plan = hf::Engine::Current().assets().Find<VillagePlan>(kVillagePlan);
     VillageWorld world = BuildVillageWorld(plan ? *plan : kEmpty);
     BuildCurrencyCounters(true);
+    BuildOfferManager();  // before the offer panels, which look their offers up
     BuildVillageHud(world);
+    BuildUpgradeScreen(kVillageCanvas);
     BuildMissionList();
     BuildCollectionButtons();
-    BuildOfferManager();
     BuildScreenManagers();
     BuildSettingsScreen();
     BuildLoadingCurtain();
