@@ -1,7 +1,8 @@
 #pragma once
 // The built-in player: plays battles through the pointer as a finger would. It buys eggs, moves them
 // off the spawner slots, merges equal eggs, drops the best egg on its base, taps the speed button
-// and works the start, revive, defeat and victory screens; between battles it opens the next level.
+// and works the start, revive, defeat and victory screens. In a tutorial it does what the active
+// step's hand shows; between battles it goes through the village's map button.
 #include <cstdint>
 #include <string>
 
@@ -35,6 +36,10 @@ private:
     void Decide(hf::Engine& engine);
     bool Tap(hf::Engine& engine, hf::GameObject* target);
     bool Drag(hf::Engine& engine, hf::GameObject* from, hf::GameObject* to);
+    void TapAt(hf::Engine& engine, hf::Vec2 screen);
+    void DragAt(hf::Engine& engine, hf::Vec2 from, hf::Vec2 to);
+    /// Plays the scene's running tutorial, if any; false when none runs.
+    bool FollowTutorial(hf::Engine& engine);
     bool BattleMove(hf::Engine& engine);
     void Report(hf::Engine& engine, const char* outcome);
 
@@ -52,6 +57,8 @@ private:
     double sceneSeenAt_ = 0;
     bool navigated_ = false;
     double endScreenSeenAt_ = -1;
+    const void* followedStep_ = nullptr;  // identity only: the step whose hand was last looked at
+    double stepSeenAt_ = 0;
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "content/data/LoadMissions.h"
 #include "content/data/LoadOffers.h"
 #include "content/data/LoadSettings.h"
+#include "content/data/LoadTutorial.h"
 #include "content/data/LoadUpgrades.h"
 
 namespace content {
@@ -18,6 +19,7 @@ const std::vector<DataLoader>& DataLoaders() {
         {"settings.json", &LoadSettings},
         {"creatures.json", &LoadCreatures},
         {"eggs.json", &LoadEggs},
+        {"tutorial.json", &LoadTutorial},
     };
     return loaders;
 }

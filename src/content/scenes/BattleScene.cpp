@@ -86,7 +86,7 @@ void BuildCamera() {
 
 }  // namespace
 
-void BuildBattle(hf::Scene&, const BattleLevel& level) {
+BattleRefs BuildBattle(hf::Scene&, const BattleLevel& level) {
     DefineBattleLayers();
     const Difficulty d = DifficultyFor(level);
 
@@ -120,11 +120,12 @@ void BuildBattle(hf::Scene&, const BattleLevel& level) {
     if (hf::Button* speed = board.speedButton.get())
         if (auto* rect = speed->GetComponent<hf::RectTransform>())
             startHeight = rect->anchoredPosition.y + (0.5f - rect->pivot.y) * rect->sizeDelta.y;
-    BuildStartScreen(startHeight);
+    hf::GameObject* startPanel = BuildStartScreen(startHeight);
     BuildRefillPanel(*playerBase->healthBar);
     BuildRevivePanel();
     BuildDefeatScreen(100);
-    BuildVictoryScreen();
+    if (!level.tutorial) BuildVictoryScreen();
+    return {.board = board, .playerBase = playerBase, .startPanel = startPanel};
 }
 
 }  // namespace content
