@@ -1,5 +1,9 @@
 #include "game/board/UpgradeableSlot.h"
 
+#include "game/board/SaveUpgradeableSlot.h"
+#include "platform/storage/SaveService.h"
+#include "platform/storage/StorageTransaction.h"
+
 #include "game/board/BoardSupport.h"
 #include "game/board/Placeable.h"
 #include "game/board/Slot.h"
@@ -11,6 +15,8 @@
 #include "game/meta/MissionManager.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
+#include "platform/storage/SaveService.h"
+#include "platform/storage/StorageTransaction.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -100,13 +106,23 @@ void UpgradeableSlot::Render() {
     if (SlotSpawner* s = spawner.get()) SetText(slotPriceText, board::ShortestDecimal(s->GetPrice(l - 1)) + " $");
 }
 
+void UpgradeableSlot::SaveRecord() {
+    if (auto& saves = engine().services().saves)
+        if (auto* record = GetComponent<SaveUpgradeableSlot>()) saves->SaveNow(*record);
+}
+
 void UpgradeableSlot::Unlock() {
     if (unlocked || upgradeOpened) return;
     if (price > SaveData::Money()) return;
-    SaveData::SetMoney(SaveData::Money() - price);
-    if (Slot* s = mergeSlot.get()) s->level = 1;
-    ShowBought();
-    unlocked = true;
+    {
+        // The charge and the bought slot's record: one commit.
+        hf::StorageTransaction commit;
+        SaveData::SetMoney(SaveData::Money() - price);
+        if (Slot* s = mergeSlot.get()) s->level = 1;
+        ShowBought();
+        unlocked = true;
+        SaveRecord();
+    }
     Recolor(SaveData::Money());
     Render();
     audio().PlayAudio(audio().buySound);
@@ -116,8 +132,12 @@ void UpgradeableSlot::Upgrade() {
     if (!unlocked) return;
     float cost = UpgradeCost();
     if (cost > SaveData::Money()) return;
-    SaveData::SetMoney(SaveData::Money() - cost);
-    if (Slot* s = mergeSlot.get()) s->level += 1;
+    {
+        hf::StorageTransaction commit;
+        SaveData::SetMoney(SaveData::Money() - cost);
+        if (Slot* s = mergeSlot.get()) s->level += 1;
+        SaveRecord();
+    }
     Recolor(SaveData::Money());
     Render();
     audio().PlayAudio(audio().buySound);

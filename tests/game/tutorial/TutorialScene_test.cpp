@@ -20,6 +20,7 @@
 #include "platform/core/Json.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
+#include "platform/storage/SaveService.h"
 #include "platform/ui/Button.h"
 
 namespace battletest {
@@ -36,7 +37,13 @@ public:
         content::ConfigureEngine(*engine);
         content::LoadGameData(engine->assets(), hf::AssetsDir() / "data");
         engine->SetBuildList(content::BuildList());
+        auto service = std::make_unique<hf::SaveService>(std::make_unique<hf::SaveRecordStore>(), 0.0f);
+        saves = service.get();
+        engine->services().saves = std::move(service);
+        saves->Attach(*engine);
     }
+    ~TutorialSceneTest() override { saves->Detach(); }
+    hf::SaveService* saves = nullptr;
 
     void Open(const char* scene) {
         engine->LoadSceneNow(0);
@@ -121,10 +128,13 @@ TEST_F(TutorialSceneTest, FreshPlayerIsLedThroughBothScenesByTheHandAloneOntoThe
     Settle();
     for (const char* step : {"Step_OpenUpgrade", "Step_UpgradeSlot", "Step_StartBattle"}) {
         ASSERT_EQ(ActiveName(), step);
-        for (int tries = 0; tries < 10 && ActiveName() == step; ++tries) ASSERT_TRUE(FollowHand()) << step;
+        if (std::string(step) == "Step_StartBattle") EXPECT_EQ(Spawner(0)->level(), 2) << "upgraded, not passed over";
+        for (int tries = 0; tries < 10 && ActiveName() == step; ++tries) {
+            ASSERT_TRUE(FollowHand()) << step;
+            RunSeconds(0.6f);  // a later step's hand shows after half a second
+        }
         ASSERT_NE(ActiveName(), step) << step << " did not complete";
     }
-    EXPECT_EQ(Spawner(0)->level(), 2);
     EXPECT_TRUE(SaveData::GetBool("TutorialVillage"));
     RunSeconds(1);
     EXPECT_EQ(SceneName(), "Map");
