@@ -18,6 +18,8 @@
 #include "content/prefabs/Prefabs.h"
 #include "content/prefabs/ScreenManagers.h"
 #include "content/prefabs/SettingsScreen.h"
+#include "content/prefabs/SideOffers.h"
+#include "content/prefabs/SuccessScreen.h"
 #include "content/prefabs/Upgrades.h"
 #include "content/scenes/Scenes.h"
 #include "game/battle/Base.h"
@@ -117,7 +119,7 @@ BattleRefs BuildBattle(hf::Scene&, const BattleLevel& level) {
     // The board lies behind the player's base, its first row just clear of the base's back.
     hf::GameObject* boardAnchor = hf::GameObject::Create("BoardAnchor");
     boardAnchor->transform().SetPosition({0, 0, battlefield::kPlayerBaseZ - battlefield::kBaseDepth * 0.5f - 0.75f});
-    BoardRefs board = BuildBoard(&boardAnchor->transform());
+    BoardRefs board = BuildBoard(&boardAnchor->transform(), {.rewardedEggSlotTemplate = &RewardedEggSlotPrefab()});
 
     // Between the board's round buttons, over the lane: clear of the base and the platforms.
     float startHeight = 900;
@@ -127,8 +129,14 @@ BattleRefs BuildBattle(hf::Scene&, const BattleLevel& level) {
     hf::GameObject* startPanel = BuildStartScreen(startHeight);
     BuildRefillPanel(*playerBase->healthBar);
     BuildRevivePanel();
+    BuildSideOffers();
+    BuildEggPanel();
     BuildDefeatScreen(100);
-    if (!level.tutorial) BuildVictoryScreen();
+    // A tutorial leads on after the win by its own steps, and shows no advertisement meanwhile.
+    if (!level.tutorial) {
+        BuildSuccessScreen(level.boss);
+        BuildInterstitialTimer();
+    }
     return {.board = board, .playerBase = playerBase, .startPanel = startPanel};
 }
 

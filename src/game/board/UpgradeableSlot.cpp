@@ -1,9 +1,5 @@
 #include "game/board/UpgradeableSlot.h"
 
-#include "game/board/SaveUpgradeableSlot.h"
-#include "platform/storage/SaveService.h"
-#include "platform/storage/StorageTransaction.h"
-
 #include "game/board/BoardSupport.h"
 #include "game/board/Placeable.h"
 #include "game/board/Slot.h"
@@ -15,7 +11,6 @@
 #include "game/meta/MissionManager.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
-#include "platform/storage/SaveService.h"
 #include "platform/storage/StorageTransaction.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
@@ -106,23 +101,15 @@ void UpgradeableSlot::Render() {
     if (SlotSpawner* s = spawner.get()) SetText(slotPriceText, board::ShortestDecimal(s->GetPrice(l - 1)) + " $");
 }
 
-void UpgradeableSlot::SaveRecord() {
-    if (auto& saves = engine().services().saves)
-        if (auto* record = GetComponent<SaveUpgradeableSlot>()) saves->SaveNow(*record);
-}
-
 void UpgradeableSlot::Unlock() {
     if (unlocked || upgradeOpened) return;
     if (price > SaveData::Money()) return;
-    {
-        // The charge and the bought slot's record: one commit.
-        hf::StorageTransaction commit;
-        SaveData::SetMoney(SaveData::Money() - price);
-        if (Slot* s = mergeSlot.get()) s->level = 1;
-        ShowBought();
-        unlocked = true;
-        SaveRecord();
-    }
+    hf::StorageTransaction purchase;
+    SaveData::SetMoney(SaveData::Money() - price);
+    if (Slot* s = mergeSlot.get()) s->level = 1;
+    ShowBought();
+    unlocked = true;
+    board::SaveBoardNow();
     Recolor(SaveData::Money());
     Render();
     audio().PlayAudio(audio().buySound);
@@ -132,16 +119,14 @@ void UpgradeableSlot::Upgrade() {
     if (!unlocked) return;
     float cost = UpgradeCost();
     if (cost > SaveData::Money()) return;
-    {
-        hf::StorageTransaction commit;
-        SaveData::SetMoney(SaveData::Money() - cost);
-        if (Slot* s = mergeSlot.get()) s->level += 1;
-        SaveRecord();
-    }
+    hf::StorageTransaction purchase;
+    SaveData::SetMoney(SaveData::Money() - cost);
+    if (Slot* s = mergeSlot.get()) s->level += 1;
+    MissionManager::Instance().Progress("Upgrade", 1);
+    board::SaveBoardNow();
     Recolor(SaveData::Money());
     Render();
     audio().PlayAudio(audio().buySound);
-    MissionManager::Instance().Progress("Upgrade", 1);
 }
 
 void UpgradeableSlot::OpenUpgrade() {

@@ -77,8 +77,6 @@ private:
     void Recolor(float money);
     void ShowBought();
     void SetFeedbackCollider(bool enabled);
-    /// Writes this slot's save record now (a purchase commits with its charge).
-    void SaveRecord();
     AudioManager& audio();
 
     bool unlocked = false;
