@@ -239,7 +239,9 @@ void Autoplay::Decide(hf::Engine& engine) {
 
     const bool battle = IsBattleScene(engine) || IsTutorialScene(engine);
     if (!battle) {
-        // The village leads to the map, and the map walks on into the level by itself.
+        // The village leads to the map, and the map walks on into the level by itself; a welcome-back
+        // panel is taken first.
+        if (Tap(engine, ActiveNamed(engine, "OfflineClaimButton"))) return;
         if (!navigated_ && !finished() && Tap(engine, ActiveNamed(engine, "MapButton"))) navigated_ = true;
         return;
     }

@@ -96,12 +96,15 @@ public:
     void Frames(int n) { Run(n); }
     void TapAt(hf::Vec3 world) { TapWorld(world); }
 
-    /// Buys an egg on the first spawner and drops it on the base, as a player would in battle.
+    /// Buys an egg on a free spawner and drops it on the base, as a player would in battle.
     void PlayBattleMove() {
-        Slot* slot = Spawner(0)->mergeSlot.get();
-        if (slot->IsAvailable()) TapWorld(slot->anchor().position());
-        if (!slot->IsAvailable() && PlayerBase()->IsAvailable())
-            Drag(slot->anchor().position() + hf::Vec3{0, 0.3f, 0}, PlayerBase()->eggPosition->transform().position());
+        for (int i = 0; i < 2; ++i) {
+            Slot* slot = Spawner(i)->mergeSlot.get();
+            if (!slot->Unlocked()) continue;  // a rewarded egg waiting for its video
+            if (slot->IsAvailable()) TapWorld(slot->anchor().position());
+            if (!slot->IsAvailable() && PlayerBase()->IsAvailable())
+                Drag(slot->anchor().position() + hf::Vec3{0, 0.3f, 0}, PlayerBase()->eggPosition->transform().position());
+        }
         RunSeconds(0.5f);
     }
 };
@@ -184,6 +187,9 @@ TEST_F(TutorialSceneTest, SixthTapOnSpeedStartsTheBattleAndTheHandStays) {
 TEST_F(TutorialSceneTest, HatchingPointsFromTheFirstOccupiedSlotToTheNest) {
     Open("Tutorial_1");
     while (ActiveName() != "Step_BreakEgg") ASSERT_TRUE(FollowHand()) << ActiveName();
+    // Started again now, over whatever the board holds since the merge.
+    Active()->SetEnabled(false);
+    Active()->SetEnabled(true);
     Slot* first = nullptr;
     for (auto& s : SlotManager::Instance().slots)
         if (s && !s->IsAvailable() && !first) first = s.get();
@@ -408,6 +414,7 @@ TEST_F(TutorialSceneTest, TwoMergeStepsInARowNeedTwoMerges) {
             m->tutorials.push_back(Tutorial{.message = "", .stepChecker = s});
         }
         refs.board.spawnerSlots[1]->Unlock();
+        refs.board.slotManager->RewardedEggSlotTemplate = nullptr;  // keeps both spawners free
     });
     Settle();
     auto mergeTwoEggs = [&] {
