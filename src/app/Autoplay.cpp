@@ -234,14 +234,16 @@ void Autoplay::Decide(hf::Engine& engine) {
         navigated_ = false;
         revivedThisLevel_ = false;
         levelStart_ = engine.time().time;
+        storeVisit_ = 0;
     }
     if (engine.IsLoadPending() || engine.time().unscaledTime - sceneSeenAt_ < 0.5) return;  // let it settle
 
     const bool battle = IsBattleScene(engine) || IsTutorialScene(engine);
     if (!battle) {
         // The village leads to the map, and the map walks on into the level by itself; a welcome-back
-        // panel is taken first.
+        // panel is taken first, and now and then the store visited.
         if (Tap(engine, ActiveNamed(engine, "OfflineClaimButton"))) return;
+        if (!finished() && StoreMove(engine)) return;
         if (!navigated_ && !finished() && Tap(engine, ActiveNamed(engine, "MapButton"))) navigated_ = true;
         return;
     }

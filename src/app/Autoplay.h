@@ -45,6 +45,9 @@ private:
     /// Plays the scene's running tutorial, if any; false when none runs.
     bool FollowTutorial(hf::Engine& engine);
     bool BattleMove(hf::Engine& engine);
+    /// In the village, now and then: opens the store, buys and equips what money affords, closes
+    /// it. True while a tap was made (one per decision).
+    bool StoreMove(hf::Engine& engine);
     void Report(hf::Engine& engine, const char* outcome);
 
     int levels_;
@@ -65,6 +68,11 @@ private:
     std::set<std::string> videosTried_;     // video buttons pressed since the scene loaded
     const void* followedStep_ = nullptr;  // identity only: the step whose hand was last looked at
     double stepSeenAt_ = 0;
+    // The store visit of this village scene: 0 not yet, 1 shopping, 2 done.
+    int storeVisit_ = 0;
+    int storePage_ = 0;
+    bool storeTurned_ = false;
+    std::string storeBought_;  // the item bought last, to be worn next
 };
 
 }  // namespace app
