@@ -21,6 +21,7 @@
 #include "platform/input/Input.h"
 #include "platform/services/AdMediation.h"
 #include "platform/ui/Button.h"
+#include "game/village/Builder.h"
 
 namespace app {
 namespace {
@@ -32,6 +33,7 @@ constexpr double kThinkSeconds = 0.2;     // between decisions, like a quick but
 constexpr double kDragSeconds = 0.25;
 constexpr double kLevelTimeout = 900.0;   // game seconds: a battle this long is stuck
 constexpr double kEndScreenSeconds = 0.5;  // at least this long on an end screen before leaving it
+constexpr double kHoldSeconds = 6.0;      // the longest a thumb holds the build control at once
 // A tutorial step that shows no hand for this long wants the battle played.
 constexpr double kHandlessStepSeconds = 1.0;
 
@@ -220,6 +222,44 @@ bool Autoplay::BattleMove(hf::Engine& engine) {
     return false;
 }
 
+bool Autoplay::TapIfUsable(hf::Engine& engine, const char* name) {
+    hf::GameObject* go = ActiveNamed(engine, name);
+    if (!go) return false;
+    if (auto* b = go->GetComponent<hf::Button>(); b && !b->IsInteractable()) return false;
+    return Tap(engine, go);
+}
+
+// Between battles: welcome-back and offer panels first, then build with every brick, buy what
+// upgrades the money allows, and go on to the map.
+void Autoplay::VillageMove(hf::Engine& engine) {
+    if (TapIfUsable(engine, "OfflineNoThanks") || TapIfUsable(engine, "ConstructionOfferClose")) return;
+    Builder* builder = engine.FindObjectOfType<Builder>(true);
+    const bool canBuild = builder && builder->CurrentStructure() && SaveData::Resource() > 0;
+    if (hf::GameObject* hold = ActiveNamed(engine, "BuildHoldButton")) {
+        if (canBuild) {
+            if (auto p = ScreenPointOf(engine, *hold)) {
+                engine.input().PointerDown(*p);
+                from_ = *p;
+                gestureStart_ = engine.time().unscaledTime;
+                gesture_ = 3;
+            }
+            return;
+        }
+        TapIfUsable(engine, "ConstructionDone");
+        return;
+    }
+    if (canBuild && TapIfUsable(engine, "ConstructionButton")) return;
+    if (ActiveNamed(engine, "SideUpgradeClose")) {
+        for (const char* key : {"BaseHealth", "Income", "TurretPower", "TurretCount"})
+            if (TapIfUsable(engine, (std::string("Upgrade_") + key).c_str())) return;
+        TapIfUsable(engine, "SideUpgradeClose");
+        upgradesVisited_ = true;
+        return;
+    }
+    if (!upgradesVisited_ && TapIfUsable(engine, "UpgradesButton")) return;
+    if (TapIfUsable(engine, "MapButton")) upgradesVisited_ = false;
+}
+
 void Autoplay::Decide(hf::Engine& engine) {
     hf::Scene* scene = engine.activeScene();
     if (!scene) return;
@@ -238,15 +278,8 @@ void Autoplay::Decide(hf::Engine& engine) {
     }
     if (engine.IsLoadPending() || engine.time().unscaledTime - sceneSeenAt_ < 0.5) return;  // let it settle
 
-    const bool battle = IsBattleScene(engine) || IsTutorialScene(engine);
-    if (!battle) {
-        // The village leads to the map, and the map walks on into the level by itself; a welcome-back
-        // panel is taken first, and now and then the store visited.
-        if (Tap(engine, ActiveNamed(engine, "OfflineClaimButton"))) return;
-        if (!finished() && StoreMove(engine)) return;
-        if (!navigated_ && !finished() && Tap(engine, ActiveNamed(engine, "MapButton"))) navigated_ = true;
-        return;
-    }
+    // The map walks on into the level by itself; the start-up scenes move on by themselves too.
+    if (!IsBattleScene(engine) && !IsTutorialScene(engine) && scene->name() != "Village") return;
     // An advertisement covers everything: an interstitial is closed as soon as it lets itself be,
     // a video is watched to its end.
     if (auto* ads = engine.services().ads.get()) {
@@ -254,6 +287,10 @@ void Autoplay::Decide(hf::Engine& engine) {
             if (shown->kind == hf::AdKind::Interstitial && shown->canClose) ads->CloseEarly();
             return;
         }
+    }
+    if (scene->name() == "Village") {
+        if (!finished() && !StoreMove(engine)) VillageMove(engine);
+        return;
     }
     // The screens a battle can show, most urgent first. The success screen and its progress panel
     // are claimed by video when videos are there (once each: a failed video is not retried), else
@@ -309,6 +346,16 @@ bool Autoplay::BeforeFrame(hf::Engine& engine, std::string& error) {
         input.PointerUp(from_);
         gesture_ = 0;
         nextDecision_ = now + kThinkSeconds;
+        return true;
+    }
+    if (gesture_ == 3) {
+        // Holding the build control: let go once the builder stops (out of bricks, a village done).
+        Builder* builder = engine.FindObjectOfType<Builder>(true);
+        if (!builder || !builder->IsHolding() || now - gestureStart_ > kHoldSeconds) {
+            input.PointerUp(from_);
+            gesture_ = 0;
+            nextDecision_ = now + kThinkSeconds;
+        }
         return true;
     }
     if (gesture_ == 2) {

@@ -2,8 +2,9 @@
 // The built-in player: plays battles through the pointer as a finger would. It buys eggs, moves them
 // off the spawner slots, merges equal eggs, drops the best egg on its base, taps the speed button
 // and works the start, revive, defeat, success and progress screens (by video when videos are
-// ready), closes interstitials as soon as it may. In a tutorial it does what the active step's hand
-// shows; between battles it goes through the village's map button.
+// ready), closes interstitials as soon as it may; in a tutorial it does what the active step's hand
+// shows; in the village it builds with its bricks, buys the upgrades it can afford and takes the map
+// to the next battle.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -45,6 +46,8 @@ private:
     /// Plays the scene's running tutorial, if any; false when none runs.
     bool FollowTutorial(hf::Engine& engine);
     bool BattleMove(hf::Engine& engine);
+    void VillageMove(hf::Engine& engine);
+    bool TapIfUsable(hf::Engine& engine, const char* name);
     /// In the village, now and then: opens the store, buys and equips what money affords, closes
     /// it. True while a tap was made (one per decision).
     bool StoreMove(hf::Engine& engine);
@@ -54,7 +57,8 @@ private:
     int played_ = 0, won_ = 0, lost_ = 0;
     bool subscribed_ = false;
     bool revivedThisLevel_ = false;
-    // The gesture under way: 0 none, 1 a tap to release, 2 a drag moving.
+    bool upgradesVisited_ = false;
+    // The gesture under way: 0 none, 1 a tap to release, 2 a drag moving, 3 holding the build control.
     int gesture_ = 0;
     hf::Vec2 from_{}, to_{};
     double gestureStart_ = 0;

@@ -8,6 +8,7 @@
 #include "content/prefabs/Offers.h"
 #include "content/prefabs/ScreenManagers.h"
 #include "content/prefabs/SettingsScreen.h"
+#include "content/prefabs/UpgradeScreen.h"
 #include "content/prefabs/VillageHud.h"
 #include "content/prefabs/VillageWorld.h"
 #include "platform/core/AssetDatabase.h"
@@ -27,6 +28,7 @@ void BuildVillage(hf::Scene&) {
     BuildCurrencyCounters(true);
     BuildOfferManager();  // before the offer panels, which look their offers up
     BuildVillageHud(world);
+    BuildUpgradeScreen(kVillageCanvas);
     BuildMissionList();
     BuildCollectionButtons();
     BuildScreenManagers();
