@@ -118,7 +118,9 @@ TEST_F(TutorialSceneTest, FreshPlayerIsLedThroughBothScenesByTheHandAloneOntoThe
     for (const char* step : first) {
         ASSERT_EQ(ActiveName(), step);
         EXPECT_FALSE(Manager()->messageField->text.empty()) << step;
-        if (std::string(step) == "Step_GoVillage") EXPECT_EQ(events->Count("OnGameStarted"), 1);
+        if (std::string(step) == "Step_GoVillage") {
+            EXPECT_EQ(events->Count("OnGameStarted"), 1);
+        }
         double start = engine->time().unscaledTime;
         while (SceneName() == "Tutorial_1" && ActiveName() == step && engine->time().unscaledTime - start < 120)
             if (!FollowHand()) PlayBattleMove();
@@ -131,7 +133,9 @@ TEST_F(TutorialSceneTest, FreshPlayerIsLedThroughBothScenesByTheHandAloneOntoThe
     Settle();
     for (const char* step : {"Step_OpenUpgrade", "Step_UpgradeSlot", "Step_StartBattle"}) {
         ASSERT_EQ(ActiveName(), step);
-        if (std::string(step) == "Step_StartBattle") EXPECT_EQ(Spawner(0)->level(), 2) << "upgraded, not passed over";
+        if (std::string(step) == "Step_StartBattle") {
+            EXPECT_EQ(Spawner(0)->level(), 2) << "upgraded, not passed over";
+        }
         for (int tries = 0; tries < 10 && ActiveName() == step; ++tries) {
             ASSERT_TRUE(FollowHand()) << step;
             RunSeconds(0.6f);  // a later step's hand shows after half a second
