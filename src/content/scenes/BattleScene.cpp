@@ -94,7 +94,7 @@ void BuildCamera() {
 
 }  // namespace
 
-void BuildBattle(hf::Scene&, const BattleLevel& level) {
+BattleRefs BuildBattle(hf::Scene&, const BattleLevel& level) {
     DefineBattleLayers();
     const Difficulty d = DifficultyFor(level);
 
@@ -134,14 +134,18 @@ void BuildBattle(hf::Scene&, const BattleLevel& level) {
     if (hf::Button* speed = board.speedButton.get())
         if (auto* rect = speed->GetComponent<hf::RectTransform>())
             startHeight = rect->anchoredPosition.y + (0.5f - rect->pivot.y) * rect->sizeDelta.y;
-    BuildStartScreen(startHeight);
+    hf::GameObject* startPanel = BuildStartScreen(startHeight);
     BuildRefillPanel(*playerBase->healthBar);
     BuildRevivePanel();
     BuildSideOffers();
     BuildEggPanel();
     BuildDefeatScreen(100);
-    BuildSuccessScreen(level.boss);
-    BuildInterstitialTimer();
+    // A tutorial leads on after the win by its own steps, and shows no advertisement meanwhile.
+    if (!level.tutorial) {
+        BuildSuccessScreen(level.boss);
+        BuildInterstitialTimer();
+    }
+    return {.board = board, .playerBase = playerBase, .startPanel = startPanel};
 }
 
 }  // namespace content
