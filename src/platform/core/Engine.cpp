@@ -37,6 +37,8 @@ Engine::Engine(Services services, uint64_t seed, std::unique_ptr<Clock> clock)
       survivors_(std::make_unique<Scene>("DontDestroyOnLoad", "", -1)) {
     HF_ASSERT(current_ == nullptr, "only one Engine may run at a time");
     current_ = this;
+    Component::runningEngine_ = this;
+    Component::runningTime_ = &time_;
 }
 
 Engine::~Engine() {
@@ -52,6 +54,8 @@ Engine::~Engine() {
     invokes_.clear();
     // Tweens are dropped with the tween engine, without callbacks: their owners are gone.
     current_ = nullptr;
+    Component::runningEngine_ = nullptr;
+    Component::runningTime_ = nullptr;
 }
 
 Engine& Engine::Current() {

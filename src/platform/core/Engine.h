@@ -99,7 +99,7 @@ public:
         ForEachObjectInCreationOrder([&](GameObject& go) {
             if (!includeInactive && !go.activeInHierarchy()) return;
             for (auto& c : go.components())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         });
         return out;
     }

@@ -53,8 +53,6 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
-Engine& Component::engine() const { return Engine::Current(); }
-const Time& Component::time() const { return Engine::Current().time(); }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

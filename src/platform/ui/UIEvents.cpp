@@ -30,7 +30,7 @@ bool HiddenByParentCanvas(const Canvas& canvas) {
 void Visit(GameObject& go, const UIFrame& frame, GroupState group, Canvas& batch,
            std::vector<UIDrawItem>& out) {
     for (auto& c : go.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled())
+        if (auto* g = ComponentCast<Graphic>(c.get()); g && g->isActiveAndEnabled())
             out.push_back({g, &batch, frame.Outer(), group.alpha, group.blocksRaycasts});
     for (Transform* child : go.transform().children()) {
         GameObject& cg = child->gameObject();
@@ -48,7 +48,7 @@ template <class H>
 GameObject* FindHandler(GameObject* from) {
     for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent())
         for (auto& c : t->gameObject().components())
-            if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return &t->gameObject();
+            if (c->isActiveAndEnabled() && ComponentCast<H>(c.get())) return &t->gameObject();
     return nullptr;
 }
 
@@ -58,9 +58,9 @@ void Send(GameObject* target, Fn&& fn) {
     if (!target) return;
     std::vector<Ref<Component>> handlers;
     for (auto& c : target->components())
-        if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) handlers.emplace_back(c.get());
+        if (c->isActiveAndEnabled() && ComponentCast<H>(c.get())) handlers.emplace_back(c.get());
     for (auto& ref : handlers)
-        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) fn(*dynamic_cast<H*>(c));
+        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) fn(*ComponentCast<H>(c));
 }
 
 bool OnChain(const std::vector<Ref<GameObject>>& chain, const GameObject* go) {
