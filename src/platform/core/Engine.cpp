@@ -573,6 +573,7 @@ void Engine::TearDownScene(Scene& scene) {
         auto* g = static_cast<GameObject*>(ObjectRegistry::Resolve(h));
         if (!g || &g->scene() != &scene) continue;
         g->transform_.parent_ = nullptr;
+        g->transform_.Touch();
         g->transform_.children_.clear();
     }
     scene.objects_.clear();
