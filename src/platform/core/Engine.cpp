@@ -393,7 +393,8 @@ void Engine::SortBySerial(std::vector<GameObject*>& objects) {
 GameObject* Engine::FindObjectByName(std::string_view name, bool includeInactive) {
     GameObject* found = nullptr;
     ForEachObjectInCreationOrder([&](GameObject& go) {
-        if (!found && go.name() == name && (includeInactive || go.activeInHierarchy())) found = &go;
+        if (go.name() == name && (includeInactive || go.activeInHierarchy())) found = &go;
+        return found != nullptr;
     });
     return found;
 }

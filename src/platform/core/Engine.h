@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -107,8 +108,9 @@ public:
     T* FindObjectOfType(bool includeInactive = false) {
         T* found = nullptr;
         ForEachObjectInCreationOrder([&](GameObject& go) {
-            if (found || (!includeInactive && !go.activeInHierarchy())) return;
+            if (!includeInactive && !go.activeInHierarchy()) return false;
             found = go.GetComponent<T>();
+            return found != nullptr;
         });
         return found;
     }
@@ -179,14 +181,44 @@ private:
         double due;
     };
 
+    /// Calls `fn` on every object of the loaded scenes in creation order; a `fn` returning bool
+    /// stops the walk by returning true. Each scene keeps its objects in creation order (unless an
+    /// older object moved in), so the walk merges the two lists as it goes.
     template <class Fn>
     void ForEachObjectInCreationOrder(Fn&& fn) {
+        auto call = [&](GameObject& g) {
+            if constexpr (std::is_same_v<decltype(fn(g)), bool>)
+                return fn(g);
+            else
+                return fn(g), false;
+        };
+        if (survivors_->ordered_ && (!active_ || active_->ordered_)) {
+            // Indexes, not iterators: `fn` may create objects, which the walk does not visit.
+            const auto& a = survivors_->objects_;
+            static const std::vector<std::unique_ptr<GameObject>> kNone;
+            const auto& b = active_ ? active_->objects_ : kNone;
+            const size_t na = a.size(), nb = b.size();
+            size_t i = 0, j = 0;
+            while (true) {
+                while (i < na && !a[i]) ++i;
+                while (j < nb && !b[j]) ++j;
+                GameObject* next;
+                if (i < na && (j >= nb || a[i]->serial() < b[j]->serial()))
+                    next = a[i++].get();
+                else if (j < nb)
+                    next = b[j++].get();
+                else
+                    return;
+                if (call(*next)) return;
+            }
+        }
         std::vector<GameObject*> all;
         survivors_->ForEachObject([&](GameObject& g) { all.push_back(&g); });
         size_t split = all.size();
         if (active_) active_->ForEachObject([&](GameObject& g) { all.push_back(&g); });
         if (split != 0 && split != all.size()) SortBySerial(all);
-        for (auto* g : all) fn(*g);
+        for (auto* g : all)
+            if (call(*g)) return;
     }
     static void SortBySerial(std::vector<GameObject*>& objects);
 

@@ -47,6 +47,9 @@ private:
     int buildIndex_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     size_t holes_ = 0;
+    // objects_ is in creation (serial) order: true unless an older object moved in from another scene.
+    bool ordered_ = true;
+    uint64_t lastSerial_ = 0;
 };
 
 /// One entry of the build list: a scene's asset path and the function that builds it.

@@ -118,6 +118,7 @@ void PhysicsWorld::SetIgnoreLayerCollision(int a, int b, bool ignore) {
         g_ignore[size_t(a)] &= ~(1u << b);
         g_ignore[size_t(b)] &= ~(1u << a);
     }
+    if (instance_) ++instance_->snapshotVersion_;  // the contacts it makes may differ now
 }
 
 bool PhysicsWorld::IgnoresLayerCollision(int a, int b) {
@@ -202,6 +203,7 @@ void PhysicsWorld::Sync() {
     ++syncs_;
     if (!changed) return;  // the snapshot, its grid and its extent stand as they are
 
+    ++snapshotVersion_;
     entries_.clear();
     hasExtent_ = false;
     for (size_t i = 0; i < colliders_.size(); ++i) {
@@ -399,7 +401,11 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
 void PhysicsWorld::Step() {
     ++busy_;
     Sync();
-    FindPairs(next_);
+    if (pairsVersion_ != snapshotVersion_) {
+        FindPairs(foundPairs_);
+        pairsVersion_ = snapshotVersion_;
+    }
+    next_ = foundPairs_;
     merged_.clear();
     exits_.clear();
     enters_.clear();

@@ -144,6 +144,9 @@ private:
     std::vector<CastHit> hits_;
     std::vector<Pair> pairs_;  // current contacts, sorted by (ka, kb, trigger)
     std::vector<Pair> next_, merged_, exits_;
+    // The contacts the snapshot makes: found again only when a sync changed the snapshot.
+    std::vector<Pair> foundPairs_;
+    uint64_t snapshotVersion_ = 0, pairsVersion_ = UINT64_MAX;
     std::vector<Pair> enters_;
 };
 

@@ -87,10 +87,16 @@ void UIEvents::Unregister(Canvas& canvas) {
 }
 
 void UIEvents::CollectDrawList(std::vector<UIDrawItem>& out) const {
+    Collect(out, false);
+}
+
+void UIEvents::Collect(std::vector<UIDrawItem>& out, bool overlayOnly) const {
     out.clear();
     batches_.clear();
     for (Canvas* c : canvases_)
-        if (c->sortsOnItsOwn() && !HiddenByParentCanvas(*c)) batches_.push_back(c);
+        if (c->sortsOnItsOwn() && (!overlayOnly || c->renderMode == RenderMode::ScreenSpaceOverlay) &&
+            !HiddenByParentCanvas(*c))
+            batches_.push_back(c);
     std::sort(batches_.begin(), batches_.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->gameObject().serial() < b->gameObject().serial();
@@ -102,7 +108,7 @@ void UIEvents::CollectDrawList(std::vector<UIDrawItem>& out) const {
 }
 
 Graphic* UIEvents::Raycast(Vec2 screenPoint) const {
-    CollectDrawList(scratch_);
+    Collect(scratch_, true);  // the pointer reaches screen-space canvases only
     for (auto it = scratch_.rbegin(); it != scratch_.rend(); ++it) {
         if (it->canvas->renderMode != RenderMode::ScreenSpaceOverlay) continue;
         if (!it->graphic->raycastTarget || !it->blocksRaycasts) continue;

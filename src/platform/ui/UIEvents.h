@@ -74,6 +74,8 @@ public:
 
 private:
     void UpdateHover(const PointerEvent& e);
+    /// CollectDrawList, of only the batches on screen-space canvases when `overlayOnly`.
+    void Collect(std::vector<UIDrawItem>& out, bool overlayOnly) const;
 
     Input& input_;
     std::vector<Canvas*> canvases_;  // live canvases: each leaves in its OnDisable, before destruction
