@@ -496,6 +496,7 @@ void Engine::DestroyComponentNow(Component& c) {
     auto& list = c.gameObject().components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);
+    ++Scene::structureVersion_;
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object) {
@@ -579,6 +580,7 @@ void Engine::TearDownScene(Scene& scene) {
     }
     scene.objects_.clear();
     scene.holes_ = 0;
+    ++Scene::structureVersion_;
 }
 
 void Engine::PerformLoad(int buildIndex) {

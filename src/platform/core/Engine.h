@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -97,22 +98,15 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> out;
-        ForEachObjectInCreationOrder([&](GameObject& go) {
-            if (!includeInactive && !go.activeInHierarchy()) return;
-            for (auto& c : go.components())
-                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
-        });
+        for (auto& [t, go] : ObjectsOfType<T>())
+            if (includeInactive || go->activeInHierarchy()) out.push_back(t);
         return out;
     }
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) {
-        T* found = nullptr;
-        ForEachObjectInCreationOrder([&](GameObject& go) {
-            if (!includeInactive && !go.activeInHierarchy()) return false;
-            found = go.GetComponent<T>();
-            return found != nullptr;
-        });
-        return found;
+        for (auto& [t, go] : ObjectsOfType<T>())
+            if (includeInactive || go->activeInHierarchy()) return t;
+        return nullptr;
     }
     GameObject* FindObjectByName(std::string_view name, bool includeInactive = false);
 
@@ -184,6 +178,28 @@ private:
     /// Calls `fn` on every object of the loaded scenes in creation order; a `fn` returning bool
     /// stops the walk by returning true. Each scene keeps its objects in creation order (unless an
     /// older object moved in), so the walk merges the two lists as it goes.
+    /// Every T of the loaded scenes with its object, active or not, in creation order; found again
+    /// only after the scenes' structure changed.
+    template <class T>
+    const std::vector<std::pair<T*, GameObject*>>& ObjectsOfType() {
+        struct Found {
+            const Engine* engine = nullptr;
+            uint64_t version = 0;
+            std::vector<std::pair<T*, GameObject*>> items;
+        };
+        static thread_local Found found;
+        if (found.engine != this || found.version != Scene::StructureVersion()) {
+            found.items.clear();
+            ForEachObjectInCreationOrder([&](GameObject& go) {
+                for (auto& c : go.components())
+                    if (auto* t = ComponentCast<T>(c.get())) found.items.emplace_back(t, &go);
+            });
+            found.engine = this;
+            found.version = Scene::StructureVersion();
+        }
+        return found.items;
+    }
+
     template <class Fn>
     void ForEachObjectInCreationOrder(Fn&& fn) {
         auto call = [&](GameObject& g) {

@@ -20,6 +20,7 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
     object->scene_ = this;
+    ++structureVersion_;
     object->sceneSlot_ = int32_t(objects_.size());
     if (object->serial() < lastSerial_) ordered_ = false;
     lastSerial_ = std::max(lastSerial_, object->serial());
@@ -27,6 +28,7 @@ void Scene::Adopt(std::unique_ptr<GameObject> object) {
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
+    ++structureVersion_;
     auto& slot = objects_[size_t(object.sceneSlot_)];
     auto owned = std::move(slot);
     ++holes_;

@@ -15,6 +15,9 @@ namespace hf {
 
 namespace {
 
+// Handler calls so far: a raycast's answer stands only while none has run since.
+uint64_t g_dispatches = 0;
+
 Vec2 ScaleOf(const GameObject& go) {
     Vec3 s = go.transform().localScale();
     return {s.x, s.y};
@@ -59,6 +62,7 @@ void Send(GameObject* target, Fn&& fn) {
     std::vector<Ref<Component>> handlers;
     for (auto& c : target->components())
         if (c->isActiveAndEnabled() && ComponentCast<H>(c.get())) handlers.emplace_back(c.get());
+    if (!handlers.empty()) ++g_dispatches;
     for (auto& ref : handlers)
         if (Component* c = ref.get(); c && c->isActiveAndEnabled()) fn(*ComponentCast<H>(c));
 }
@@ -117,8 +121,16 @@ Graphic* UIEvents::Raycast(Vec2 screenPoint) const {
     return nullptr;
 }
 
+Graphic* UIEvents::EventRaycast(Vec2 screenPoint) {
+    if (lastRay_.valid && lastRay_.dispatches == g_dispatches && lastRay_.point.x == screenPoint.x &&
+        lastRay_.point.y == screenPoint.y)
+        return lastRay_.hit;
+    lastRay_ = {true, screenPoint, g_dispatches, Raycast(screenPoint)};
+    return lastRay_.hit;
+}
+
 void UIEvents::UpdateHover(const PointerEvent& e) {
-    Graphic* g = Raycast(e.position);
+    Graphic* g = EventRaycast(e.position);
     GameObject* now = g ? &g->gameObject() : nullptr;
     if (!hoverChain_.empty() && hoverChain_.front().get() == now) return;
     if (hoverChain_.empty() && !now) return;
@@ -138,8 +150,9 @@ void UIEvents::UpdateHover(const PointerEvent& e) {
 }
 
 bool UIEvents::OnPointerDown(const PointerEvent& e) {
+    lastRay_.valid = false;  // the game ran since the last event
     UpdateHover(e);
-    Graphic* g = Raycast(e.position);
+    Graphic* g = EventRaycast(e.position);
     GameObject* hit = g ? &g->gameObject() : nullptr;
     if (InputField* f = focused_.get(); f && !(hit && hit->transform().IsChildOf(&f->transform())))
         Focus(nullptr);
@@ -157,6 +170,7 @@ bool UIEvents::OnPointerDown(const PointerEvent& e) {
 }
 
 void UIEvents::OnPointerMove(const PointerEvent& e, bool owner) {
+    lastRay_.valid = false;
     UpdateHover(e);
     if (!owner || !pressed_) return;
     GameObject* target = drag_.get();
@@ -172,10 +186,11 @@ void UIEvents::OnPointerMove(const PointerEvent& e, bool owner) {
 }
 
 void UIEvents::OnPointerUp(const PointerEvent& e, bool owner) {
+    lastRay_.valid = false;
     if (owner && pressed_) {
         pressed_ = false;
         Send<PointerUpHandler>(press_.get(), [&](PointerUpHandler& h) { h.OnPointerUp(e); });
-        Graphic* g = Raycast(e.position);
+        Graphic* g = EventRaycast(e.position);
         GameObject* clickNow = g ? FindHandler<PointerClickHandler>(&g->gameObject()) : nullptr;
         if (clickNow && clickNow == click_.get())
             Send<PointerClickHandler>(clickNow, [&](PointerClickHandler& h) { h.OnPointerClick(e); });
@@ -194,7 +209,10 @@ void UIEvents::Focus(InputField* field) {
     InputField* before = focused_.get();
     if (before == field) return;
     focused_ = field;
-    if (before) before->onEndEdit.Emit(before->text());
+    if (before) {
+        ++g_dispatches;
+        before->onEndEdit.Emit(before->text());
+    }
 }
 
 void UIEvents::TypeText(std::string_view utf8) {
