@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
+#include <string>
 
 #include "app/Script.h"
 #include "game/battle/Base.h"
@@ -9,12 +11,17 @@
 #include "game/board/Slot.h"
 #include "game/board/SlotSpawner.h"
 #include "game/board/Speeder.h"
+#include "game/economy/CurrencyPiece.h"
 #include "game/framework/EventManager.h"
-#include "game/framework/LevelManager.h"
 #include "game/framework/SaveData.h"
+#include "game/tutorial/TutorialHand.h"
+#include "game/tutorial/TutorialManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/services/AdMediation.h"
+#include "platform/ui/Button.h"
+#include "game/village/Builder.h"
 
 namespace app {
 namespace {
@@ -25,13 +32,48 @@ using ZarnokGame::EventSystem::Listener;
 constexpr double kThinkSeconds = 0.2;     // between decisions, like a quick but human player
 constexpr double kDragSeconds = 0.25;
 constexpr double kLevelTimeout = 900.0;   // game seconds: a battle this long is stuck
-constexpr double kEndScreenSeconds = 2.5;
+constexpr double kEndScreenSeconds = 0.5;  // at least this long on an end screen before leaving it
+constexpr double kHoldSeconds = 6.0;      // the longest a thumb holds the build control at once
+// A tutorial step that shows no hand for this long wants the battle played.
+constexpr double kHandlessStepSeconds = 1.0;
 
 hf::GameObject* ActiveNamed(hf::Engine& engine, const char* name) { return engine.FindObjectByName(name); }
+
+/// The button of that name when a finger could press it now: shown, grown in and interactable.
+hf::GameObject* Pressable(hf::Engine& engine, const char* name) {
+    hf::GameObject* go = engine.FindObjectByName(name);
+    if (!go || !go->activeInHierarchy() || go->transform().localScale().x < 0.8f) return nullptr;
+    auto* button = go->GetComponent<hf::Button>();
+    return button && button->interactable ? go : nullptr;
+}
+
+/// Pieces of a payout still flying to their counter.
+bool PayoutInFlight(hf::Engine& engine) {
+    for (CurrencyPiece* piece : engine.FindObjectsOfType<CurrencyPiece>())
+        if (piece->gameObject().activeInHierarchy() && piece->sequence) return true;
+    return false;
+}
+
+bool VideosReady(hf::Engine& engine) {
+    auto* ads = engine.services().ads.get();
+    return ads && ads->IsRewardedReady("");
+}
 
 bool IsBattleScene(hf::Engine& engine) {
     hf::Scene* s = engine.activeScene();
     return s && s->name().rfind("Level_", 0) == 0;
+}
+
+bool IsTutorialScene(hf::Engine& engine) {
+    hf::Scene* s = engine.activeScene();
+    return s && s->name().rfind("Tutorial_", 0) == 0;
+}
+
+/// The step a running tutorial of the scene waits on, or nullptr.
+ZarnokGame::TutorialSystem::TutorialStepChecker* ActiveTutorialStep(hf::Engine& engine) {
+    for (auto* m : engine.FindObjectsOfType<ZarnokGame::TutorialSystem::TutorialManager>())
+        if (auto* step = m->ActiveStep()) return step;
+    return nullptr;
 }
 
 }  // namespace
@@ -45,12 +87,15 @@ Autoplay::~Autoplay() {
 }
 
 void Autoplay::OnFinished() {
+    // The tutorial's battle is a lesson, not one of the levels asked for.
+    if (!IsBattleScene(hf::Engine::Current())) return;
     ++played_;
     ++won_;
     Report(hf::Engine::Current(), "won");
 }
 
 void Autoplay::OnFailed() {
+    if (!IsBattleScene(hf::Engine::Current())) return;
     ++played_;
     ++lost_;
     Report(hf::Engine::Current(), "lost");
@@ -72,9 +117,44 @@ bool Autoplay::Tap(hf::Engine& engine, hf::GameObject* target) {
     if (!target) return false;
     auto p = ScreenPointOf(engine, *target);
     if (!p) return false;
-    engine.input().PointerDown(*p);
-    from_ = *p;
+    TapAt(engine, *p);
+    return true;
+}
+
+void Autoplay::TapAt(hf::Engine& engine, hf::Vec2 p) {
+    engine.input().PointerDown(p);
+    from_ = p;
     gesture_ = 1;
+}
+
+void Autoplay::DragAt(hf::Engine& engine, hf::Vec2 a, hf::Vec2 b) {
+    engine.input().PointerDown(a);
+    from_ = a;
+    to_ = b;
+    gestureStart_ = engine.time().unscaledTime;
+    gesture_ = 2;
+}
+
+bool Autoplay::FollowTutorial(hf::Engine& engine) {
+    auto* step = ActiveTutorialStep(engine);
+    if (!step) return false;
+    const double now = engine.time().unscaledTime;
+    if (step != followedStep_) {
+        followedStep_ = step;
+        stepSeenAt_ = now;
+    }
+    // Do what the hand shows; without one, play on (a step that waits for the battle's end).
+    using ZarnokGame::TutorialSystem::TutorialHand;
+    TutorialHand* hand = step->hand.get();
+    if (hand && hand->gameObject().activeInHierarchy() && hand->gesture() != TutorialHand::Gesture::None) {
+        if (hand->gesture() == TutorialHand::Gesture::Drag) {
+            DragAt(engine, hand->PressPoint(), hand->ReleasePoint());
+        } else {
+            TapAt(engine, hand->PressPoint());
+        }
+        return true;
+    }
+    if (now - stepSeenAt_ >= kHandlessStepSeconds) BattleMove(engine);
     return true;
 }
 
@@ -83,11 +163,7 @@ bool Autoplay::Drag(hf::Engine& engine, hf::GameObject* from, hf::GameObject* to
     auto a = ScreenPointOf(engine, *from);
     auto b = ScreenPointOf(engine, *to);
     if (!a || !b) return false;
-    engine.input().PointerDown(*a);
-    from_ = *a;
-    to_ = *b;
-    gestureStart_ = engine.time().unscaledTime;
-    gesture_ = 2;
+    DragAt(engine, *a, *b);
     return true;
 }
 
@@ -146,36 +222,95 @@ bool Autoplay::BattleMove(hf::Engine& engine) {
     return false;
 }
 
+bool Autoplay::TapIfUsable(hf::Engine& engine, const char* name) {
+    hf::GameObject* go = ActiveNamed(engine, name);
+    if (!go) return false;
+    if (auto* b = go->GetComponent<hf::Button>(); b && !b->IsInteractable()) return false;
+    return Tap(engine, go);
+}
+
+// Between battles: welcome-back and offer panels first, then build with every brick, buy what
+// upgrades the money allows, and go on to the map.
+void Autoplay::VillageMove(hf::Engine& engine) {
+    if (TapIfUsable(engine, "OfflineNoThanks") || TapIfUsable(engine, "ConstructionOfferClose")) return;
+    Builder* builder = engine.FindObjectOfType<Builder>(true);
+    const bool canBuild = builder && builder->CurrentStructure() && SaveData::Resource() > 0;
+    if (hf::GameObject* hold = ActiveNamed(engine, "BuildHoldButton")) {
+        if (canBuild) {
+            if (auto p = ScreenPointOf(engine, *hold)) {
+                engine.input().PointerDown(*p);
+                from_ = *p;
+                gestureStart_ = engine.time().unscaledTime;
+                gesture_ = 3;
+            }
+            return;
+        }
+        TapIfUsable(engine, "ConstructionDone");
+        return;
+    }
+    if (canBuild && TapIfUsable(engine, "ConstructionButton")) return;
+    if (ActiveNamed(engine, "SideUpgradeClose")) {
+        for (const char* key : {"BaseHealth", "Income", "TurretPower", "TurretCount"})
+            if (TapIfUsable(engine, (std::string("Upgrade_") + key).c_str())) return;
+        TapIfUsable(engine, "SideUpgradeClose");
+        upgradesVisited_ = true;
+        return;
+    }
+    if (!upgradesVisited_ && TapIfUsable(engine, "UpgradesButton")) return;
+    if (TapIfUsable(engine, "MapButton")) upgradesVisited_ = false;
+}
+
 void Autoplay::Decide(hf::Engine& engine) {
     hf::Scene* scene = engine.activeScene();
     if (!scene) return;
-    if (scene->buildIndex() != sceneSerial_) {
+    // A retry reloads the same scene: a root object of the last one that is gone tells.
+    if (scene->buildIndex() != sceneSerial_ || !sceneMarker_) {
         sceneSerial_ = scene->buildIndex();
+        auto roots = scene->GetRootGameObjects();
+        sceneMarker_ = roots.empty() ? nullptr : roots.front();
+        endScreenSeenAt_ = -1;
+        videosTried_.clear();
         sceneSeenAt_ = engine.time().unscaledTime;
         navigated_ = false;
         revivedThisLevel_ = false;
         levelStart_ = engine.time().time;
+        storeVisit_ = 0;
     }
     if (engine.IsLoadPending() || engine.time().unscaledTime - sceneSeenAt_ < 0.5) return;  // let it settle
 
-    if (!IsBattleScene(engine)) {
-        // Menus beyond the battle are not the player's business yet: go straight to the next battle.
-        if (!navigated_ && !finished()) {
-            navigated_ = true;
-            ZarnokGame::LevelSystem::LevelManager::Instance().OpenLevel(SaveData::CurrentLevel());
+    // The map walks on into the level by itself; the start-up scenes move on by themselves too.
+    if (!IsBattleScene(engine) && !IsTutorialScene(engine) && scene->name() != "Village") return;
+    // An advertisement covers everything: an interstitial is closed as soon as it lets itself be,
+    // a video is watched to its end.
+    if (auto* ads = engine.services().ads.get()) {
+        if (auto shown = ads->onScreen()) {
+            if (shown->kind == hf::AdKind::Interstitial && shown->canClose) ads->CloseEarly();
+            return;
         }
+    }
+    if (scene->name() == "Village") {
+        if (!finished() && !StoreMove(engine)) VillageMove(engine);
         return;
     }
-    // The screens a battle can show, most urgent first. An end screen pays as its coins land, so a
-    // player lets it finish before moving on.
+    // The screens a battle can show, most urgent first. The success screen and its progress panel
+    // are claimed by video when videos are there (once each: a failed video is not retried), else
+    // declined once their decline button has grown in.
     if (!finished()) {
-        for (const char* name : {"ContinueButton", "RetryButton"}) {
-            hf::GameObject* button = ActiveNamed(engine, name);
-            if (!button) continue;
-            if (endScreenSeenAt_ < 0) endScreenSeenAt_ = engine.time().unscaledTime;
-            if (engine.time().unscaledTime - endScreenSeenAt_ < kEndScreenSeconds) return;
-            endScreenSeenAt_ = -1;
+        const bool videos = VideosReady(engine);
+        for (const char* claim : {"SuccessClaimButton", "ProgressClaimButton", "ProgressExtraButton"}) {
+            hf::GameObject* button = Pressable(engine, claim);
+            if (!button || !videos || !videosTried_.insert(claim).second) continue;
             Tap(engine, button);
+            return;
+        }
+        for (const char* decline : {"SuccessNoThanks", "ProgressNoThanks"})
+            if (Tap(engine, Pressable(engine, decline))) return;
+        // The defeat screen pays its consolation as its coins land: let them land before retrying.
+        if (hf::GameObject* retry = ActiveNamed(engine, "RetryButton")) {
+            if (endScreenSeenAt_ < 0) endScreenSeenAt_ = engine.time().unscaledTime;
+            if (engine.time().unscaledTime - endScreenSeenAt_ < kEndScreenSeconds || PayoutInFlight(engine)) return;
+            endScreenSeenAt_ = -1;
+            Tap(engine, retry);
             return;
         }
     }
@@ -186,6 +321,12 @@ void Autoplay::Decide(hf::Engine& engine) {
         }
         if (Tap(engine, ActiveNamed(engine, "NoThanks"))) return;
     }
+    if (FollowTutorial(engine)) return;
+    // Offers a player takes when videos are there: one more egg before the battle, the side offers
+    // during it.
+    if (VideosReady(engine))
+        for (const char* offer : {"EggPanelClaim", "CoinOffer", "SpeedOffer", "RandomEggOffer"})
+            if (Tap(engine, Pressable(engine, offer))) return;
     if (Tap(engine, ActiveNamed(engine, "StartButton"))) {
         levelStart_ = engine.time().time;
         return;
@@ -207,6 +348,16 @@ bool Autoplay::BeforeFrame(hf::Engine& engine, std::string& error) {
         nextDecision_ = now + kThinkSeconds;
         return true;
     }
+    if (gesture_ == 3) {
+        // Holding the build control: let go once the builder stops (out of bricks, a village done).
+        Builder* builder = engine.FindObjectOfType<Builder>(true);
+        if (!builder || !builder->IsHolding() || now - gestureStart_ > kHoldSeconds) {
+            input.PointerUp(from_);
+            gesture_ = 0;
+            nextDecision_ = now + kThinkSeconds;
+        }
+        return true;
+    }
     if (gesture_ == 2) {
         double t = std::min(1.0, (now - gestureStart_) / kDragSeconds);
         input.PointerMove(from_ + (to_ - from_) * float(t));
@@ -217,7 +368,7 @@ bool Autoplay::BeforeFrame(hf::Engine& engine, std::string& error) {
         }
         return true;
     }
-    if (IsBattleScene(engine) && engine.time().time - levelStart_ > kLevelTimeout) {
+    if ((IsBattleScene(engine) || IsTutorialScene(engine)) && engine.time().time - levelStart_ > kLevelTimeout) {
         error = "the battle in " + engine.activeScene()->name() + " did not end within " +
                 std::to_string(int(kLevelTimeout)) + " s";
         return false;

@@ -77,14 +77,16 @@ void Positive(const AssetFields& f, const char* field, float& value, float min, 
 
 CreatureStats Read(const AssetFields& f, CreatureStats s) {
     s.displayName = f.String("name", s.displayName);
+    s.displayNameTr = f.String("nameTr", s.displayNameTr);
     s.icon = f.String("icon", s.icon);
     if (f.Has("color")) {
         std::string text = f.String("color", "");
         if (!ParseColor(text, s.color)) f.Report("\"color\" must look like #RRGGBB; using the built-in colour.");
     }
     Positive(f, "health", s.health, 0, true);
-    Positive(f, "damage", s.damage, 0, false);
-    Positive(f, "speed", s.speed, 0, false);
+    // A creature that cannot hurt or cannot move would leave a battle that never ends.
+    Positive(f, "damage", s.damage, 0, true);
+    Positive(f, "speed", s.speed, 0, true);
     Positive(f, "attackRange", s.attackRange, 0, true);
     Positive(f, "baseAttackRange", s.baseAttackRange, 0, true);
     Positive(f, "radius", s.radius, 0, true);

@@ -7,6 +7,7 @@
 #include "content/data/AssetFields.h"
 #include "content/data/Loaders.h"
 #include "game/economy/Upgrade.h"
+#include "game/economy/UpgradeEffect.h"
 #include "game/economy/UpgradeCapacity.h"
 #include "game/economy/UpgradePrice.h"
 #include "game/economy/UpgradeRequirement.h"
@@ -97,6 +98,17 @@ void LoadUpgradeList(hf::AssetDatabase& db, Section& s) {
             f.Report("\"maxLevel\" below 1 counts as 1.");
             u->maxLevel = 1;
         }
+        if (const hf::Json* effect = f.Array("effect")) {
+            if (effect->size() == 2 && (*effect)[0].is_number() && (*effect)[1].is_number()) {
+                auto e = std::make_unique<UpgradeEffect>();
+                e->name = e->key = key;
+                e->from = (*effect)[0].get<float>();
+                e->to = (*effect)[1].get<float>();
+                db.Add(std::move(e));
+            } else {
+                f.Report("\"effect\" needs [factor at level 1, factor at the maximum level]; the upgrade does nothing.");
+            }
+        }
         db.Add(std::move(u));
     });
 }
@@ -110,8 +122,8 @@ void LoadRequirements(hf::AssetDatabase& db, Section& s) {
         if (!r->upgrade) f.Report("no upgrade \"" + key + "\"; only requirements of level 0 are met.");
         if (const hf::Json* levels = f.Array("levels"))
             for (const hf::Json& c : *levels) {
-                if (c.is_array() && c.size() == 2 && c[0].is_number_integer() && c[1].is_number_integer()) {
-                    r->levels.push_back({c[0].get<int>(), c[1].get<int>()});
+                if (c.is_array() && c.size() == 2 && AsInt(c[0]) && AsInt(c[1])) {
+                    r->levels.push_back({*AsInt(c[0]), *AsInt(c[1])});
                 } else if (c.is_object()) {
                     AssetFields couple(c, f.where() + " levels");
                     r->levels.push_back({couple.Int("Item1", 0), couple.Int("Item2", 0)});

@@ -5,7 +5,10 @@
 #include "content/data/LoadMissions.h"
 #include "content/data/LoadOffers.h"
 #include "content/data/LoadSettings.h"
+#include "content/data/LoadStore.h"
+#include "content/data/LoadTutorial.h"
 #include "content/data/LoadUpgrades.h"
+#include "content/data/LoadVillages.h"
 
 namespace content {
 
@@ -18,6 +21,9 @@ const std::vector<DataLoader>& DataLoaders() {
         {"settings.json", &LoadSettings},
         {"creatures.json", &LoadCreatures},
         {"eggs.json", &LoadEggs},
+        {"villages.json", &LoadVillages},
+        {"store.json", &LoadStore},
+        {"tutorial.json", &LoadTutorial},
     };
     return loaders;
 }

@@ -7,15 +7,20 @@
 #include "content/BuildList.h"
 #include "content/prefabs/BattleLayers.h"
 #include "content/prefabs/BattleScreens.h"
+#include "content/prefabs/CardBookScreen.h"
+#include "content/prefabs/Celebration.h"
 #include "content/prefabs/Battlefield.h"
 #include "content/prefabs/Board.h"
 #include "content/prefabs/CurrencyCounters.h"
 #include "content/prefabs/LoadingCurtain.h"
 #include "content/prefabs/MissionList.h"
 #include "content/prefabs/Offers.h"
+#include "content/prefabs/Pets.h"
 #include "content/prefabs/Prefabs.h"
 #include "content/prefabs/ScreenManagers.h"
 #include "content/prefabs/SettingsScreen.h"
+#include "content/prefabs/SideOffers.h"
+#include "content/prefabs/SuccessScreen.h"
 #include "content/prefabs/Upgrades.h"
 #include "content/scenes/Scenes.h"
 #include "game/battle/Base.h"
@@ -24,9 +29,12 @@
 #include "game/framework/SaveData.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
+#include "game/economy/UpgradeEffect.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+
+using ZarnokGame::UpgradeSystem::UpgradeEffect;
 
 namespace content {
 namespace {
@@ -86,7 +94,7 @@ void BuildCamera() {
 
 }  // namespace
 
-void BuildBattle(hf::Scene&, const BattleLevel& level) {
+BattleRefs BuildBattle(hf::Scene&, const BattleLevel& level) {
     DefineBattleLayers();
     const Difficulty d = DifficultyFor(level);
 
@@ -104,27 +112,40 @@ void BuildBattle(hf::Scene&, const BattleLevel& level) {
 
     hf::Spline* lane = battlefield::BuildLane();
     Base* playerBase = battlefield::BuildPlayerBase(*lane);
+    playerBase->health *= UpgradeEffect::Factor("BaseHealth");
     battlefield::EnemyBaseSpec enemy{.health = d.enemyHealth, .spawnRate = d.spawnRate, .eggs = {}};
     for (int l : d.eggLevels) enemy.eggs.push_back(&EnemyEggPrefab(l));
     battlefield::BuildEnemyBase(*lane, enemy);
-    battlefield::BuildTurretPlatform({-2.3f, 0, 6.6f}, d.turretCost);
-    battlefield::BuildTurretPlatform({2.3f, 0, 9.4f}, d.turretCost * 2);
+    // The "TurretCount" upgrade opens more platforms, each dearer than the last.
+    const hf::Vec3 platforms[] = {{-2.3f, 0, 6.6f}, {2.3f, 0, 9.4f}, {-2.3f, 0, 11.2f}, {2.3f, 0, 7.0f}};
+    const int open = std::clamp(int(std::lround(UpgradeEffect::Factor("TurretCount"))), 1, int(std::size(platforms)));
+    for (int i = 0; i < open; ++i) battlefield::BuildTurretPlatform(platforms[i], d.turretCost * float(i + 1));
+    BuildDragon({3.1f, 0, 12.6f});
+    BuildPetSpawner({-1.35f, 0, battlefield::kPlayerBaseZ + 0.3f});
+    BuildCardBook();  // records the kinds released in this battle
 
     // The board lies behind the player's base, its first row just clear of the base's back.
     hf::GameObject* boardAnchor = hf::GameObject::Create("BoardAnchor");
     boardAnchor->transform().SetPosition({0, 0, battlefield::kPlayerBaseZ - battlefield::kBaseDepth * 0.5f - 0.75f});
-    BoardRefs board = BuildBoard(&boardAnchor->transform());
+    BoardRefs board = BuildBoard(&boardAnchor->transform(), {.rewardedEggSlotTemplate = &RewardedEggSlotPrefab()});
 
     // Between the board's round buttons, over the lane: clear of the base and the platforms.
     float startHeight = 900;
     if (hf::Button* speed = board.speedButton.get())
         if (auto* rect = speed->GetComponent<hf::RectTransform>())
             startHeight = rect->anchoredPosition.y + (0.5f - rect->pivot.y) * rect->sizeDelta.y;
-    BuildStartScreen(startHeight);
+    hf::GameObject* startPanel = BuildStartScreen(startHeight);
     BuildRefillPanel(*playerBase->healthBar);
     BuildRevivePanel();
+    BuildSideOffers();
+    BuildEggPanel();
     BuildDefeatScreen(100);
-    BuildVictoryScreen();
+    // A tutorial leads on after the win by its own steps, and shows no advertisement meanwhile.
+    if (!level.tutorial) {
+        BuildSuccessScreen(level.boss);
+        BuildInterstitialTimer();
+    }
+    return {.board = board, .playerBase = playerBase, .startPanel = startPanel};
 }
 
 }  // namespace content
