@@ -33,6 +33,8 @@ add_link_options(-fexceptions)
 
 add_library(hf_sqlite STATIC "${HF_WEB_DEPS}/sqlite3/sqlite3.c")
 target_include_directories(hf_sqlite SYSTEM PUBLIC "${HF_WEB_DEPS}/sqlite3")
+# Tests of the store include it directly, as the desktop has it on the system path.
+include_directories(SYSTEM "${HF_WEB_DEPS}/sqlite3")
 target_compile_definitions(hf_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION SQLITE_DQS=0
                                              SQLITE_DEFAULT_MEMSTATUS=0 SQLITE_OMIT_DEPRECATED)
 target_compile_options(hf_sqlite PRIVATE -w)
@@ -55,3 +57,27 @@ add_library(hf_web_png INTERFACE)
 target_include_directories(hf_web_png SYSTEM INTERFACE "${hf_web_include}")
 add_library(PNG::PNG ALIAS hf_web_png)
 add_library(Threads::Threads INTERFACE IMPORTED)
+
+# Programs that run under node (the command-line game, the test suites) see the host's files and
+# environment; the assets are found in the source tree unless HATCHFIELD_ASSETS says otherwise.
+set(CMAKE_CROSSCOMPILING_EMULATOR "${NODE_JS_EXECUTABLE};--no-experimental-fetch")
+set(HF_SOURCE_ASSETS "${CMAKE_SOURCE_DIR}/assets")
+configure_file("${CMAKE_SOURCE_DIR}/src/app/web/node-env.js.in" "${CMAKE_BINARY_DIR}/node-env.js" @ONLY)
+function(hf_web_node_program target)
+  target_link_options(${target} PRIVATE -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=4MB -sNODERAWFS=1
+                      -sEXIT_RUNTIME=1 -sENVIRONMENT=node "--pre-js=${CMAKE_BINARY_DIR}/node-env.js")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_BINARY_DIR}/node-env.js")
+endfunction()
+
+# GoogleTest from Debian's sources (libgtest-dev ships them), compiled for the web.
+function(hf_web_googletest)
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL SYSTEM)
+  foreach(lib gtest gtest_main gmock gmock_main)
+    target_compile_options(${lib} PRIVATE -w)
+    if(NOT TARGET GTest::${lib})
+      add_library(GTest::${lib} ALIAS ${lib})
+    endif()
+  endforeach()
+endfunction()

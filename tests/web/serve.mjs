@@ -1,8 +1,9 @@
-// Serves the browser build (build/web/site) on this machine: node tests/web/serve.mjs DIR [PORT].
+// Serves the browser build on this machine: node tests/web/serve.mjs [DIR] [--port N] [--lan].
 // Listens on all of the machine's addresses only when asked (--lan), so a phone on the same
 // network can open it; otherwise on 127.0.0.1.
 import http from 'node:http';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import url from 'node:url';
 
@@ -46,9 +47,19 @@ export function serve(root, port = 0, host = '127.0.0.1') {
 if (process.argv[1] === url.fileURLToPath(import.meta.url)) {
   const args = process.argv.slice(2);
   const lan = args.includes('--lan');
-  const [dir = 'build/web/site', port = '8080'] = args.filter((a) => a !== '--lan');
-  const server = await serve(dir, Number(port), lan ? '0.0.0.0' : '127.0.0.1');
+  const portAt = args.indexOf('--port');
+  const port = portAt >= 0 ? Number(args[portAt + 1]) : 8080;
+  const dir = args.find((a, i) => !a.startsWith('--') && (portAt < 0 || i !== portAt + 1)) || 'build/web/site';
+  if (!Number.isInteger(port) || port < 0 || port > 65535) {
+    console.error(`serve: --port wants a number from 0 to 65535, not '${args[portAt + 1]}'`);
+    process.exit(2);
+  }
+  const server = await serve(dir, port, lan ? '0.0.0.0' : '127.0.0.1');
   const p = server.address().port;
-  console.log(`Hatchfield is served at http://localhost:${p}/`);
-  if (lan) console.log(`On a phone on the same network: http://THIS-MACHINE'S-ADDRESS:${p}/`);
+  console.log(`Hatchfield is served at http://localhost:${p}/ (Ctrl+C stops it)`);
+  if (lan) {
+    for (const list of Object.values(os.networkInterfaces())) {
+      for (const a of list) if (a.family === 'IPv4' && !a.internal) console.log(`  on a phone on the same network: http://${a.address}:${p}/`);
+    }
+  }
 }

@@ -13,8 +13,10 @@
 
 #include "app/Game.h"
 #include "app/Options.h"
+#include "app/Script.h"
 #include "app/sdl/FrameOverlay.h"
 #include "app/web/CpuCanvas.h"
+#include "game/framework/SaveData.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -53,6 +55,7 @@ struct WebGame {
 };
 
 WebGame* g_web = nullptr;
+hf::Vec2 g_located;
 
 bool Inside(hf::Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x < float(g_web->width) && p.y < float(g_web->height); }
 hf::Vec2 Clamped(hf::Vec2 p) {
@@ -156,6 +159,24 @@ EMSCRIPTEN_KEEPALIVE const float* hf_mix(int frames) {
     mixer->MixFloat(g_web->mix.data(), frames, 2);
     return g_web->mix.data();
 }
+
+/// Where a finger reaches the active object `name`, in canvas pixels (origin top-left), in
+/// hf_located_x / _y; false when there is no such object on screen. Tests tap through it.
+EMSCRIPTEN_KEEPALIVE int hf_locate(const char* name) {
+    if (!g_web) return 0;
+    hf::Engine& engine = g_web->game->engine();
+    hf::GameObject* object = engine.FindObjectByName(name);
+    if (!object) return 0;
+    auto p = app::ScreenPointOf(engine, *object);
+    if (!p) return 0;
+    g_located = {p->x, float(g_web->height) - p->y};
+    return 1;
+}
+EMSCRIPTEN_KEEPALIVE float hf_located_x() { return g_located.x; }
+EMSCRIPTEN_KEEPALIVE float hf_located_y() { return g_located.y; }
+
+/// The stored money balance (tests check that it survives a reload).
+EMSCRIPTEN_KEEPALIVE float hf_money() { return g_web ? SaveData::Money() : 0; }
 
 EMSCRIPTEN_KEEPALIVE int hf_sample_rate() { return hf::Mixer::sampleRate(); }
 

@@ -16,8 +16,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   let started = false;
 
   // ---- options from the address: ?scene=Village&set-pref=money=5000 (repeatable)
+  // ?density=N is the page's own: pixels per CSS pixel, held fixed (the frame benchmark uses it).
   const args = [];
+  let fixedDensity = null;
   new URLSearchParams(location.search).forEach((value, key) => {
+    if (key === 'density') { fixedDensity = Number(value) > 0 ? Number(value) : null; return; }
     args.push('--' + key);
     if (value !== '') args.push(value);
   });
@@ -54,8 +57,22 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   });
 
   // ---- the letterboxed canvas
+  // The CPU draws every pixel: when frames take too long at the device's full density, the
+  // canvas steps down (never back up, so it cannot swing) and the browser scales it to the screen.
+  const SLOW_MS = 12, MIN_DENSITY = 1;
+  let density = fixedDensity || window.devicePixelRatio || 1, slowSeconds = 0;
+  function watchFrameTime() {
+    if (fixedDensity || !started) return;
+    slowSeconds = Module._hf_frame_ms() > SLOW_MS ? slowSeconds + 1 : 0;
+    if (slowSeconds >= 2 && density > MIN_DENSITY) {
+      density = Math.max(MIN_DENSITY, density * 0.75);
+      slowSeconds = 0;
+      console.log('hatchfield: drawing at ' + density.toFixed(2) + ' pixels per point to keep the frame rate');
+      layout();
+    }
+  }
   function layout() {
-    const dpr = window.devicePixelRatio || 1;
+    const dpr = density;
     const vw = window.innerWidth, vh = window.innerHeight;
     let cssW, cssH;
     if (vw / vh > ASPECT) { cssH = vh; cssW = vh * ASPECT; } else { cssW = vw; cssH = vw / ASPECT; }
@@ -209,6 +226,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     status.remove();
     layout();
     setInterval(syncOut, SYNC_SECONDS * 1000);
+    setInterval(watchFrameTime, 1000);
     (function audioLoop() { pumpAudio(); requestAnimationFrame(audioLoop); })();
   };
   Module.onAbort = (what) => { status.textContent = 'The game stopped: ' + what; };

@@ -166,3 +166,18 @@ inline std::from_chars_result FromChars(const char* first, const char* last, dou
 }
 
 }  // namespace hf::compat
+
+#ifdef HF_FLOAT_CHARS_IN_STD
+namespace std {
+inline to_chars_result to_chars(char* f, char* l, float v) { return hf::compat::ToChars(f, l, v); }
+inline to_chars_result to_chars(char* f, char* l, double v) { return hf::compat::ToChars(f, l, v); }
+inline to_chars_result to_chars(char* f, char* l, float v, chars_format fmt) { return hf::compat::ToChars(f, l, v, fmt); }
+inline to_chars_result to_chars(char* f, char* l, double v, chars_format fmt) { return hf::compat::ToChars(f, l, v, fmt); }
+inline from_chars_result from_chars(const char* f, const char* l, float& v, chars_format fmt = chars_format::general) {
+    return hf::compat::FromChars(f, l, v, fmt);
+}
+inline from_chars_result from_chars(const char* f, const char* l, double& v, chars_format fmt = chars_format::general) {
+    return hf::compat::FromChars(f, l, v, fmt);
+}
+}  // namespace std
+#endif
