@@ -42,7 +42,7 @@ async function measure(browser, port, s) {
     await new Promise((done) => {
       (function tick() {
         frames++;
-        work.push(Module._hf_frame_ms());
+        work.push(Module._hf_last_frame_ms());
         if (performance.now() - start < seconds * 1000) requestAnimationFrame(tick); else done();
       })();
     });

@@ -13,7 +13,7 @@ export function chromiumPath() {
 
 /// A headless Chromium with a profile folder of its own (IndexedDB lives there across restarts).
 export async function launch(profileDir) {
-  const args = ['--headless=new', '--mute-audio', '--autoplay-policy=no-user-gesture-required',
+  const args = ['--headless=new', '--mute-audio', '--disable-dev-shm-usage', '--autoplay-policy=no-user-gesture-required',
                 '--disable-gpu', '--no-first-run', '--no-default-browser-check'];
   // Chromium refuses to run as root with its sandbox.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');

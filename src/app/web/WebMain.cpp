@@ -51,7 +51,8 @@ struct WebGame {
     double last = 0;
     bool pressed = false, textWanted = false;
     std::vector<float> mix;
-    double frameMs = 0;  // work of the last frames, smoothed
+    double frameMs = 0;      // work of the last frames, smoothed
+    double lastFrameMs = 0;  // work of the last frame
 };
 
 WebGame* g_web = nullptr;
@@ -80,6 +81,7 @@ void Frame() {
         hf_js_text_input(want);
     }
     const double spent = emscripten_get_now() - now;
+    w.lastFrameMs = spent;
     w.frameMs = w.frameMs == 0 ? spent : w.frameMs * 0.9 + spent * 0.1;
 }
 
@@ -182,6 +184,7 @@ EMSCRIPTEN_KEEPALIVE int hf_sample_rate() { return hf::Mixer::sampleRate(); }
 
 /// Milliseconds of work per frame (smoothed): the frame benchmark reads it.
 EMSCRIPTEN_KEEPALIVE double hf_frame_ms() { return g_web ? g_web->frameMs : 0; }
+EMSCRIPTEN_KEEPALIVE double hf_last_frame_ms() { return g_web ? g_web->lastFrameMs : 0; }
 
 }  // extern "C"
 
