@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
+#include <string>
 
 #include "app/Script.h"
 #include "game/battle/Base.h"
@@ -9,12 +11,16 @@
 #include "game/board/Slot.h"
 #include "game/board/SlotSpawner.h"
 #include "game/board/Speeder.h"
+#include "game/economy/CurrencyPiece.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/LevelManager.h"
 #include "game/framework/SaveData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/services/AdMediation.h"
+#include "platform/ui/Button.h"
+#include "game/village/Builder.h"
 
 namespace app {
 namespace {
@@ -25,9 +31,30 @@ using ZarnokGame::EventSystem::Listener;
 constexpr double kThinkSeconds = 0.2;     // between decisions, like a quick but human player
 constexpr double kDragSeconds = 0.25;
 constexpr double kLevelTimeout = 900.0;   // game seconds: a battle this long is stuck
-constexpr double kEndScreenSeconds = 2.5;
+constexpr double kEndScreenSeconds = 0.5;  // at least this long on an end screen before leaving it
+constexpr double kHoldSeconds = 6.0;      // the longest a thumb holds the build control at once
 
 hf::GameObject* ActiveNamed(hf::Engine& engine, const char* name) { return engine.FindObjectByName(name); }
+
+/// The button of that name when a finger could press it now: shown, grown in and interactable.
+hf::GameObject* Pressable(hf::Engine& engine, const char* name) {
+    hf::GameObject* go = engine.FindObjectByName(name);
+    if (!go || !go->activeInHierarchy() || go->transform().localScale().x < 0.8f) return nullptr;
+    auto* button = go->GetComponent<hf::Button>();
+    return button && button->interactable ? go : nullptr;
+}
+
+/// Pieces of a payout still flying to their counter.
+bool PayoutInFlight(hf::Engine& engine) {
+    for (CurrencyPiece* piece : engine.FindObjectsOfType<CurrencyPiece>())
+        if (piece->gameObject().activeInHierarchy() && piece->sequence) return true;
+    return false;
+}
+
+bool VideosReady(hf::Engine& engine) {
+    auto* ads = engine.services().ads.get();
+    return ads && ads->IsRewardedReady("");
+}
 
 bool IsBattleScene(hf::Engine& engine) {
     hf::Scene* s = engine.activeScene();
@@ -146,19 +173,64 @@ bool Autoplay::BattleMove(hf::Engine& engine) {
     return false;
 }
 
+bool Autoplay::TapIfUsable(hf::Engine& engine, const char* name) {
+    hf::GameObject* go = ActiveNamed(engine, name);
+    if (!go) return false;
+    if (auto* b = go->GetComponent<hf::Button>(); b && !b->IsInteractable()) return false;
+    return Tap(engine, go);
+}
+
+// Between battles: welcome-back and offer panels first, then build with every brick, buy what
+// upgrades the money allows, and go on to the map.
+void Autoplay::VillageMove(hf::Engine& engine) {
+    if (TapIfUsable(engine, "OfflineNoThanks") || TapIfUsable(engine, "ConstructionOfferClose")) return;
+    Builder* builder = engine.FindObjectOfType<Builder>(true);
+    const bool canBuild = builder && builder->CurrentStructure() && SaveData::Resource() > 0;
+    if (hf::GameObject* hold = ActiveNamed(engine, "BuildHoldButton")) {
+        if (canBuild) {
+            if (auto p = ScreenPointOf(engine, *hold)) {
+                engine.input().PointerDown(*p);
+                from_ = *p;
+                gestureStart_ = engine.time().unscaledTime;
+                gesture_ = 3;
+            }
+            return;
+        }
+        TapIfUsable(engine, "ConstructionDone");
+        return;
+    }
+    if (canBuild && TapIfUsable(engine, "ConstructionButton")) return;
+    if (ActiveNamed(engine, "SideUpgradeClose")) {
+        for (const char* key : {"BaseHealth", "Income", "TurretPower", "TurretCount"})
+            if (TapIfUsable(engine, (std::string("Upgrade_") + key).c_str())) return;
+        TapIfUsable(engine, "SideUpgradeClose");
+        upgradesVisited_ = true;
+        return;
+    }
+    if (!upgradesVisited_ && TapIfUsable(engine, "UpgradesButton")) return;
+    if (TapIfUsable(engine, "MapButton")) upgradesVisited_ = false;
+}
+
 void Autoplay::Decide(hf::Engine& engine) {
     hf::Scene* scene = engine.activeScene();
     if (!scene) return;
-    if (scene->buildIndex() != sceneSerial_) {
+    // A retry reloads the same scene: a root object of the last one that is gone tells.
+    if (scene->buildIndex() != sceneSerial_ || !sceneMarker_) {
         sceneSerial_ = scene->buildIndex();
+        auto roots = scene->GetRootGameObjects();
+        sceneMarker_ = roots.empty() ? nullptr : roots.front();
+        endScreenSeenAt_ = -1;
+        videosTried_.clear();
         sceneSeenAt_ = engine.time().unscaledTime;
         navigated_ = false;
         revivedThisLevel_ = false;
         levelStart_ = engine.time().time;
+        storeVisit_ = 0;
     }
     if (engine.IsLoadPending() || engine.time().unscaledTime - sceneSeenAt_ < 0.5) return;  // let it settle
 
-    if (!IsBattleScene(engine)) {
+    if (!IsBattleScene(engine) && scene->name() != "Village") {
+        if (!finished() && StoreMove(engine)) return;
         // Menus beyond the battle are not the player's business yet: go straight to the next battle.
         if (!navigated_ && !finished()) {
             navigated_ = true;
@@ -166,16 +238,37 @@ void Autoplay::Decide(hf::Engine& engine) {
         }
         return;
     }
-    // The screens a battle can show, most urgent first. An end screen pays as its coins land, so a
-    // player lets it finish before moving on.
+    // An advertisement covers everything: an interstitial is closed as soon as it lets itself be,
+    // a video is watched to its end.
+    if (auto* ads = engine.services().ads.get()) {
+        if (auto shown = ads->onScreen()) {
+            if (shown->kind == hf::AdKind::Interstitial && shown->canClose) ads->CloseEarly();
+            return;
+        }
+    }
+    if (scene->name() == "Village") {
+        if (!finished() && !StoreMove(engine)) VillageMove(engine);
+        return;
+    }
+    // The screens a battle can show, most urgent first. The success screen and its progress panel
+    // are claimed by video when videos are there (once each: a failed video is not retried), else
+    // declined once their decline button has grown in.
     if (!finished()) {
-        for (const char* name : {"ContinueButton", "RetryButton"}) {
-            hf::GameObject* button = ActiveNamed(engine, name);
-            if (!button) continue;
-            if (endScreenSeenAt_ < 0) endScreenSeenAt_ = engine.time().unscaledTime;
-            if (engine.time().unscaledTime - endScreenSeenAt_ < kEndScreenSeconds) return;
-            endScreenSeenAt_ = -1;
+        const bool videos = VideosReady(engine);
+        for (const char* claim : {"SuccessClaimButton", "ProgressClaimButton", "ProgressExtraButton"}) {
+            hf::GameObject* button = Pressable(engine, claim);
+            if (!button || !videos || !videosTried_.insert(claim).second) continue;
             Tap(engine, button);
+            return;
+        }
+        for (const char* decline : {"SuccessNoThanks", "ProgressNoThanks"})
+            if (Tap(engine, Pressable(engine, decline))) return;
+        // The defeat screen pays its consolation as its coins land: let them land before retrying.
+        if (hf::GameObject* retry = ActiveNamed(engine, "RetryButton")) {
+            if (endScreenSeenAt_ < 0) endScreenSeenAt_ = engine.time().unscaledTime;
+            if (engine.time().unscaledTime - endScreenSeenAt_ < kEndScreenSeconds || PayoutInFlight(engine)) return;
+            endScreenSeenAt_ = -1;
+            Tap(engine, retry);
             return;
         }
     }
@@ -186,6 +279,11 @@ void Autoplay::Decide(hf::Engine& engine) {
         }
         if (Tap(engine, ActiveNamed(engine, "NoThanks"))) return;
     }
+    // Offers a player takes when videos are there: one more egg before the battle, the side offers
+    // during it.
+    if (VideosReady(engine))
+        for (const char* offer : {"EggPanelClaim", "CoinOffer", "SpeedOffer", "RandomEggOffer"})
+            if (Tap(engine, Pressable(engine, offer))) return;
     if (Tap(engine, ActiveNamed(engine, "StartButton"))) {
         levelStart_ = engine.time().time;
         return;
@@ -205,6 +303,16 @@ bool Autoplay::BeforeFrame(hf::Engine& engine, std::string& error) {
         input.PointerUp(from_);
         gesture_ = 0;
         nextDecision_ = now + kThinkSeconds;
+        return true;
+    }
+    if (gesture_ == 3) {
+        // Holding the build control: let go once the builder stops (out of bricks, a village done).
+        Builder* builder = engine.FindObjectOfType<Builder>(true);
+        if (!builder || !builder->IsHolding() || now - gestureStart_ > kHoldSeconds) {
+            input.PointerUp(from_);
+            gesture_ = 0;
+            nextDecision_ = now + kThinkSeconds;
+        }
         return true;
     }
     if (gesture_ == 2) {

@@ -1,11 +1,16 @@
 #pragma once
 // The built-in player: plays battles through the pointer as a finger would. It buys eggs, moves them
 // off the spawner slots, merges equal eggs, drops the best egg on its base, taps the speed button
-// and works the start, revive, defeat and victory screens; between battles it opens the next level.
+// and works the start, revive, defeat, success and progress screens (by video when videos are
+// ready), closes interstitials as soon as it may; in the village it builds with its bricks, buys
+// the upgrades it can afford and takes the map to the next battle.
 #include <cstdint>
+#include <set>
 #include <string>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
 namespace hf {
 class Engine;
@@ -36,13 +41,19 @@ private:
     bool Tap(hf::Engine& engine, hf::GameObject* target);
     bool Drag(hf::Engine& engine, hf::GameObject* from, hf::GameObject* to);
     bool BattleMove(hf::Engine& engine);
+    void VillageMove(hf::Engine& engine);
+    bool TapIfUsable(hf::Engine& engine, const char* name);
+    /// In the village, now and then: opens the store, buys and equips what money affords, closes
+    /// it. True while a tap was made (one per decision).
+    bool StoreMove(hf::Engine& engine);
     void Report(hf::Engine& engine, const char* outcome);
 
     int levels_;
     int played_ = 0, won_ = 0, lost_ = 0;
     bool subscribed_ = false;
     bool revivedThisLevel_ = false;
-    // The gesture under way: 0 none, 1 a tap to release, 2 a drag moving.
+    bool upgradesVisited_ = false;
+    // The gesture under way: 0 none, 1 a tap to release, 2 a drag moving, 3 holding the build control.
     int gesture_ = 0;
     hf::Vec2 from_{}, to_{};
     double gestureStart_ = 0;
@@ -52,6 +63,13 @@ private:
     double sceneSeenAt_ = 0;
     bool navigated_ = false;
     double endScreenSeenAt_ = -1;
+    hf::Ref<hf::GameObject> sceneMarker_;  // a root object of the scene last seen
+    std::set<std::string> videosTried_;     // video buttons pressed since the scene loaded
+    // The store visit of this village scene: 0 not yet, 1 shopping, 2 done.
+    int storeVisit_ = 0;
+    int storePage_ = 0;
+    bool storeTurned_ = false;
+    std::string storeBought_;  // the item bought last, to be worn next
 };
 
 }  // namespace app

@@ -1,7 +1,12 @@
 #include "app/Game.h"
 
 #include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <chrono>
+#include <optional>
 #include <csignal>
 #include <cstdlib>
 #include <system_error>
@@ -27,6 +32,7 @@
 #include "platform/services/StoredDailyStreak.h"
 #include "platform/storage/SaveService.h"
 #include "platform/storage/SqlitePreferenceStore.h"
+#include "platform/storage/StorageDatabase.h"
 
 namespace app {
 namespace {
@@ -64,7 +70,11 @@ Game::Game(const Options& options, std::string& error) {
     hf::Services services;
     // A window plays sound through the mixer; headless runs have no audio backend.
     if (!options.headless) services.audio = std::make_unique<hf::Mixer>();
-    services.prefs = std::make_unique<hf::SqlitePreferenceStore>((dataDir_ / "prefs.db").string());
+    // Preferences and records share one file, so one player action is one commit; records of the
+    // older two-file layout move in once.
+    auto database = hf::StorageDatabase::Open((dataDir_ / "prefs.db").string(), (dataDir_ / "saves.db").string());
+    hf::StorageTransaction::Register(database.get());
+    services.prefs = std::make_unique<hf::SqlitePreferenceStore>(database);
     services.analytics = std::make_unique<hf::JsonLinesAnalytics>(dataDir_ / "analytics.jsonl", *clock);
     auto remote = std::make_unique<hf::JsonRemoteConfig>(hf::AssetsDir() / "remote_config.json",
                                                          dataDir_ / "remote_config.json");
@@ -73,7 +83,7 @@ Game::Game(const Options& options, std::string& error) {
     hf::SimulatedAdSettings ads;
     for (auto& text : options.ads) hf::ParseSimulatedAdOption(text, ads, nullptr);  // checked by the parser
     services.ads = std::make_unique<hf::SimulatedAdMediation>(ads);
-    auto serverTime = std::make_unique<hf::ClockServerTime>(*clock, hf::ServerTimeSettings{.offline = options.offline});
+    auto serverTime = std::make_unique<hf::ClockServerTime>(*clock, hf::ServerTimeSettings{.offsetSeconds = options.serverTimeOffset, .offline = options.offline});
     services.dailyStreak = std::make_unique<hf::StoredDailyStreak>("DailyReward", *services.prefs, *serverTime, *clock);
     services.serverTime = std::move(serverTime);
     services.notifications = std::make_unique<hf::DesktopNotifications>(*clock);
@@ -87,8 +97,7 @@ Game::Game(const Options& options, std::string& error) {
         hf::LanguageFromLocale(env("LC_ALL"), env("LC_MESSAGES"), env("LANG")));
     device->SetInternetReachable(!options.offline);
     services.device = std::move(device);
-    services.saves = std::make_unique<hf::SaveService>(
-        std::make_unique<hf::SaveRecordStore>((dataDir_ / "saves.db").string()));
+    services.saves = std::make_unique<hf::SaveService>(std::make_unique<hf::SaveRecordStore>(std::move(database)));
     engine_ = std::make_unique<hf::Engine>(std::move(services), options.seed, std::move(clock));
     engine_->services().saves->Attach(*engine_);
     content::ConfigureEngine(*engine_);
@@ -118,36 +127,66 @@ Game::~Game() {
 }
 
 namespace {
+std::optional<long long> WholeNumber(const std::string& value) {
+    long long n = 0;
+    auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (ec != std::errc() || ptr != value.data() + value.size()) return std::nullopt;
+    return n;
+}
+
+std::optional<float> FiniteNumber(const std::string& value) {
+    char* end = nullptr;
+    errno = 0;
+    float f = std::strtof(value.c_str(), &end);
+    if (value.empty() || *end || errno == ERANGE || !std::isfinite(f)) return std::nullopt;
+    return f;
+}
+
 bool ApplyPreference(const std::string& key, const std::string& value, std::string& error) {
-    // The store is typed: the game's own keys keep their type, others take the value's shape.
+    // The store is typed: the game's own keys keep their type and range, others take the value's shape.
     static const char* kStrings[] = {"EquippedItems", "LastSpinTime", "PlayerName", "Missions"};
     for (const char* k : kStrings)
         if (key == k) {
             SaveData::SetString(key, value);
             return true;
         }
-    char* end = nullptr;
+    const std::string what = "--set-pref " + key + "=" + value + ": ";
     if (key == "money") {
-        float f = std::strtof(value.c_str(), &end);
-        if (value.empty() || *end) {
-            error = "money needs a number, not '" + value + "'";
+        auto f = FiniteNumber(value);
+        if (!f || *f < 0) {
+            error = what + "money needs a finite number of at least 0";
             return false;
         }
-        SaveData::SetMoney(f);
+        SaveData::SetMoney(*f);
         return true;
     }
-    long n = std::strtol(value.c_str(), &end, 10);
-    if (!value.empty() && !*end) {
-        if (key == "resource") {
-            SaveData::SetResource(int(n));
-        } else {
-            SaveData::SetInt(key, int(n));
+    struct IntKey {
+        const char* key;
+        long long min, max;
+    };
+    static const IntKey kInts[] = {
+        {"CurrentLevel", 1, SaveData::kMaxLevel}, {"resource", 0, INT32_MAX},        {"MaxEggLevel", 1, INT32_MAX},
+        {"CurrentQuestIndex", 0, INT32_MAX},      {"Tutorial", 0, INT32_MAX},        {"FirstLaunch", 0, 1},
+        {"AdFrequency", 0, INT32_MAX},            {"QuestMultiplierFrequency", 0, INT32_MAX},
+    };
+    auto n = WholeNumber(value);
+    for (const IntKey& k : kInts)
+        if (key == k.key) {
+            if (!n || *n < k.min || *n > k.max) {
+                error = what + key + " needs a whole number from " + std::to_string(k.min) + " to " +
+                        std::to_string(k.max);
+                return false;
+            }
+            if (key == "resource")
+                SaveData::SetResource(int(*n));
+            else
+                SaveData::SetInt(key, int(*n));
+            return true;
         }
-        return true;
-    }
-    float f = std::strtof(value.c_str(), &end);
-    if (!value.empty() && !*end) {
-        SaveData::SetFloat(key, f);
+    if (n && *n >= INT32_MIN && *n <= INT32_MAX) {
+        SaveData::SetInt(key, int(*n));
+    } else if (auto f = FiniteNumber(value)) {
+        SaveData::SetFloat(key, *f);
     } else {
         SaveData::SetString(key, value);
     }

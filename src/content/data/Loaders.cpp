@@ -5,7 +5,9 @@
 #include "content/data/LoadMissions.h"
 #include "content/data/LoadOffers.h"
 #include "content/data/LoadSettings.h"
+#include "content/data/LoadStore.h"
 #include "content/data/LoadUpgrades.h"
+#include "content/data/LoadVillages.h"
 
 namespace content {
 
@@ -18,6 +20,8 @@ const std::vector<DataLoader>& DataLoaders() {
         {"settings.json", &LoadSettings},
         {"creatures.json", &LoadCreatures},
         {"eggs.json", &LoadEggs},
+        {"villages.json", &LoadVillages},
+        {"store.json", &LoadStore},
     };
     return loaders;
 }

@@ -5,13 +5,17 @@
 #include <string>
 
 #include "content/data/CreatureStats.h"
+#include "content/prefabs/CreatureModels.h"
 #include "content/prefabs/BattleLayers.h"
 #include "content/prefabs/Prefabs.h"
 #include "game/battle/AnimationEvents.h"
 #include "game/battle/Creature.h"
 #include "game/battle/HealthBar.h"
+#include "game/store/ItemListData.h"
+#include "game/store/SkinChanger.h"
 #include "game/ui/LookAtCamera.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Layers.h"
@@ -65,7 +69,7 @@ std::shared_ptr<const hf::AnimatorController> ControllerFor(const CreatureStats&
 
 void BuildHealthBar(hf::GameObject& root, const CreatureStats& s) {
     hf::GameObject* holder = hf::GameObject::Create("HealthBar", &root);
-    holder->transform().SetLocalPosition({0, s.height + 0.25f, 0});
+    holder->transform().SetLocalPosition({0, s.height * 1.3f + 0.1f, 0});
     holder->AddComponent<LookAtCamera>();
     auto* bar = holder->AddComponent<HealthBar>();
 
@@ -89,6 +93,23 @@ void BuildHealthBar(hf::GameObject& root, const CreatureStats& s) {
     bar->bar = fill;
 }
 
+void AddSkinChanger(hf::GameObject& root, hf::GameObject& model, const CreatureStats& s) {
+    using namespace ZarnokGame::StoreSystem;
+    auto* changer = root.AddComponent<SkinChanger>();
+    changer->itemListData = hf::Engine::Current().assets().Find<ItemListData>("SkinList");
+    if (hf::Transform* figure = model.transform().Find("Figure")) changer->target = &figure->gameObject();
+    for (const std::string& key : SkinKeys())
+        changer->skins.push_back({key, [&s, key](hf::GameObject& target) {
+                                      const SkinLook* look = SkinLookFor(key);
+                                      StoreData* store = StoreData::Current();
+                                      const StoreItemData* item = store ? store->FindItem(key) : nullptr;
+                                      if (!look) return;
+                                      SkinLook worn = *look;
+                                      if (item) worn.tint = item->color;
+                                      DressCreatureModel(target, s, worn);
+                                  }});
+}
+
 void BuildCreature(hf::GameObject& root, Alliance side, int level) {
     DefineBattleLayers();
     const CreatureStats& s = FindCreatureStats(side, level);
@@ -105,12 +126,9 @@ void BuildCreature(hf::GameObject& root, Alliance side, int level) {
     follower->speed = s.speed;
 
     hf::GameObject* model = hf::GameObject::Create("Model", &root);
-    auto* look = model->AddComponent<hf::ShapeRenderer>();
-    look->shape = hf::Shape::Capsule;
-    look->size = {s.radius * 2, s.height, s.radius * 2};
-    look->offset = {0, s.height * 0.5f, 0};
-    look->color = s.color;
-    look->icon = s.icon;
+    hf::ShapeRenderer* look = BuildCreatureModel(*model, s);
+    // Dressed before the creature wakes, so its hit flash returns to the skin's colours.
+    if (player) AddSkinChanger(root, *model, s);
     auto* animator = model->AddComponent<hf::Animator>();
     animator->SetController(ControllerFor(s));
     model->AddComponent<AnimationEvents>();

@@ -7,15 +7,20 @@
 #include "content/BuildList.h"
 #include "content/prefabs/BattleLayers.h"
 #include "content/prefabs/BattleScreens.h"
+#include "content/prefabs/CardBookScreen.h"
+#include "content/prefabs/Celebration.h"
 #include "content/prefabs/Battlefield.h"
 #include "content/prefabs/Board.h"
 #include "content/prefabs/CurrencyCounters.h"
 #include "content/prefabs/LoadingCurtain.h"
 #include "content/prefabs/MissionList.h"
 #include "content/prefabs/Offers.h"
+#include "content/prefabs/Pets.h"
 #include "content/prefabs/Prefabs.h"
 #include "content/prefabs/ScreenManagers.h"
 #include "content/prefabs/SettingsScreen.h"
+#include "content/prefabs/SideOffers.h"
+#include "content/prefabs/SuccessScreen.h"
 #include "content/prefabs/Upgrades.h"
 #include "content/scenes/Scenes.h"
 #include "game/battle/Base.h"
@@ -109,11 +114,14 @@ void BuildBattle(hf::Scene&, const BattleLevel& level) {
     battlefield::BuildEnemyBase(*lane, enemy);
     battlefield::BuildTurretPlatform({-2.3f, 0, 6.6f}, d.turretCost);
     battlefield::BuildTurretPlatform({2.3f, 0, 9.4f}, d.turretCost * 2);
+    BuildDragon({3.1f, 0, 12.6f});
+    BuildPetSpawner({-1.35f, 0, battlefield::kPlayerBaseZ + 0.3f});
+    BuildCardBook();  // records the kinds released in this battle
 
     // The board lies behind the player's base, its first row just clear of the base's back.
     hf::GameObject* boardAnchor = hf::GameObject::Create("BoardAnchor");
     boardAnchor->transform().SetPosition({0, 0, battlefield::kPlayerBaseZ - battlefield::kBaseDepth * 0.5f - 0.75f});
-    BoardRefs board = BuildBoard(&boardAnchor->transform());
+    BoardRefs board = BuildBoard(&boardAnchor->transform(), {.rewardedEggSlotTemplate = &RewardedEggSlotPrefab()});
 
     // Between the board's round buttons, over the lane: clear of the base and the platforms.
     float startHeight = 900;
@@ -123,8 +131,11 @@ void BuildBattle(hf::Scene&, const BattleLevel& level) {
     BuildStartScreen(startHeight);
     BuildRefillPanel(*playerBase->healthBar);
     BuildRevivePanel();
+    BuildSideOffers();
+    BuildEggPanel();
     BuildDefeatScreen(100);
-    BuildVictoryScreen();
+    BuildSuccessScreen(level.boss);
+    BuildInterstitialTimer();
 }
 
 }  // namespace content

@@ -34,6 +34,8 @@ protected:
     virtual bool HasValue() const = 0;
     /// Replays the pulse of the counter the piece flew to.
     virtual void PulseCounter() = 0;
+    /// False for a payout the caller has already credited: the piece only shows its share.
+    bool credits_ = true;
 
 private:
     void FlyHome();

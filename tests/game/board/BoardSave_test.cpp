@@ -1,3 +1,4 @@
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "game/board/SaveSlots.h"
@@ -42,6 +43,7 @@ protected:
                 plain2 = MakeSlot("Plain2", {1, 0, 2});
                 auto* board = hf::GameObject::Create("BoardSave")->AddComponent<SaveSlots>();
                 board->manager = manager;
+                board->eggs = &chain.setting;
                 board->saveId = "Board/Slots";
                 boardSave = board;
             },
@@ -69,6 +71,30 @@ TEST_F(BoardSaveTest, RecordsHaveExactlyTheirMembersInOrder) {
     auto negative = UpgradeableSlotData::FromJson(R"({"level":-4,"activeEgg":-1})", nullptr);
     ASSERT_TRUE(negative);
     EXPECT_EQ(*negative, (UpgradeableSlotData{-4, -1}));
+}
+
+TEST_F(BoardSaveTest, RecordsWithNumbersBeyondTheirRangeAreRefusedWithAReason) {
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    const Case slotCases[] = {
+        {R"({"level":1e999,"activeEgg":1})", "record"},
+        {R"({"level":2,"activeEgg":1e300})", "activeEgg"},
+        {R"({"level":99999,"activeEgg":1})", "level"},
+        {R"({"level":18446744073709551615,"activeEgg":1})", "level"},
+        {R"({"level":2,"activeEgg":-7})", "activeEgg"},
+    };
+    for (const Case& c : slotCases) {
+        std::string error;
+        EXPECT_FALSE(UpgradeableSlotData::FromJson(c.text, &error)) << c.text;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << ": " << error;
+    }
+    for (const char* text : {R"({"slots":[1,1e999]})", R"({"slots":[1,3e9]})"}) {
+        std::string error;
+        EXPECT_FALSE(SlotsData::FromJson(text, &error)) << text;
+        EXPECT_FALSE(error.empty());
+    }
 }
 
 TEST_F(BoardSaveTest, TheBoardComesBackInTheNextBattleScene) {
@@ -107,7 +133,34 @@ TEST_F(BoardSaveTest, TheBoardComesBackInTheNextBattleScene) {
     EXPECT_EQ(slots[0]->slotLevelText->text, "LEVEL 3");
 }
 
-TEST_F(BoardSaveTest, TheBoardRecordListsEveryManagedSlot) {
+// With autosave off, only the purchase itself can have written these.
+TEST_F(BoardSaveTest, EachPurchaseIsInTheRecordsTheMomentItIsMade) {
+    LoadSavedBoard("Scenes/Level_1.scene");
+    SaveData::SetMoney(100000);
+    struct Step {
+        const char* name;
+        std::function<void()> buy;
+        const char* id;
+        const char* record;
+    };
+    const Step steps[] = {
+        {"upgrade", [&] { slots[0]->Upgrade(); }, "Board/UpgradeableSlot/0", R"({"level":2,"activeEgg":-1})"},
+        {"unlock", [&] { slots[1]->Unlock(); }, "Board/UpgradeableSlot/1", R"({"level":1,"activeEgg":-1})"},
+        {"egg", [&] { slots[1]->spawner->Spawn(); }, "Board/UpgradeableSlot/1", R"({"level":1,"activeEgg":0})"},
+        {"board", [] {}, "Board/Slots", R"({"slots":[-1,0,-1,-1,-1,-1]})"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        float before = SaveData::Money();
+        step.buy();
+        EXPECT_EQ(Record(step.id), step.record);
+        if (std::string_view(step.name) != "board") {
+            EXPECT_LT(SaveData::Money(), before);
+        }
+    }
+}
+
+TEST_F(BoardSaveTest, EveryEggOfTheBoardComesBackInTheNextScene) {
     LoadSavedBoard("Scenes/Level_1.scene");
     SaveData::SetMoney(1000);
     slots[0]->spawner->SpawnFree(1);
@@ -116,9 +169,19 @@ TEST_F(BoardSaveTest, TheBoardRecordListsEveryManagedSlot) {
     PutEgg(*plain2, chain, 4);
     EXPECT_EQ(boardSave->OnSave(), R"({"slots":[1,2,-1,-1,-1,4]})");
 
-    ASSERT_TRUE(boardSave->OnLoad(R"({"slots":[3,-1]})"));
-    EXPECT_EQ(boardSave->data.slots, (std::vector<int>{3, -1}));
-    EXPECT_TRUE(plain1->IsAvailable()) << "the board is rebuilt from the slot records alone";
+    LoadSavedBoard("Scenes/Level_2.scene");
+    EXPECT_EQ(boardSave->OnSave(), R"({"slots":[1,2,-1,-1,-1,4]})") << "each egg once, none doubled";
+    ASSERT_TRUE(plain2->active);
+    EXPECT_EQ(plain2->active->level, 4);
+    EXPECT_TRUE(plain1->IsAvailable());
+}
+
+TEST_F(BoardSaveTest, ABoardRecordOfAnotherLayoutFillsOnlyTheSlotsItHas) {
+    saves->records().Put("Board/Slots", R"({"slots":[-1,-1,-1,-1,7]})");
+    LoadSavedBoard("Scenes/Level_1.scene");
+    ASSERT_TRUE(plain1->active);
+    EXPECT_EQ(plain1->active->level, 5) << "a level beyond the list is the last egg";
+    EXPECT_TRUE(plain2->IsAvailable());
 }
 
 TEST_F(BoardSaveTest, ADamagedRecordIsLoggedAndTheSceneDefaultsStay) {
