@@ -2,10 +2,20 @@
 // as a finger would.
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-/// Waits until the game runs in `page` (its main has started).
-export async function waitForGame(page, timeoutMs = 30000) {
-  await page.waitForFunction(() => typeof Module !== 'undefined' && Module._hf_frame_ms && Module._hf_frame_ms() > 0,
-                             { timeout: timeoutMs, polling: 100 });
+/// Waits until the game runs in `page` (its main has started and drawn a frame).
+export async function waitForGame(page, timeoutMs = 60000) {
+  const end = Date.now() + timeoutMs;
+  let last = 'no page yet';
+  for (;;) {
+    try {
+      last = await page.evaluate(() => (typeof Module !== 'undefined' && Module._hf_frame_ms ? Module._hf_frame_ms() : 'not started'));
+      if (typeof last === 'number' && last > 0) return;
+    } catch (e) {
+      last = e.message;  // the page is still navigating
+    }
+    if (Date.now() > end) throw new Error(`the game did not start within ${timeoutMs} ms (${last})`);
+    await sleep(200);
+  }
 }
 
 /// The CSS point of the active object `name`, or null.

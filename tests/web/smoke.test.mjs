@@ -26,20 +26,28 @@ test('a fresh start plays on a phone and keeps its money across a reload', { tim
     server.close();
     fs.rmSync(profile, { recursive: true, force: true });
   });
-  const errors = [];
+  const errors = [], log = [];
   const page = await browser.newPage();
   page.on('pageerror', (e) => errors.push(e.message));
+  page.on('console', (m) => log.push(m.text()));
+  // What the page said helps when it does not start.
+  const started = (what) => waitForGame(page).catch((e) => {
+    throw new Error(`${what}: ${e.message}; the page's log:\n${log.slice(-30).join('\n')}`);
+  });
   await page.setViewport(PHONE);
   const address = `http://127.0.0.1:${server.address().port}/`;
   await page.goto(address);
-  await waitForGame(page);
+  await started('the first load');
 
   // Splash, level selector, then the first battle, whose spawner takes a tap.
   await waitFor(page, 'StartButton', 30000);
   const before = await money(page);
   await tap(page, 'SpawnerSlot0');
-  await page.waitForFunction((m) => Module._hf_money() < m, { timeout: 10000 }, before);
-  const spent = await money(page);
+  let spent = before;
+  for (let i = 0; i < 50 && spent >= before; i++) {
+    await sleep(200);
+    spent = await money(page);
+  }
   assert.ok(spent < before, `buying an egg costs money (${before} before, ${spent} after)`);
   if (screenshot) {
     await sleep(500);
@@ -48,8 +56,9 @@ test('a fresh start plays on a phone and keeps its money across a reload', { tim
 
   // What a closed tab keeps: the page writes to IndexedDB on hiding and every few seconds.
   await sleep(3000);
+  log.length = 0;
   await page.reload();
-  await waitForGame(page);
+  await started('the reload');
   assert.equal(await money(page), spent, 'the money after the reload is the money before it');
   assert.deepEqual(errors, [], 'the page raised no errors');
 });
