@@ -64,6 +64,8 @@ public:
     virtual void Revive();
     /// The feedback of one hit: a soft haptic here.
     virtual void OnDamageFeedback();
+    /// Shakes the body (not the base: creatures and bullets aim at it) for a moment.
+    void Shake();
 
     bool IsDead() const { return isDead; }
     bool IsAvailable() const { return available; }
@@ -102,4 +104,8 @@ private:
     hf::Tween colorLerpSequence;
     std::vector<hf::Ref<Creature>> spawnedCreatures;
     bool listeningRevive_ = false;
+
+private:
+    hf::Vec3 bodyRest_;
+    bool bodyRestKnown_ = false;
 };
