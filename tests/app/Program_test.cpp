@@ -121,6 +121,15 @@ std::string ReadAll(const std::filesystem::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Seed 2 once hung in its fourth battle with the enemy's creatures queued, none attacking.
+TEST(AutoplayTest, EveryBattleOfALongSeededRunEnds) {
+    TempDir data;
+    auto r = RunProgram({"--headless", "--autoplay", "--seed", "2", "--levels", "14", "--data-dir", data.str()});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("did not end"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Autoplay: done,"), std::string::npos) << r.output;
+}
+
 TEST(AutoplayTest, WinsTheFirstLevelFromAFreshStart) {
     TempDir data;
     auto r = RunProgram({"--headless", "--autoplay", "--data-dir", data.str()});
