@@ -2,8 +2,9 @@
 // The built-in player: plays battles through the pointer as a finger would. It buys eggs, moves them
 // off the spawner slots, merges equal eggs, drops the best egg on its base, taps the speed button
 // and works the start, revive, defeat, success and progress screens (by video when videos are
-// ready), closes interstitials as soon as it may; in the village it builds with its bricks, buys
-// the upgrades it can afford and takes the map to the next battle.
+// ready), closes interstitials as soon as it may; in a tutorial it does what the active step's hand
+// shows; in the village it builds with its bricks, buys the upgrades it can afford and takes the map
+// to the next battle.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -40,11 +41,15 @@ private:
     void Decide(hf::Engine& engine);
     bool Tap(hf::Engine& engine, hf::GameObject* target);
     bool Drag(hf::Engine& engine, hf::GameObject* from, hf::GameObject* to);
+    void TapAt(hf::Engine& engine, hf::Vec2 screen);
+    void DragAt(hf::Engine& engine, hf::Vec2 from, hf::Vec2 to);
+    /// Plays the scene's running tutorial, if any; false when none runs.
+    bool FollowTutorial(hf::Engine& engine);
     bool BattleMove(hf::Engine& engine);
     void VillageMove(hf::Engine& engine);
     bool TapIfUsable(hf::Engine& engine, const char* name);
     /// In the village, now and then: opens the store, buys and equips what money affords, closes
-    /// it. True while a tap was made (one per decision).
+    /// it, then opens and closes the card book. True while the visit goes on (a tap per decision).
     bool StoreMove(hf::Engine& engine);
     void Report(hf::Engine& engine, const char* outcome);
 
@@ -65,11 +70,12 @@ private:
     double endScreenSeenAt_ = -1;
     hf::Ref<hf::GameObject> sceneMarker_;  // a root object of the scene last seen
     std::set<std::string> videosTried_;     // video buttons pressed since the scene loaded
-    // The store visit of this village scene: 0 not yet, 1 shopping, 2 done.
+    const void* followedStep_ = nullptr;  // identity only: the step whose hand was last looked at
+    double stepSeenAt_ = 0;
+    // The store visit of this village scene: 0 not yet, 1 shopping, 3 and 4 the card book, 2 done.
     int storeVisit_ = 0;
     int storePage_ = 0;
     bool storeTurned_ = false;
-    std::string storeBought_;  // the item bought last, to be worn next
 };
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "content/data/LoadOffers.h"
 #include "content/data/LoadSettings.h"
 #include "content/data/LoadStore.h"
+#include "content/data/LoadTutorial.h"
 #include "content/data/LoadUpgrades.h"
 #include "content/data/LoadVillages.h"
 
@@ -22,6 +23,7 @@ const std::vector<DataLoader>& DataLoaders() {
         {"eggs.json", &LoadEggs},
         {"villages.json", &LoadVillages},
         {"store.json", &LoadStore},
+        {"tutorial.json", &LoadTutorial},
     };
     return loaders;
 }
