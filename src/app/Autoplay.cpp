@@ -12,6 +12,7 @@
 #include "game/framework/EventManager.h"
 #include "game/framework/LevelManager.h"
 #include "game/framework/SaveData.h"
+#include "game/meta/CanvasDailySpin.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -26,6 +27,7 @@ constexpr double kThinkSeconds = 0.2;     // between decisions, like a quick but
 constexpr double kDragSeconds = 0.25;
 constexpr double kLevelTimeout = 900.0;   // game seconds: a battle this long is stuck
 constexpr double kEndScreenSeconds = 2.5;
+constexpr double kPopupSeconds = 1.2;
 
 hf::GameObject* ActiveNamed(hf::Engine& engine, const char* name) { return engine.FindObjectByName(name); }
 
@@ -146,6 +148,35 @@ bool Autoplay::BattleMove(hf::Engine& engine) {
     return false;
 }
 
+bool Autoplay::MetaMove(hf::Engine& engine) {
+    // An open screen first: take what it offers, then close it.
+    if (ActiveNamed(engine, "DailyRewardsScreen")) {
+        const double now = engine.time().unscaledTime;
+        if (dailySeenAt_ < 0) dailySeenAt_ = now;
+        // The pop-up scales in once the streak has answered; a person waits for it.
+        if (now - dailySeenAt_ < kPopupSeconds) return true;
+        if (ActiveNamed(engine, "ClaimLook")) return Tap(engine, ActiveNamed(engine, "ClaimDailyRewardButton"));
+        if (now - dailySeenAt_ < 2 * kPopupSeconds) return true;  // the claim answers, the coins fly
+        dailySeenAt_ = -1;
+        return Tap(engine, ActiveNamed(engine, "DailyRewardsClose"));
+    }
+    if (ActiveNamed(engine, "SpinScreen")) {
+        if (ActiveNamed(engine, "SpinPrizePopup")) return Tap(engine, ActiveNamed(engine, "ClaimSpinPrizeButton"));
+        for (CanvasDailySpin* wheel : engine.FindObjectsOfType<CanvasDailySpin>())
+            if (wheel->isSpinning) return true;
+        if (Tap(engine, ActiveNamed(engine, "SpinWheelButton"))) return true;
+        return Tap(engine, ActiveNamed(engine, "SpinClose"));
+    }
+    if (ActiveNamed(engine, "QuestsScreen")) {
+        if (Tap(engine, ActiveNamed(engine, "ClaimQuestButton"))) return true;
+        return Tap(engine, ActiveNamed(engine, "QuestsClose"));
+    }
+    // Then the buttons whose dot says something waits.
+    if (ActiveNamed(engine, "SpinButtonAlert") && Tap(engine, ActiveNamed(engine, "SpinButton"))) return true;
+    if (ActiveNamed(engine, "QuestsButtonAlert") && Tap(engine, ActiveNamed(engine, "QuestsButton"))) return true;
+    return false;
+}
+
 void Autoplay::Decide(hf::Engine& engine) {
     hf::Scene* scene = engine.activeScene();
     if (!scene) return;
@@ -158,10 +189,13 @@ void Autoplay::Decide(hf::Engine& engine) {
     }
     if (engine.IsLoadPending() || engine.time().unscaledTime - sceneSeenAt_ < 0.5) return;  // let it settle
 
+    if (MetaMove(engine)) return;
     if (!IsBattleScene(engine)) {
-        // Menus beyond the battle are not the player's business yet: go straight to the next battle.
+        if (scene->name() == "Map") return;  // the crawler walks on to the level by itself
         if (!navigated_ && !finished()) {
             navigated_ = true;
+            // From the village a player goes over the map; elsewhere straight to the next battle.
+            if (Tap(engine, ActiveNamed(engine, "MapButton"))) return;
             ZarnokGame::LevelSystem::LevelManager::Instance().OpenLevel(SaveData::CurrentLevel());
         }
         return;

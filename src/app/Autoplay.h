@@ -1,7 +1,8 @@
 #pragma once
 // The built-in player: plays battles through the pointer as a finger would. It buys eggs, moves them
 // off the spawner slots, merges equal eggs, drops the best egg on its base, taps the speed button
-// and works the start, revive, defeat and victory screens; between battles it opens the next level.
+// and works the start, revive, defeat and victory screens; between battles it claims the daily
+// reward, spins the wheel and claims completed quests, then goes over the map to the next level.
 #include <cstdint>
 #include <string>
 
@@ -36,6 +37,8 @@ private:
     bool Tap(hf::Engine& engine, hf::GameObject* target);
     bool Drag(hf::Engine& engine, hf::GameObject* from, hf::GameObject* to);
     bool BattleMove(hf::Engine& engine);
+    /// The daily and meta screens: claims the daily reward, spins, claims completed quests.
+    bool MetaMove(hf::Engine& engine);
     void Report(hf::Engine& engine, const char* outcome);
 
     int levels_;
@@ -52,6 +55,7 @@ private:
     double sceneSeenAt_ = 0;
     bool navigated_ = false;
     double endScreenSeenAt_ = -1;
+    double dailySeenAt_ = -1;
 };
 
 }  // namespace app

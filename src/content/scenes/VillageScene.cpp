@@ -2,6 +2,7 @@
 #include "content/prefabs/CurrencyCounters.h"
 #include "content/prefabs/Hub.h"
 #include "content/prefabs/LoadingCurtain.h"
+#include "content/prefabs/MetaButtons.h"
 #include "content/prefabs/MissionList.h"
 #include "content/prefabs/Offers.h"
 #include "content/prefabs/ScreenManagers.h"
@@ -16,6 +17,7 @@ void BuildVillage(hf::Scene&) {
     BuildVillageMapButton();
     BuildCurrencyCounters(true);
     BuildMissionList();
+    BuildMetaButtons(MetaScreen::Village);
     BuildOfferManager();
     BuildScreenManagers();
     BuildSettingsScreen();

@@ -18,6 +18,9 @@ public:
     hf::Ref<AudioManager> audioManager;
     /// The current leg of the flight (out to the scatter point, then home); inactive between flights.
     hf::Tween sequence;
+    /// False for a payout credited before the flight (a claim committed with its reward): the piece
+    /// shows its share and credits nothing on landing. Set for each flight by MoneyPopper.
+    bool creditsOnArrival = true;
 
     /// Seconds from take-off to arrival, without the start delay.
     static constexpr float kFlightTime = 1.0f;

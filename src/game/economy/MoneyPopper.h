@@ -49,6 +49,11 @@ public:
     /// remainder is not paid).
     void SpawnResources(int count, int resourceValue, hf::Vec3 source, float scatterRange, hf::Vec3 target,
                         bool bringForward, float interval, bool uiSpace);
+    /// A claim's payout: credits `value` of money (or, with `resource`, resource) at once, so the
+    /// caller's storage transaction holds it with the claim, then flies the same pieces as Spawn,
+    /// which credit nothing on landing.
+    void SpawnCredited(bool resource, int count, float value, hf::Vec3 source, float scatterRange,
+                       bool bringForward, bool uiSpace);
     /// `count` pieces of one money each from the centre of the screen.
     void Spawn(int count);
     /// `moneyValue` in `count` pieces from the centre of the screen.
@@ -63,7 +68,7 @@ private:
     enum class Currency { Money, Resource };
     void Prepare();
     void SpawnPieces(Currency currency, int count, double value, hf::Vec3 source, float scatterRange,
-                     hf::Vec3 target, bool bringForward, float interval, bool uiSpace);
+                     hf::Vec3 target, bool bringForward, float interval, bool uiSpace, bool credited = false);
     hf::Vec3 ScreenCentre() const;
     hf::Vec3 ToScreen(hf::Vec3 world) const;
 
