@@ -27,6 +27,7 @@
 #include "platform/services/StoredDailyStreak.h"
 #include "platform/storage/SaveService.h"
 #include "platform/storage/SqlitePreferenceStore.h"
+#include "platform/storage/StorageDatabase.h"
 
 namespace app {
 namespace {
@@ -64,7 +65,11 @@ Game::Game(const Options& options, std::string& error) {
     hf::Services services;
     // A window plays sound through the mixer; headless runs have no audio backend.
     if (!options.headless) services.audio = std::make_unique<hf::Mixer>();
-    services.prefs = std::make_unique<hf::SqlitePreferenceStore>((dataDir_ / "prefs.db").string());
+    // Preferences and records share one file, so one player action is one commit; records of the
+    // older two-file layout move in once.
+    auto database = hf::StorageDatabase::Open((dataDir_ / "prefs.db").string(), (dataDir_ / "saves.db").string());
+    hf::StorageTransaction::Register(database.get());
+    services.prefs = std::make_unique<hf::SqlitePreferenceStore>(database);
     services.analytics = std::make_unique<hf::JsonLinesAnalytics>(dataDir_ / "analytics.jsonl", *clock);
     auto remote = std::make_unique<hf::JsonRemoteConfig>(hf::AssetsDir() / "remote_config.json",
                                                          dataDir_ / "remote_config.json");
@@ -87,8 +92,7 @@ Game::Game(const Options& options, std::string& error) {
         hf::LanguageFromLocale(env("LC_ALL"), env("LC_MESSAGES"), env("LANG")));
     device->SetInternetReachable(!options.offline);
     services.device = std::move(device);
-    services.saves = std::make_unique<hf::SaveService>(
-        std::make_unique<hf::SaveRecordStore>((dataDir_ / "saves.db").string()));
+    services.saves = std::make_unique<hf::SaveService>(std::make_unique<hf::SaveRecordStore>(std::move(database)));
     engine_ = std::make_unique<hf::Engine>(std::move(services), options.seed, std::move(clock));
     engine_->services().saves->Attach(*engine_);
     content::ConfigureEngine(*engine_);

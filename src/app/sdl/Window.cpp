@@ -222,11 +222,18 @@ int RunWindow(hf::Engine& engine, const WindowSettings& settings, const std::fun
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The first finger already moves the pointer; SDL's synthetic mouse would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return noDisplay(SDL_GetError());
+    // A busy display server can refuse a connection for a moment (seen under heavy load, right
+    // after another client left); a few short retries tell that from no display at all.
+    for (int attempt = 0;; ++attempt) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return noDisplay(SDL_GetError());
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        const bool nowhere = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+        if (chosenDriver || !nowhere) break;
+        SDL_Quit();
+        if (attempt == 4) return noDisplay("no display could be reached");
+        SDL_Delay(100u << attempt);
+    }
     s.video = true;
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (!chosenDriver && (driver == "offscreen" || driver == "dummy" || driver == "evdev"))
-        return noDisplay("no display could be reached");
     s.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                                 settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!s.window) return noDisplay(SDL_GetError());

@@ -6,7 +6,9 @@
 #include "content/data/LoadMissions.h"
 #include "content/data/LoadOffers.h"
 #include "content/data/LoadSettings.h"
+#include "content/data/LoadStore.h"
 #include "content/data/LoadUpgrades.h"
+#include "content/data/LoadVillages.h"
 
 namespace content {
 
@@ -22,6 +24,8 @@ const std::vector<DataLoader>& DataLoaders() {
         {"quests.json", &LoadQuests},
         {"daily_spin.json", &LoadDailySpin},
         {"daily_rewards.json", &LoadDailyRewards},
+        {"villages.json", &LoadVillages},
+        {"store.json", &LoadStore},
     };
     return loaders;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/data/CreatureStats.h"
+#include "content/prefabs/CreatureModels.h"
 #include "content/prefabs/BattleLayers.h"
 #include "content/prefabs/Prefabs.h"
 #include "game/battle/AnimationEvents.h"
@@ -65,7 +66,7 @@ std::shared_ptr<const hf::AnimatorController> ControllerFor(const CreatureStats&
 
 void BuildHealthBar(hf::GameObject& root, const CreatureStats& s) {
     hf::GameObject* holder = hf::GameObject::Create("HealthBar", &root);
-    holder->transform().SetLocalPosition({0, s.height + 0.25f, 0});
+    holder->transform().SetLocalPosition({0, s.height * 1.3f + 0.1f, 0});
     holder->AddComponent<LookAtCamera>();
     auto* bar = holder->AddComponent<HealthBar>();
 
@@ -105,12 +106,7 @@ void BuildCreature(hf::GameObject& root, Alliance side, int level) {
     follower->speed = s.speed;
 
     hf::GameObject* model = hf::GameObject::Create("Model", &root);
-    auto* look = model->AddComponent<hf::ShapeRenderer>();
-    look->shape = hf::Shape::Capsule;
-    look->size = {s.radius * 2, s.height, s.radius * 2};
-    look->offset = {0, s.height * 0.5f, 0};
-    look->color = s.color;
-    look->icon = s.icon;
+    hf::ShapeRenderer* look = BuildCreatureModel(*model, s);
     auto* animator = model->AddComponent<hf::Animator>();
     animator->SetController(ControllerFor(s));
     model->AddComponent<AnimationEvents>();

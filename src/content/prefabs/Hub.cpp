@@ -19,7 +19,6 @@ namespace {
 using ZarnokGame::LevelSystem::LevelManager;
 
 constexpr int kHubOrder = 20;  // above the world, below the settings screen and the curtain
-constexpr hf::Color kGo = hf::Color::Rgb(0x5BC236);
 constexpr hf::Color kSky = hf::Color::Rgb(0x8FD3F4);
 constexpr hf::Color kGrass = hf::Color::Rgb(0x7CC05A);
 constexpr hf::Color kPath = hf::Color::Rgb(0xE8C98F);
@@ -46,22 +45,6 @@ void Camera(hf::Vec3 position, hf::Vec3 lookAt, float fieldOfView) {
     camera->backgroundColor = kSky;
 }
 
-void House(hf::GameObject* parent, int index, hf::Vec3 at, hf::Color walls, hf::Color roof) {
-    hf::GameObject* house = hf::GameObject::Create("House" + std::to_string(index), parent);
-    house->transform().SetLocalPosition(at);
-    Solid(house, "Walls", hf::Shape::Box, {0, 0.6f, 0}, {1.6f, 1.2f, 1.4f}, walls);
-    Solid(house, "Roof", hf::Shape::Cone, {0, 1.65f, 0}, {2.0f, 0.9f, 2.0f}, roof);
-    Solid(house, "Door", hf::Shape::Box, {0, 0.35f, -0.71f}, {0.4f, 0.7f, 0.05f}, hf::Color::Rgb(0x7A4A2A));
-}
-
-void Tree(hf::GameObject* parent, int index, hf::Vec3 at, float scale) {
-    hf::GameObject* tree = hf::GameObject::Create("Tree" + std::to_string(index), parent);
-    tree->transform().SetLocalPosition(at);
-    tree->transform().SetLocalScale({scale, scale, scale});
-    Solid(tree, "Trunk", hf::Shape::Cylinder, {0, 0.4f, 0}, {0.25f, 0.8f, 0.25f}, hf::Color::Rgb(0x8B5A2B));
-    Solid(tree, "Leaves", hf::Shape::Sphere, {0, 1.15f, 0}, {1.1f, 1.1f, 1.1f}, hf::Color::Rgb(0x3E9B47));
-}
-
 // On the map: waits a moment so the player sees where the road leads, then opens the battle.
 class MapRoute final : public hf::Component {
 public:
@@ -86,30 +69,6 @@ void BuildSplashTitle() {
     ui::AddImage(egg, hf::Color::White(), "icon:egg");
     ui::Label(canvas, "Title", {0, -40}, {1000, 200}, 150, "HATCHFIELD", nullptr);
     ui::Label(canvas, "Tagline", {0, -190}, {1000, 100}, 56, "Merge. Hatch. Battle.", "Birleştir. Kır. Savaş.");
-}
-
-void BuildVillageGrounds() {
-    Camera({0, 16, -15}, {0, 0, 1.5f}, 42);
-    hf::GameObject* island = hf::GameObject::Create("VillageGrounds");
-    Solid(island, "Grass", hf::Shape::Plane, {}, {16, 1, 26}, kGrass);
-    Solid(island, "Pond", hf::Shape::Cylinder, {3.2f, 0.01f, 5.5f}, {3.4f, 0.04f, 2.4f}, hf::Color::Rgb(0x4FA9E0));
-    Solid(island, "MainPath", hf::Shape::Plane, {0, 0.01f, 0}, {1.4f, 1, 20}, kPath);
-    Solid(island, "CrossPath", hf::Shape::Plane, {0, 0.01f, 2}, {10, 1, 1.2f}, kPath);
-    House(island, 0, {-2.6f, 0, 4.5f}, hf::Color::Rgb(0xF4E1C1), hf::Color::Rgb(0xD9534F));
-    House(island, 1, {2.6f, 0, -0.5f}, hf::Color::Rgb(0xE9D7B9), hf::Color::Rgb(0x4A90D9));
-    House(island, 2, {-2.8f, 0, -1.5f}, hf::Color::Rgb(0xF7EAD3), hf::Color::Rgb(0xF0AD4E));
-    const hf::Vec3 trees[] = {{-5, 0, 8}, {5.5f, 0, 9}, {-5.5f, 0, 1}, {5.8f, 0, 2.5f}, {-4.5f, 0, -5}, {4.8f, 0, -4}};
-    for (int i = 0; i < int(std::size(trees)); ++i) Tree(island, i, trees[i], 0.9f + 0.1f * float(i % 3));
-}
-
-void BuildVillageMapButton() {
-    hf::GameObject* canvas = ui::Overlay("VillageCanvas", kHubOrder);
-    hf::GameObject* level = ui::Element("LevelLabel", canvas, {0.5f, 0}, {0.5f, 0}, {0, 420}, {700, 110});
-    ui::AddText(level, "LEVEL 1", 70, hf::TextAnchor::MiddleCenter, hf::Color::White());
-    level->AddComponent<LevelText>();
-    hf::Button* go = ui::PillButton(canvas, "MapButton", {0, 250}, {640, 190}, kGo, "BATTLE!", "SAVAŞ!", false,
-                                    nullptr, {0.5f, 0});
-    go->onClick.Connect([] { CanvasLoading::CloseThen([] { LevelManager::Instance().OpenMap(); }); });
 }
 
 void BuildLevelMapRoad() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/prefabs/UiBuild.h"
+#include "content/prefabs/VillageHud.h"
 #include "game/ads/RV_MoneyPanel.h"
 #include "game/framework/ButtonSound.h"
 #include "game/framework/EventManager.h"
@@ -48,7 +49,25 @@ constexpr int kScreenOrder = 52;   // over the HUD and the missions list, under 
 constexpr int kOfferOrder = 53;    // the quest claim offer, over the quest screen
 constexpr int kGuardOrder = 990;   // the connectivity guard, over every screen
 constexpr float kButtonSize = 150;
-constexpr float kFirstRowY = -420, kSecondRowY = -630;  // under the missions and settings buttons
+// Where each menu button goes: a column (left or right) and a height from the top.
+struct Spot {
+    bool left;
+    float y;
+};
+struct Spots {
+    Spot quests, daily, spin, ranking;
+};
+Spot FromVillage(VillageSpot spot) {
+    VillageSpotRect r = VillageButtonSpot(spot);
+    return {r.anchor.x < 0.5f, r.position.y};
+}
+Spots SpotsFor(MetaScreen screen) {
+    if (screen == MetaScreen::Village)
+        return {FromVillage(VillageSpot::Left1), FromVillage(VillageSpot::Left2), FromVillage(VillageSpot::Right2),
+                FromVillage(VillageSpot::Right3)};
+    // In battle, under the missions and settings buttons, clear of the turret platforms' labels.
+    return {{true, -420}, {true, -630}, {false, -420}, {false, -630}};
+}
 
 constexpr hf::Color kWindow = hf::Color::Rgb(0x2B3A55);
 constexpr hf::Color kRow = hf::Color::Rgb(0x3C5078);
@@ -148,7 +167,7 @@ void NeedsNetwork(hf::GameObject* screen, WifiMonitor* guard) { screen->AddCompo
 
 // ---------------------------------------------------------------- quests
 
-void BuildQuests(hf::GameObject* hud, WifiMonitor* guard) {
+void BuildQuests(hf::GameObject* hud, Spot at, WifiMonitor* guard) {
     auto& db = hf::Engine::Current().assets();
     auto* manager = hf::GameObject::Create("QuestManager")->AddComponent<QuestManager>();
     manager->activeQuests = db.All<Quest>();
@@ -202,7 +221,7 @@ void BuildQuests(hf::GameObject* hud, WifiMonitor* guard) {
     NeedsNetwork(offer, guard);
 
     hf::GameObject* alert = nullptr;
-    hf::Button* open = MenuButton(hud, "QuestsButton", true, kFirstRowY, "quest", "Quests", "Görevler", &alert);
+    hf::Button* open = MenuButton(hud, "QuestsButton", at.left, at.y, "quest", "Quests", "Görevler", &alert);
     open->gameObject().AddComponent<ButtonQuests>()->alert = alert;
     hf::Ref<hf::GameObject> screen = s.root;
     hf::Ref<hf::GameObject> offerRef = offer;
@@ -223,7 +242,7 @@ void BuildQuests(hf::GameObject* hud, WifiMonitor* guard) {
 
 // ---------------------------------------------------------------- daily spin
 
-void BuildSpin(hf::GameObject* hud, WifiMonitor* guard) {
+void BuildSpin(hf::GameObject* hud, Spot at, WifiMonitor* guard) {
     auto& db = hf::Engine::Current().assets();
     const SpinWheelSO* wheelData = db.Find<SpinWheelSO>("DailySpin");
 
@@ -299,7 +318,7 @@ void BuildSpin(hf::GameObject* hud, WifiMonitor* guard) {
     popup->SetActive(false);
 
     hf::GameObject* alert = nullptr;
-    hf::Button* open = MenuButton(hud, "SpinButton", false, kFirstRowY, "spin", "Spin", "Çark", &alert);
+    hf::Button* open = MenuButton(hud, "SpinButton", at.left, at.y, "spin", "Spin", "Çark", &alert);
     auto* buttonSpin = open->gameObject().AddComponent<ButtonSpin>();
     buttonSpin->timer = timer;
     buttonSpin->alert = alert;
@@ -312,7 +331,7 @@ void BuildSpin(hf::GameObject* hud, WifiMonitor* guard) {
 
 // ---------------------------------------------------------------- daily rewards
 
-void BuildDailyRewards(hf::GameObject* hud, bool showAtStart) {
+void BuildDailyRewards(hf::GameObject* hud, Spot at, bool showAtStart) {
     auto& db = hf::Engine::Current().assets();
     RewardDataSO* rewards = db.Find<RewardDataSO>("DailyRewards");
     const int days = rewards ? rewards->days : 7;
@@ -379,7 +398,7 @@ void BuildDailyRewards(hf::GameObject* hud, bool showAtStart) {
     unlock->_lockedButtonVisual = lockedLook;
     claimLook->SetActive(false);
 
-    hf::Button* open = MenuButton(hud, "DailyRewardsButton", true, kSecondRowY, "calendar", "Daily", "Günlük", nullptr);
+    hf::Button* open = MenuButton(hud, "DailyRewardsButton", at.left, at.y, "calendar", "Daily", "Günlük", nullptr);
     hf::Ref<CanvasDailyReward> canvasRef = canvas;
     open->onClick.Connect([canvasRef] {
         if (canvasRef) canvasRef->Open();
@@ -412,7 +431,7 @@ public:
     }
 };
 
-void BuildLeaderboard(hf::GameObject* hud, WifiMonitor* guard) {
+void BuildLeaderboard(hf::GameObject* hud, Spot at, WifiMonitor* guard) {
     Screen s = BuildScreen("Leaderboard", "LEADERBOARD", "SIRALAMA", {1000, 1500});
     NeedsNetwork(s.root, guard);
     s.root->AddComponent<LeaderboardController>();
@@ -465,7 +484,7 @@ void BuildLeaderboard(hf::GameObject* hud, WifiMonitor* guard) {
         if (namesRef && namesRef->saveButton && namesRef->saveButton->gameObject().activeSelf()) namesRef->OnSaveClicked();
     });
 
-    hf::Button* open = MenuButton(hud, "LeaderboardButton", false, kSecondRowY, "trophy", "Ranking", "Sıralama", nullptr);
+    hf::Button* open = MenuButton(hud, "LeaderboardButton", at.left, at.y, "trophy", "Ranking", "Sıralama", nullptr);
     hf::Ref<hf::GameObject> screen = s.root;
     open->onClick.Connect([screen] {
         if (screen) screen->SetActive(true);
@@ -479,11 +498,12 @@ void BuildMetaButtons(MetaScreen screen) {
     hf::GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
     WifiMonitor* guard = BuildGuard();
     hf::GameObject* hud = ui::Overlay("MetaButtonsCanvas", kButtonOrder);
-    BuildQuests(hud, guard);
-    BuildSpin(hud, guard);
+    const Spots spots = SpotsFor(screen);
+    BuildQuests(hud, spots.quests, guard);
+    BuildSpin(hud, spots.spin, guard);
     // The pop-up greets the player in the hub, never over a battle.
-    BuildDailyRewards(hud, screen == MetaScreen::Village);
-    BuildLeaderboard(hud, guard);
+    BuildDailyRewards(hud, spots.daily, screen == MetaScreen::Village);
+    BuildLeaderboard(hud, spots.ranking, guard);
     if (screen == MetaScreen::Battle) {
         hf::GameObject* level = ui::Element("BattleLevelLabel", hud, {1, 1}, {1, 1}, {-40, -70}, {420, 100});
         ui::AddText(level, "LEVEL 1", 64, hf::TextAnchor::MiddleRight);

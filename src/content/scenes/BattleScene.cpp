@@ -7,6 +7,8 @@
 #include "content/BuildList.h"
 #include "content/prefabs/BattleLayers.h"
 #include "content/prefabs/BattleScreens.h"
+#include "content/prefabs/CardBookScreen.h"
+#include "content/prefabs/Celebration.h"
 #include "content/prefabs/Battlefield.h"
 #include "content/prefabs/Board.h"
 #include "content/prefabs/CurrencyCounters.h"
@@ -111,6 +113,8 @@ void BuildBattle(hf::Scene&, const BattleLevel& level) {
     battlefield::BuildEnemyBase(*lane, enemy);
     battlefield::BuildTurretPlatform({-2.3f, 0, 6.6f}, d.turretCost);
     battlefield::BuildTurretPlatform({2.3f, 0, 9.4f}, d.turretCost * 2);
+    BuildDragon({3.1f, 0, 12.6f});
+    BuildCardBook();  // records the kinds released in this battle
 
     // The board lies behind the player's base, its first row just clear of the base's back.
     hf::GameObject* boardAnchor = hf::GameObject::Create("BoardAnchor");

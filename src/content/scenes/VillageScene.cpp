@@ -1,23 +1,35 @@
 #include "content/scenes/Scenes.h"
+#include "content/data/LoadVillages.h"
+#include "content/data/VillagePlan.h"
+#include "content/prefabs/CollectionButtons.h"
 #include "content/prefabs/CurrencyCounters.h"
-#include "content/prefabs/Hub.h"
 #include "content/prefabs/LoadingCurtain.h"
 #include "content/prefabs/MetaButtons.h"
 #include "content/prefabs/MissionList.h"
 #include "content/prefabs/Offers.h"
 #include "content/prefabs/ScreenManagers.h"
 #include "content/prefabs/SettingsScreen.h"
+#include "content/prefabs/VillageHud.h"
+#include "content/prefabs/VillageWorld.h"
+#include "platform/core/AssetDatabase.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
 namespace content {
 
+// The village between battles. Buttons for other screens go on the village screen at the free
+// places VillageButtonSpot names (three down each side under the counters); add their builders
+// after BuildVillageHud.
 void BuildVillage(hf::Scene&) {
     hf::GameObject::Create("Village");
-    BuildVillageGrounds();
-    BuildVillageMapButton();
+    static const VillagePlan kEmpty;
+    const VillagePlan* plan = hf::Engine::Current().assets().Find<VillagePlan>(kVillagePlan);
+    VillageWorld world = BuildVillageWorld(plan ? *plan : kEmpty);
     BuildCurrencyCounters(true);
+    BuildVillageHud(world);
     BuildMissionList();
     BuildMetaButtons(MetaScreen::Village);
+    BuildCollectionButtons();
     BuildOfferManager();
     BuildScreenManagers();
     BuildSettingsScreen();

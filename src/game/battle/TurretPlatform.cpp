@@ -7,6 +7,7 @@
 #include "game/framework/SaveData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/storage/StorageTransaction.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -31,6 +32,7 @@ void TurretPlatform::OnClick() {
         return;
     }
     // A free platform leaves the balance untouched (and raises no money event).
+    hf::StorageTransaction purchase;
     if (cost > 0) SaveData::SetMoney(SaveData::Money() - cost);
     Spawn();
 }

@@ -8,8 +8,13 @@
 #include "platform/physics/Layers.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/RemoteConfig.h"
+#include "platform/storage/SaveService.h"
 
 namespace board {
+
+void SaveBoardNow() {
+    if (auto* saves = hf::Engine::Current().services().saves.get()) saves->SaveAll();
+}
 
 void PlayHaptic(hf::HapticKind kind) {
     if (auto* haptics = hf::Engine::Current().services().haptics.get()) haptics->Play(kind);

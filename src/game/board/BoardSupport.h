@@ -12,6 +12,9 @@
 
 namespace board {
 
+/// Writes every changed save record now; called inside a player action's StorageTransaction so
+/// the board it changed commits with the charge.
+void SaveBoardNow();
 /// Plays a haptic when the haptics service is installed.
 void PlayHaptic(hf::HapticKind kind);
 /// Whether the ad service is installed and has a rewarded video ready for `placement`.

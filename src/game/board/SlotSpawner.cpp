@@ -1,3 +1,4 @@
+#include "game/board/BoardSupport.h"
 #include "game/board/SlotSpawner.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "game/meta/OfferManager.h"
 #include "platform/core/Engine.h"
 #include "platform/services/AdMediation.h"
+#include "platform/storage/StorageTransaction.h"
 
 void SlotSpawner::Awake() {
     FindSlot();
@@ -48,10 +50,12 @@ void SlotSpawner::Spawn() {
     if (index >= 0) {
         float price = settings->spawnableObjects[size_t(index)].price;
         if (price <= SaveData::Money()) {
+            hf::StorageTransaction purchase;
             SaveData::SetMoney(SaveData::Money() - price);
             Create(index);
-            audio().PlayAudio(audio().buyEggSound);
             MissionManager::Instance().Progress("Spawn", 1);
+            board::SaveBoardNow();
+            audio().PlayAudio(audio().buyEggSound);
             OfferManager::Instance().ShowOffer("RV_RandomEgg");
             return;
         }
@@ -69,7 +73,10 @@ void SlotSpawner::OnRewardedClicked() {
 }
 
 void SlotSpawner::OnRewarded(bool success) {
-    if (success) SpawnFree(-1);
+    if (!success) return;
+    hf::StorageTransaction reward;
+    SpawnFree(-1);
+    board::SaveBoardNow();
 }
 
 void SlotSpawner::NotEnoughMoney() {

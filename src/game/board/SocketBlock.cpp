@@ -4,6 +4,7 @@
 #include "game/board/Slot.h"
 #include "game/framework/SaveData.h"
 #include "platform/core/Engine.h"
+#include "platform/storage/StorageTransaction.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Text.h"
 
@@ -43,8 +44,10 @@ void SocketBlock::Buy() {
         return;
     }
     board::PlayHaptic(hf::HapticKind::SoftImpact);
+    hf::StorageTransaction purchase;
     SaveData::SetMoney(SaveData::Money() - float(price));
     Activate();
+    board::SaveBoardNow();
 }
 
 void SocketBlock::Activate() {

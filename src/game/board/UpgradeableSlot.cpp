@@ -11,6 +11,7 @@
 #include "game/meta/MissionManager.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
+#include "platform/storage/StorageTransaction.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -103,10 +104,12 @@ void UpgradeableSlot::Render() {
 void UpgradeableSlot::Unlock() {
     if (unlocked || upgradeOpened) return;
     if (price > SaveData::Money()) return;
+    hf::StorageTransaction purchase;
     SaveData::SetMoney(SaveData::Money() - price);
     if (Slot* s = mergeSlot.get()) s->level = 1;
     ShowBought();
     unlocked = true;
+    board::SaveBoardNow();
     Recolor(SaveData::Money());
     Render();
     audio().PlayAudio(audio().buySound);
@@ -116,12 +119,14 @@ void UpgradeableSlot::Upgrade() {
     if (!unlocked) return;
     float cost = UpgradeCost();
     if (cost > SaveData::Money()) return;
+    hf::StorageTransaction purchase;
     SaveData::SetMoney(SaveData::Money() - cost);
     if (Slot* s = mergeSlot.get()) s->level += 1;
+    MissionManager::Instance().Progress("Upgrade", 1);
+    board::SaveBoardNow();
     Recolor(SaveData::Money());
     Render();
     audio().PlayAudio(audio().buySound);
-    MissionManager::Instance().Progress("Upgrade", 1);
 }
 
 void UpgradeableSlot::OpenUpgrade() {

@@ -7,6 +7,7 @@
 #include "game/framework/SaveData.h"
 #include "game/meta/QuestManager.h"
 #include "platform/core/Log.h"
+#include "platform/storage/StorageTransaction.h"
 
 using ZarnokGame::EventSystem::EventManager;
 
@@ -78,6 +79,7 @@ void MissionManager::Progress(std::string_view triggerKey, int progressAmount) {
             m->Completed = true;
             hf::Log::Info("Mission completed! Claim your reward.");
         }
+        Save();
         EventManager::TriggerEvent("MissionProgress");
     }
 }
@@ -89,8 +91,14 @@ void MissionManager::ClaimMissionReward(std::string_view missionKey) {
 void MissionManager::ClaimMissionReward(std::string_view missionKey, hf::Vec3 source, bool uiSpace) {
     for (MissionSO* m : activeMissions) {
         if (!m || m->Key != missionKey || !m->Completed || m->Claimed) continue;
-        m->Claimed = true;
-        MoneyPopper::Instance().Spawn(5, float(m->Reward), source, 250, {}, false, 0, uiSpace);
+        // The claim and its reward commit together; the pieces then only show the payment.
+        {
+            hf::StorageTransaction claim;
+            m->Claimed = true;
+            SaveData::SetMoney(SaveData::Money() + float(m->Reward));
+            Save();
+        }
+        MoneyPopper::Instance().Spawn(5, 0.0f, source, 250, {}, false, 0, uiSpace);
         hf::Log::Info("Reward claimed: " + std::to_string(m->Reward));
         return;
     }

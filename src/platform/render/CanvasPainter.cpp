@@ -5,8 +5,10 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/IconSet.h"
+#include "platform/render/ModelPainter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ModelImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -194,6 +196,7 @@ void PaintGraphic(const UIDrawItem& item, const PointMap& map, float unscaledTim
     if (!g) return;
     if (auto* image = dynamic_cast<const Image*>(g)) return PaintImage(*image, item, map, out);
     if (auto* text = dynamic_cast<const Text*>(g)) return PaintText(*text, item, map, unscaledTime, out);
+    if (auto* model = dynamic_cast<const ModelImage*>(g)) return PaintModel(*model, item, map, unscaledTime, out);
     // Raw images and any other graphic: a rectangle of its colour.
     Color color = g->tintedColor();
     color.a *= item.alpha;

@@ -2,19 +2,10 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/SqliteFile.h"
+#include "platform/storage/StorageDatabase.h"
 
 namespace hf {
 namespace {
-
-constexpr SqliteFile::Column kColumns[] = {
-    {"id", "TEXT", true, 1},
-    {"text", "TEXT", true, 0},
-};
-constexpr SqliteFile::Schema kSchema{
-    "records",
-    "CREATE TABLE IF NOT EXISTS records (id TEXT NOT NULL PRIMARY KEY, text TEXT NOT NULL) WITHOUT ROWID",
-    kColumns,
-};
 
 std::string Quoted(std::string_view id) {
     return "record \"" + std::string(id) + "\"";
@@ -23,12 +14,9 @@ std::string Quoted(std::string_view id) {
 }  // namespace
 
 struct SaveRecordStore::Db {
-    std::unique_ptr<SqliteFile> file;
+    SqliteFile* file;
     SqliteStatement put;
     SqliteStatement remove;
-    SqliteStatement begin;
-    SqliteStatement commit;
-    SqliteStatement rollback;
 
     bool PutOne(std::string_view id, std::string_view text) {
         put.BindText(1, id);
@@ -45,24 +33,24 @@ struct SaveRecordStore::Db {
 
 SaveRecordStore::SaveRecordStore() = default;
 
-SaveRecordStore::SaveRecordStore(std::string path) {
-    auto file = SqliteFile::Open(path, "Save-record store", kSchema);
+SaveRecordStore::SaveRecordStore(std::string path) : SaveRecordStore(StorageDatabase::Open(path)) {}
+
+SaveRecordStore::SaveRecordStore(std::shared_ptr<StorageDatabase> database) : database_(std::move(database)) {
+    SqliteFile* file = database_ ? database_->file() : nullptr;
     if (!file) return;
     auto db = std::make_unique<Db>();
+    db->file = file;
     db->put = file->Prepare("INSERT OR REPLACE INTO records (id, text) VALUES (?1, ?2)");
     db->remove = file->Prepare("DELETE FROM records WHERE id = ?1");
-    // IMMEDIATE takes the write lock up front, so a batch cannot fail half-way for want of it.
-    db->begin = file->Prepare("BEGIN IMMEDIATE");
-    db->commit = file->Prepare("COMMIT");
-    db->rollback = file->Prepare("ROLLBACK");
-    for (auto* s : {&db->put, &db->remove, &db->begin, &db->commit, &db->rollback})
-        if (!s->valid()) return;
-    db->file = std::move(file);
+    if (!db->put.valid() || !db->remove.valid()) return;
     db_ = std::move(db);
     Load();
+    // A file that cannot be written was read for its records; nothing goes back to it.
+    if (!file->writable()) db_.reset();
 }
 
-SaveRecordStore::~SaveRecordStore() = default;
+// The statements go before the connection they were prepared on.
+SaveRecordStore::~SaveRecordStore() { db_.reset(); }
 
 void SaveRecordStore::Load() {
     auto rows = db_->file->Prepare("SELECT id, text FROM records");
@@ -101,12 +89,11 @@ void SaveRecordStore::Put(std::string_view id, std::string_view text) {
 void SaveRecordStore::PutMany(const std::vector<std::pair<std::string, std::string>>& records) {
     for (const auto& [id, text] : records) records_.insert_or_assign(id, text);
     if (!db_ || records.empty()) return;
-    bool ok = db_->begin.Run();
+    db_->file->Begin();
+    bool ok = true;
     for (auto it = records.begin(); ok && it != records.end(); ++it) ok = db_->PutOne(it->first, it->second);
-    if (ok) ok = db_->commit.Run();
-    // Reported before the rollback, whose outcome would replace the error message.
-    db_->Finish(ok, std::to_string(records.size()) + " records in one batch");
-    if (!ok) db_->rollback.Run();
+    if (!ok) db_->Finish(false, std::to_string(records.size()) + " records in one batch");
+    if (db_->file->Commit() && ok) db_->file->WriteSucceeded();
 }
 
 void SaveRecordStore::Remove(std::string_view id) {

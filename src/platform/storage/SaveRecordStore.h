@@ -1,10 +1,11 @@
 #pragma once
 // The records of the per-component save service: a stable record identity mapped to one text
-// record (JSON text), kept in its own SQLite file (e.g. <data-dir>/saves.db) with a cache in memory.
-// Put, PutMany and Remove are each one atomic commit before they return: after the process is
-// killed at any moment a record holds its old or its new text, and a PutMany landed whole or not
-// at all. A damaged file is logged, moved aside ("<path>.damaged-N") and the store starts empty;
-// when no file can be written at all the store logs that and keeps the records in memory for the run.
+// record (JSON text), kept in the "records" table of the game's database file with a cache in memory.
+// Put, PutMany and Remove are each one atomic commit before they return, or join the commit of the
+// StorageTransaction under way: after the process is killed at any moment a record holds its old or
+// its new text, and a PutMany landed whole or not at all. A damaged file is logged, moved aside
+// ("<path>.damaged-N") and the store starts empty; a file that cannot be written is read and the
+// changes are kept in memory for the run, and so is everything when there is no file at all.
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,12 +16,16 @@
 
 namespace hf {
 
+class StorageDatabase;
+
 class SaveRecordStore {
 public:
     /// Keeps the records in memory only (tests of the save service).
     SaveRecordStore();
-    /// Opens or creates the store at `path`; the folder must exist. Never fails: see above.
+    /// Opens or creates a database of its own at `path`; the folder must exist. Never fails: see above.
     explicit SaveRecordStore(std::string path);
+    /// Uses the shared database (which the preferences may use too).
+    explicit SaveRecordStore(std::shared_ptr<StorageDatabase> database);
     /// Closes the file cleanly (its log is checkpointed into it).
     ~SaveRecordStore();
     SaveRecordStore(const SaveRecordStore&) = delete;
@@ -49,7 +54,8 @@ private:
     void Load();
 
     std::map<std::string, std::string, std::less<>> records_;
-    std::unique_ptr<Db> db_;
+    std::shared_ptr<StorageDatabase> database_;
+    std::unique_ptr<Db> db_;  ///< null without a file to write
 };
 
 }  // namespace hf

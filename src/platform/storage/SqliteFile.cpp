@@ -1,7 +1,11 @@
 #include "platform/storage/SqliteFile.h"
 
+#include <stdlib.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -85,7 +89,7 @@ SqliteStatement PrepareOn(sqlite3* db, std::string_view sql, int* rc) {
 }
 
 // Reads only: a damaged file must leave this function byte for byte as it came.
-Inspection Inspect(sqlite3* db, const SqliteFile::Schema& schema) {
+Inspection Inspect(sqlite3* db, std::span<const SqliteFile::Schema> tables) {
     auto failed = [db](int rc) {
         return Inspection{IsUnavailable(rc) ? Verdict::Unavailable : Verdict::Damaged, sqlite3_errmsg(db)};
     };
@@ -93,32 +97,39 @@ Inspection Inspect(sqlite3* db, const SqliteFile::Schema& schema) {
     auto objects = PrepareOn(db, "SELECT name FROM sqlite_master", &rc);
     if (rc != SQLITE_OK) return failed(rc);
     bool any = false;
-    bool hasTable = false;
+    std::vector<bool> present(tables.size(), false);
     while ((rc = objects.Step()) == SQLITE_ROW) {
         any = true;
-        if (objects.ColumnText(0) == schema.table) hasTable = true;
+        for (size_t i = 0; i < tables.size(); ++i)
+            if (objects.ColumnText(0) == tables[i].table) present[i] = true;
     }
     if (rc != SQLITE_DONE) return failed(rc);
-    if (!any) return {Verdict::Usable, {}};  // a new or empty file: the table is created next
-    if (!hasTable) return {Verdict::Damaged, "it has no \"" + std::string(schema.table) + "\" table"};
+    if (!any) return {Verdict::Usable, {}};  // a new or empty file: the tables are created next
+    if (std::find(present.begin(), present.end(), true) == present.end())
+        return {Verdict::Damaged, "it has no \"" + std::string(tables.front().table) + "\" table"};
 
-    auto columns = PrepareOn(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1)", &rc);
-    if (rc != SQLITE_OK) return failed(rc);
-    columns.BindText(1, schema.table);
-    size_t count = 0;
-    bool matches = true;
-    while ((rc = columns.Step()) == SQLITE_ROW) {
-        if (count < schema.columns.size()) {
-            const auto& want = schema.columns[count];
-            matches = matches && columns.ColumnText(0) == want.name && columns.ColumnText(1) == want.type &&
-                      (sqlite3_column_int(columns.get(), 2) != 0) == want.notNull &&
-                      sqlite3_column_int(columns.get(), 3) == want.primaryKey;
+    for (size_t i = 0; i < tables.size(); ++i) {
+        // A file from before a table existed gets that table; the ones it has must match.
+        if (!present[i]) continue;
+        const SqliteFile::Schema& schema = tables[i];
+        auto columns = PrepareOn(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1)", &rc);
+        if (rc != SQLITE_OK) return failed(rc);
+        columns.BindText(1, schema.table);
+        size_t count = 0;
+        bool matches = true;
+        while ((rc = columns.Step()) == SQLITE_ROW) {
+            if (count < schema.columns.size()) {
+                const auto& want = schema.columns[count];
+                matches = matches && columns.ColumnText(0) == want.name && columns.ColumnText(1) == want.type &&
+                          (sqlite3_column_int(columns.get(), 2) != 0) == want.notNull &&
+                          sqlite3_column_int(columns.get(), 3) == want.primaryKey;
+            }
+            ++count;
         }
-        ++count;
+        if (rc != SQLITE_DONE) return failed(rc);
+        if (!matches || count != schema.columns.size())
+            return {Verdict::Damaged, "its \"" + std::string(schema.table) + "\" table has unexpected columns"};
     }
-    if (rc != SQLITE_DONE) return failed(rc);
-    if (!matches || count != schema.columns.size())
-        return {Verdict::Damaged, "its \"" + std::string(schema.table) + "\" table has unexpected columns"};
 
     auto check = PrepareOn(db, "PRAGMA quick_check", &rc);
     if (rc != SQLITE_OK) return failed(rc);
@@ -176,24 +187,82 @@ using Connection = std::unique_ptr<sqlite3, Closer>;
 // the last checkpoint (never damage the file); Save() checkpoints, which syncs. FULL would fsync on
 // every commit and cost milliseconds per write.
 // Returns why the file cannot be set up, or nothing when it is ready.
-std::optional<std::string> Configure(sqlite3* db, const SqliteFile::Schema& schema) {
+std::optional<std::string> Configure(sqlite3* db, std::span<const SqliteFile::Schema> tables) {
     int rc;
     auto mode = PrepareOn(db, "PRAGMA journal_mode=WAL", &rc);
     if (rc != SQLITE_OK || mode.Step() != SQLITE_ROW) return sqlite3_errmsg(db);
     if (mode.ColumnText(0) != "wal") return "the write-ahead log is not available";
     mode.Reset();
-    if (sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
-        sqlite3_exec(db, std::string(schema.createSql).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    if (sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK)
         return sqlite3_errmsg(db);
+    for (const auto& schema : tables)
+        if (sqlite3_exec(db, std::string(schema.createSql).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            return sqlite3_errmsg(db);
     return std::nullopt;
+}
+
+// A private folder for a copy of a file this process may not write.
+std::optional<std::filesystem::path> MakeSnapshotDir() {
+    std::error_code ec;
+    auto base = std::filesystem::temp_directory_path(ec);
+    if (ec) return std::nullopt;
+    std::string pattern = (base / "hatchfield-snapshot-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return std::nullopt;
+    return std::filesystem::path(pattern);
 }
 
 }  // namespace
 
-std::unique_ptr<SqliteFile> SqliteFile::Open(const std::string& path, std::string_view label,
-                                             const Schema& schema) {
+std::unique_ptr<SqliteFile> SqliteFile::OpenSnapshot(const std::string& path, std::string_view label,
+                                                     std::span<const Schema> tables, std::string_view reason) {
     std::string name = std::string(label) + " \"" + path + "\"";
-    auto unavailable = [&](std::string_view reason) {
+    auto fail = [&](std::string_view why) {
+        Log::Info(name + " cannot be opened for writing (" + std::string(reason) + ") nor read (" +
+                  std::string(why) + "); starting from defaults, and nothing is saved this run");
+        return nullptr;
+    };
+    auto dir = MakeSnapshotDir();
+    if (!dir) return fail("no private folder for a copy");
+    // The log goes too: commits of an instance still running are only there.
+    std::error_code ec;
+    std::string copy = (*dir / "snapshot.db").string();
+    std::filesystem::copy_file(path, copy, ec);
+    if (!ec && std::filesystem::exists(path + "-wal"))
+        std::filesystem::copy_file(path + "-wal", copy + "-wal", ec);
+    auto discard = [&] { std::filesystem::remove_all(*dir, ec); };
+    if (ec) {
+        std::string why = ec.message();
+        discard();
+        return fail(why);
+    }
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(copy.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    Connection db(raw);
+    std::optional<std::string> problem;
+    if (rc != SQLITE_OK) {
+        problem = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+    } else {
+        Inspection inspection = Inspect(raw, tables);
+        if (inspection.verdict != Verdict::Usable)
+            problem = inspection.reason;
+        else
+            problem = Configure(raw, tables);
+    }
+    if (problem) {
+        db.reset();
+        discard();
+        return fail(*problem);
+    }
+    Log::Info(name + " cannot be saved to (" + std::string(reason) +
+              "): the stored progress is loaded, but nothing this run changes will be kept");
+    return std::unique_ptr<SqliteFile>(new SqliteFile(db.release(), path, label, dir->string()));
+}
+
+std::unique_ptr<SqliteFile> SqliteFile::Open(const std::string& path, std::string_view label,
+                                             std::span<const Schema> tables) {
+    std::string name = std::string(label) + " \"" + path + "\"";
+    auto unavailable = [&](std::string_view reason) -> std::unique_ptr<SqliteFile> {
+        if (Taken(path)) return OpenSnapshot(path, label, tables, reason);
         Log::Info(name + " cannot be opened for writing (" + std::string(reason) +
                   "); keeping its data in memory for this run");
         return nullptr;
@@ -214,7 +283,7 @@ std::unique_ptr<SqliteFile> SqliteFile::Open(const std::string& path, std::strin
         rc = sqlite3_exec(raw, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return unavailable(sqlite3_errmsg(raw));
 
-        Inspection inspection = Inspect(raw, schema);
+        Inspection inspection = Inspect(raw, tables);
         if (inspection.verdict == Verdict::Unavailable) return unavailable(inspection.reason);
         if (inspection.verdict == Verdict::Damaged) {
             if (round > 0) return unavailable("a fresh file was reported damaged: " + inspection.reason);
@@ -230,18 +299,48 @@ std::unique_ptr<SqliteFile> SqliteFile::Open(const std::string& path, std::strin
                       "\" and starting empty");
             continue;
         }
-        if (auto failure = Configure(raw, schema)) return unavailable(*failure);
+        if (auto failure = Configure(raw, tables)) return unavailable(*failure);
         sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         return std::unique_ptr<SqliteFile>(new SqliteFile(db.release(), path, label));
     }
     return nullptr;
 }
 
-SqliteFile::SqliteFile(sqlite3* db, std::string path, std::string_view label)
-    : db_(db), path_(std::move(path)), label_(label) {}
+SqliteFile::SqliteFile(sqlite3* db, std::string path, std::string_view label, std::string snapshotDir)
+    : db_(db), path_(std::move(path)), label_(label), snapshotDir_(std::move(snapshotDir)) {}
 
 SqliteFile::~SqliteFile() {
+    if (depth_ > 0 && grouped_) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db_);
+    if (!snapshotDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(snapshotDir_, ec);
+    }
+}
+
+void SqliteFile::Begin() {
+    if (depth_++ > 0) return;
+    // IMMEDIATE takes the write lock up front, so the group cannot fail half-way for want of it.
+    grouped_ = writable() && sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (writable() && !grouped_)
+        Log::Info(label_ + " \"" + path_ + "\": cannot group an action's writes (" + ErrorMessage() +
+                  "); they are committed one by one");
+}
+
+bool SqliteFile::Commit() {
+    if (depth_ == 0 || --depth_ > 0 || !grouped_) return true;
+    grouped_ = false;
+    // All or nothing: one failed write undoes the group (SQLite may have rolled it back already).
+    bool failed = std::exchange(groupFailed_, false);
+    if (sqlite3_get_autocommit(db_)) return false;
+    if (failed) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    WriteFailed("an action's writes");
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
 }
 
 SqliteStatement SqliteFile::Prepare(std::string_view sql) {
@@ -258,6 +357,7 @@ bool SqliteFile::Checkpoint() {
 }
 
 void SqliteFile::WriteFailed(std::string_view what) {
+    if (depth_ > 0) groupFailed_ = true;
     if (failing_) return;
     failing_ = true;
     Log::Info(label_ + " \"" + path_ + "\": could not save " + std::string(what) + " (" + ErrorMessage() +

@@ -45,7 +45,8 @@ private:
     std::unique_ptr<sqlite3_stmt, Finalizer> stmt_;
 };
 
-/// One open database file with one table. Writes in autocommit mode are each one atomic commit.
+/// One open database file with the tables of its schemas. Outside Begin/Commit every write is its
+/// own atomic commit; between them, all writes land in one commit.
 class SqliteFile {
 public:
     struct Column {
@@ -60,15 +61,17 @@ public:
         std::span<const Column> columns;
     };
 
-    /// Opens or creates the database at `path` (its folder must exist). A file that is not a
-    /// database, fails its quick check, or holds another schema is logged, moved aside to
-    /// "<path>.damaged-N" (with its -wal, -shm and -journal files; N never reuses an existing name)
-    /// and replaced by a fresh file. Returns null, after logging, when no writable file can be had
-    /// (folder missing or read-only, file locked by another process, damaged file that cannot be
-    /// moved): the caller then keeps its data in memory for the run. `label` names the store in
+    /// Opens or creates the database at `path` (its folder must exist). A table of `tables` that
+    /// is missing is created. A file that is not a database, fails its quick check, holds none of
+    /// the tables or a table with other columns is logged, moved aside to "<path>.damaged-N" (with
+    /// its -wal, -shm and -journal files; N never reuses an existing name) and replaced by a fresh
+    /// file. When the file exists but cannot be written (read-only, locked by another instance),
+    /// a private copy of it is opened instead so the stored data still loads: writable() is false
+    /// and the caller keeps its changes in memory. Returns null, after logging, when not even that
+    /// can be had (folder missing, damaged file that cannot be moved). `label` names the store in
     /// log lines ("Preference store").
     static std::unique_ptr<SqliteFile> Open(const std::string& path, std::string_view label,
-                                            const Schema& schema);
+                                            std::span<const Schema> tables);
 
     /// Closes the connection; SQLite checkpoints the log into the main file on close.
     ~SqliteFile();
@@ -80,6 +83,15 @@ public:
     /// Copies the write-ahead log into the main file and syncs both: durable even against power loss.
     bool Checkpoint();
 
+    /// False for the private copy of a file that cannot be written: nothing may be written to it.
+    bool writable() const { return snapshotDir_.empty(); }
+
+    /// Groups every write until the matching Commit into one commit; calls nest, and only the
+    /// outermost pair touches the file. Should the grouping fail, writes commit one by one.
+    void Begin();
+    /// False when the group could not be committed (logged; its writes were rolled back).
+    bool Commit();
+
     /// Reports a failed write (logged once until the next success, so a full disk does not flood
     /// the log). `what` names the key or record.
     void WriteFailed(std::string_view what);
@@ -90,12 +102,18 @@ public:
     std::string ErrorMessage() const;
 
 private:
-    SqliteFile(sqlite3* db, std::string path, std::string_view label);
+    SqliteFile(sqlite3* db, std::string path, std::string_view label, std::string snapshotDir = {});
+    static std::unique_ptr<SqliteFile> OpenSnapshot(const std::string& path, std::string_view label,
+                                                    std::span<const Schema> tables, std::string_view reason);
 
     sqlite3* db_;
     std::string path_;
     std::string label_;
+    std::string snapshotDir_;  ///< the folder of the private copy, removed on close
     bool failing_ = false;
+    int depth_ = 0;
+    bool grouped_ = false;
+    bool groupFailed_ = false;
 };
 
 }  // namespace hf

@@ -5,25 +5,13 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/SqliteFile.h"
+#include "platform/storage/StorageDatabase.h"
 
 namespace hf {
 namespace {
 
-// The value column has no declared type, so SQLite keeps each value in the storage class it was
-// bound with; `kind` says which of the store's types it is (a NaN float is stored as NULL).
+// A NaN float is stored as NULL.
 enum Kind : int { kInt = 0, kFloat = 1, kString = 2 };
-
-constexpr SqliteFile::Column kColumns[] = {
-    {"key", "TEXT", true, 1},
-    {"kind", "INTEGER", true, 0},
-    {"value", "", false, 0},
-};
-constexpr SqliteFile::Schema kSchema{
-    "prefs",
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT NOT NULL PRIMARY KEY, kind INTEGER NOT NULL, value) WITHOUT "
-    "ROWID",
-    kColumns,
-};
 
 std::string Quoted(std::string_view key) {
     return "key \"" + std::string(key) + "\"";
@@ -32,7 +20,7 @@ std::string Quoted(std::string_view key) {
 }  // namespace
 
 struct SqlitePreferenceStore::Db {
-    std::unique_ptr<SqliteFile> file;
+    SqliteFile* file;
     SqliteStatement put;
     SqliteStatement remove;
 
@@ -44,19 +32,28 @@ struct SqlitePreferenceStore::Db {
     }
 };
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::string path) {
-    auto file = SqliteFile::Open(path, "Preference store", kSchema);
+SqlitePreferenceStore::SqlitePreferenceStore(std::string path)
+    : SqlitePreferenceStore(StorageDatabase::Open(path)) {}
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::shared_ptr<StorageDatabase> database)
+    : database_(std::move(database)) {
+    SqliteFile* file = database_ ? database_->file() : nullptr;
     if (!file) return;
     auto db = std::make_unique<Db>();
+    db->file = file;
     db->put = file->Prepare("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
     db->remove = file->Prepare("DELETE FROM prefs WHERE key = ?1");
     if (!db->put.valid() || !db->remove.valid()) return;
-    db->file = std::move(file);
     db_ = std::move(db);
     Load();
+    // A file that cannot be written was read for its values; nothing goes back to it.
+    if (!file->writable()) db_.reset();
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+// The statements go before the connection they were prepared on.
+SqlitePreferenceStore::~SqlitePreferenceStore() { db_.reset(); }
+
+bool SqlitePreferenceStore::IsPersistent() const { return db_ != nullptr; }
 
 void SqlitePreferenceStore::Load() {
     auto rows = db_->file->Prepare("SELECT key, kind, value FROM prefs");

@@ -1,10 +1,11 @@
 #pragma once
-// The preference store on disk: one SQLite file (e.g. <data-dir>/prefs.db) with a read cache in
-// memory. Every setter and DeleteKey is one atomic commit before it returns, so killing the process
+// The preference store on disk: the "prefs" table of the game's database file (e.g.
+// <data-dir>/prefs.db) with a read cache in memory. Every setter and DeleteKey is one atomic commit
+// before it returns, or joins the commit of the StorageTransaction under way, so killing the process
 // at any moment leaves each key holding its old or its new value. A damaged file is logged, moved
-// aside ("<path>.damaged-N") and the store starts empty; when no file can be written at all (folder
-// missing or read-only, file in use by another instance) the store logs that and keeps the values in
-// memory for the run.
+// aside ("<path>.damaged-N") and the store starts empty; a file that cannot be written (read-only,
+// in use by another instance) is read and the changes are kept in memory for the run, and so is
+// everything when there is no file at all.
 #include <memory>
 #include <string>
 
@@ -13,11 +14,15 @@
 
 namespace hf {
 
+class StorageDatabase;
+
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
-    /// Opens or creates the store at `path`; the folder must exist. Never fails: see above.
+    /// Opens or creates a database of its own at `path`; the folder must exist. Never fails: see above.
     explicit SqlitePreferenceStore(std::string path);
-    /// Closes the file cleanly (its log is checkpointed into it).
+    /// Uses the shared database (which the save records may use too).
+    explicit SqlitePreferenceStore(std::shared_ptr<StorageDatabase> database);
+    /// Closes the file cleanly (its log is checkpointed into it) once no store uses it.
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -42,15 +47,16 @@ public:
     /// Checkpoints the write-ahead log into the file and syncs: durable even against a power cut.
     void Save() override;
 
-    /// False when the store fell back to memory for this run.
-    bool IsPersistent() const { return db_ != nullptr; }
+    /// False when the changes of this run are kept in memory only.
+    bool IsPersistent() const;
 
 private:
     struct Db;
     void Load();
 
     MemoryPreferenceStore cache_;
-    std::unique_ptr<Db> db_;
+    std::shared_ptr<StorageDatabase> database_;
+    std::unique_ptr<Db> db_;  ///< null without a file to read
 };
 
 }  // namespace hf

@@ -1,8 +1,8 @@
 #pragma once
 // One player action's writes committed together: a charge and what it bought, a claim and its
-// reward. Every preference write and save record written while the outermost guard lives is meant
-// to land in one commit when that guard ends, so a kill at any instant leaves all of them or none.
-// Guards nest; inner ones join the outermost. Without a registered store each write commits alone.
+// reward. Every preference write and save record written while the outermost guard lives lands in
+// one commit when that guard ends, so a kill at any instant leaves all of them or none. Guards nest;
+// inner ones join the outermost. Without a registered store each write commits alone.
 namespace hf {
 
 /// A store that can group writes into one commit.
@@ -22,6 +22,7 @@ public:
 
     /// The store whose writes the guards group (none: nullptr). Set by the front end.
     static void Register(TransactionalStore* store);
+    static TransactionalStore* Registered() { return store_; }
     static bool Active() { return depth_ > 0; }
 
 private:

@@ -1,3 +1,4 @@
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "game/board/SaveSlots.h"
@@ -105,6 +106,33 @@ TEST_F(BoardSaveTest, TheBoardComesBackInTheNextBattleScene) {
         EXPECT_EQ(egg ? egg->level : -1, expected[i].egg);
     }
     EXPECT_EQ(slots[0]->slotLevelText->text, "LEVEL 3");
+}
+
+// With autosave off, only the purchase itself can have written these.
+TEST_F(BoardSaveTest, EachPurchaseIsInTheRecordsTheMomentItIsMade) {
+    LoadSavedBoard("Scenes/Level_1.scene");
+    SaveData::SetMoney(100000);
+    struct Step {
+        const char* name;
+        std::function<void()> buy;
+        const char* id;
+        const char* record;
+    };
+    const Step steps[] = {
+        {"upgrade", [&] { slots[0]->Upgrade(); }, "Board/UpgradeableSlot/0", R"({"level":2,"activeEgg":-1})"},
+        {"unlock", [&] { slots[1]->Unlock(); }, "Board/UpgradeableSlot/1", R"({"level":1,"activeEgg":-1})"},
+        {"egg", [&] { slots[1]->spawner->Spawn(); }, "Board/UpgradeableSlot/1", R"({"level":1,"activeEgg":0})"},
+        {"board", [] {}, "Board/Slots", R"({"slots":[-1,0,-1,-1,-1,-1]})"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        float before = SaveData::Money();
+        step.buy();
+        EXPECT_EQ(Record(step.id), step.record);
+        if (std::string_view(step.name) != "board") {
+            EXPECT_LT(SaveData::Money(), before);
+        }
+    }
 }
 
 TEST_F(BoardSaveTest, TheBoardRecordListsEveryManagedSlot) {

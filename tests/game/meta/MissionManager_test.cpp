@@ -120,7 +120,7 @@ TEST_F(MissionTest, MissionsSharingATriggerBothAdvance) {
     EXPECT_EQ(counter->events, 2);
 }
 
-TEST_F(MissionTest, ClaimPaysOnceInPiecesThatLand) {
+TEST_F(MissionTest, ClaimPaysOnceAtTheClaimAndThePiecesOnlyShowIt) {
     Add("spawn", "Spawn", 1, 150);
     auto& m = Start();
     m.ClaimMissionReward("spawn");  // not completed yet: nothing
@@ -131,7 +131,8 @@ TEST_F(MissionTest, ClaimPaysOnceInPiecesThatLand) {
     m.ClaimMissionReward("spawn");  // a second tap before the list refreshes
     EXPECT_EQ(log.lines(), std::vector<std::string>{"Reward claimed: 150"});
     EXPECT_FALSE(m.HasUnclaimedMissions());
-    EXPECT_EQ(SaveData::Money(), 500);
+    EXPECT_EQ(SaveData::Money(), 650) << "the claim and its reward are one commit";
+    EXPECT_NE(SaveData::GetString("Missions").find(R"("Claimed":true)"), std::string::npos);
     RunSeconds(2.1f);
     EXPECT_EQ(SaveData::Money(), 650);
 }

@@ -13,6 +13,8 @@
 #include "platform/core/Log.h"
 #include "platform/storage/SaveRecordStore.h"
 #include "platform/storage/SqlitePreferenceStore.h"
+#include "platform/storage/StorageDatabase.h"
+#include "platform/storage/StorageTransaction.h"
 #include "platform/storage/StorageTestSupport.h"
 
 namespace hf {
@@ -211,6 +213,52 @@ TEST(StorageCrash, ABatchOfRecordsLandsWholeOrNotAtAllAfterAKill) {
             ASSERT_TRUE(HoldsGeneration(store, finished)) << finished << " batches had finished";
             durable = finished;
         }
+    }
+    EXPECT_TRUE(NoDamagedFiles(dir.str()));
+    EXPECT_GT(durable, 50) << "the writer hardly ran; the kills tested little";
+}
+
+// One player action: a charge in the preferences, what it bought in a record, a counter beside.
+TEST(StorageCrash, AnActionsPreferencesAndRecordsLandTogetherAfterAKill) {
+    TempDir dir;
+    const std::string path = FileIn(dir, "prefs.db");
+    SharedCounter counter;
+    ASSERT_TRUE(counter.valid());
+    std::mt19937 rng(99);
+    int64_t durable = 0;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        *counter = durable;
+        RunAndKill(
+            [&] {
+                auto database = StorageDatabase::Open(path);
+                StorageTransaction::Register(database.get());
+                SqlitePreferenceStore prefs(database);
+                SaveRecordStore records(database);
+                for (int64_t g = durable + 1;; ++g) {
+                    {
+                        StorageTransaction action;
+                        prefs.SetInt("money", static_cast<int32_t>(-g));
+                        records.Put("Board", RecordText(g, 0));
+                        prefs.SetInt("bought", static_cast<int32_t>(g));
+                    }
+                    *counter = g;
+                }
+            },
+            rng);
+        const int64_t finished = *counter;
+        LogCapture log;
+        auto database = StorageDatabase::Open(path);
+        SqlitePreferenceStore prefs(database);
+        SaveRecordStore records(database);
+        ASSERT_TRUE(log.lines().empty()) << log.lines().front();
+        const int64_t g = prefs.GetInt("bought");
+        ASSERT_TRUE(g == finished || g == finished + 1) << g << " after " << finished;
+        EXPECT_EQ(prefs.GetInt("money"), -g);
+        if (g > 0) {
+            EXPECT_EQ(records.Get("Board"), RecordText(g, 0));
+        }
+        durable = g;
     }
     EXPECT_TRUE(NoDamagedFiles(dir.str()));
     EXPECT_GT(durable, 50) << "the writer hardly ran; the kills tested little";

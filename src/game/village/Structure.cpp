@@ -1,0 +1,142 @@
+#include "game/village/Structure.h"
+
+#include <algorithm>
+
+#include "game/economy/MoneyPopper.h"
+#include "game/framework/EventManager.h"
+#include "game/village/ResourceDisplay3D.h"
+#include "game/village/StructureCollector.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/services/Haptics.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tween.h"
+
+using ZarnokGame::EventSystem::EventManager;
+
+namespace {
+
+constexpr float kScaleInTime = 0.1f;
+constexpr float kFallTime = 0.25f;
+constexpr float kBuildStagger = 0.1f;
+constexpr float kBuildFallTime = 0.5f;
+constexpr float kBuildScaleTime = 0.25f;
+
+}  // namespace
+
+void Structure::Awake() {
+    if (!resourceDisplay) resourceDisplay = gameObject().GetComponentInChildren<ResourceDisplay3D>(true);
+    if (!collector) collector = gameObject().GetComponentInChildren<StructureCollector>(true);
+    restPositions_.clear();
+    for (auto& ref : blocks) {
+        hf::GameObject* block = ref.get();
+        if (!block) {
+            restPositions_.push_back({});
+            continue;
+        }
+        hf::Transform& t = block->transform();
+        restPositions_.push_back(t.localPosition());
+        t.SetLocalScale({0, 0, 0});
+        t.SetLocalPosition(t.localPosition() + hf::Vec3{0, kDropHeight, 0});
+    }
+    RefreshDisplay();
+    HideDisplay();
+    if (StructureCollector* c = collector.get()) {
+        hf::Ref<Structure> self(this);
+        collectConnection_ = c->onCollected.Connect([self] {
+            if (Structure* s = self.get()) s->OnCollected();
+        });
+    }
+}
+
+void Structure::OnEnable() {
+    EventManager::StartListening("ShowOfflineEarnings", this, &Structure::OnTimeRetrieved);
+}
+
+void Structure::OnDisable() {
+    EventManager::StopListening("ShowOfflineEarnings", this, &Structure::OnTimeRetrieved);
+}
+
+bool Structure::PlaceBlock() {
+    if (completedBlocks >= BlockCount()) return isCompleted;
+    const size_t i = size_t(completedBlocks);
+    if (hf::GameObject* block = blocks[i].get()) {
+        hf::Transform& t = block->transform();
+        engine().tweens().Kill(&t);
+        hf::ScaleTo(t, {1, 1, 1}, kScaleInTime);
+        hf::LocalMoveTo(t, restPositions_[i], kFallTime);
+    }
+    ++completedBlocks;
+    if (auto& haptics = engine().services().haptics) haptics->LightImpact();
+    if (completedBlocks >= BlockCount()) {
+        isCompleted = true;
+        HideDisplay();
+        ActivateObjects();
+    }
+    RefreshDisplay();
+    return isCompleted;
+}
+
+void Structure::Activate(int count) {
+    count = std::clamp(count, 0, BlockCount());
+    for (size_t i = 0; i < size_t(count); ++i) {
+        hf::GameObject* block = blocks[i].get();
+        if (!block) continue;
+        hf::Transform& t = block->transform();
+        engine().tweens().Kill(&t);
+        t.SetLocalPosition(restPositions_[i]);
+        hf::ScaleTo(t, {1, 1, 1}, kScaleInTime);
+    }
+    completedBlocks = count;
+    if (count >= BlockCount()) {
+        isCompleted = true;
+        ActivateObjects();
+    }
+    RefreshDisplay();
+}
+
+void Structure::ActivateObjects() {
+    for (auto& ref : objectsToActivate)
+        if (hf::GameObject* go = ref.get()) go->SetActive(true);
+}
+
+void Structure::OpenResourceDisplay() {
+    if (ResourceDisplay3D* d = resourceDisplay.get()) d->gameObject().SetActive(true);
+}
+
+void Structure::HideDisplay() {
+    if (ResourceDisplay3D* d = resourceDisplay.get()) d->gameObject().SetActive(false);
+}
+
+void Structure::RefreshDisplay() {
+    if (ResourceDisplay3D* d = resourceDisplay.get()) d->SetResourceText(BlockCount() - completedBlocks);
+}
+
+void Structure::Build() {
+    hf::Sequence sequence = engine().tweens().NewSequence();
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        hf::GameObject* block = blocks[i].get();
+        if (!block) continue;
+        hf::Transform& t = block->transform();
+        const float at = float(i) * kBuildStagger;
+        sequence.Insert(at, hf::LocalMoveTo(t, restPositions_[i], kBuildFallTime));
+        sequence.Insert(at, hf::ScaleTo(t, {1, 1, 1}, kBuildScaleTime));
+    }
+    sequence.SetLink(gameObject().handle());
+}
+
+void Structure::OnTimeRetrieved(int amount) {
+    hf::Log::Info("OnTimeRetrieved");
+    if (amount <= 0 || !isCompleted) return;
+    readyToCollect = true;
+    if (StructureCollector* c = collector.get()) c->gameObject().SetActive(true);
+}
+
+void Structure::OnCollected() {
+    if (!isCompleted || !readyToCollect) return;
+    hf::Log::Info("OnCollected");
+    MoneyPopper::Instance().Spawn(kCollectPieces, kCollectReward, transform().position(), kCollectScatter, {}, true,
+                                  0, false);
+    readyToCollect = false;
+    if (StructureCollector* c = collector.get()) c->gameObject().SetActive(false);
+}
