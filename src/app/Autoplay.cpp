@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
+#include <string>
 
 #include "app/Script.h"
 #include "game/battle/Base.h"
@@ -9,6 +11,7 @@
 #include "game/board/Slot.h"
 #include "game/board/SlotSpawner.h"
 #include "game/board/Speeder.h"
+#include "game/economy/CurrencyPiece.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/LevelManager.h"
 #include "game/framework/SaveData.h"
@@ -16,6 +19,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/services/AdMediation.h"
+#include "platform/ui/Button.h"
 
 namespace app {
 namespace {
@@ -26,10 +31,30 @@ using ZarnokGame::EventSystem::Listener;
 constexpr double kThinkSeconds = 0.2;     // between decisions, like a quick but human player
 constexpr double kDragSeconds = 0.25;
 constexpr double kLevelTimeout = 900.0;   // game seconds: a battle this long is stuck
-constexpr double kEndScreenSeconds = 2.5;
+constexpr double kEndScreenSeconds = 0.5;  // at least this long on an end screen before leaving it
 constexpr double kPopupSeconds = 1.2;
 
 hf::GameObject* ActiveNamed(hf::Engine& engine, const char* name) { return engine.FindObjectByName(name); }
+
+/// The button of that name when a finger could press it now: shown, grown in and interactable.
+hf::GameObject* Pressable(hf::Engine& engine, const char* name) {
+    hf::GameObject* go = engine.FindObjectByName(name);
+    if (!go || !go->activeInHierarchy() || go->transform().localScale().x < 0.8f) return nullptr;
+    auto* button = go->GetComponent<hf::Button>();
+    return button && button->interactable ? go : nullptr;
+}
+
+/// Pieces of a payout still flying to their counter.
+bool PayoutInFlight(hf::Engine& engine) {
+    for (CurrencyPiece* piece : engine.FindObjectsOfType<CurrencyPiece>())
+        if (piece->gameObject().activeInHierarchy() && piece->sequence) return true;
+    return false;
+}
+
+bool VideosReady(hf::Engine& engine) {
+    auto* ads = engine.services().ads.get();
+    return ads && ads->IsRewardedReady("");
+}
 
 bool IsBattleScene(hf::Engine& engine) {
     hf::Scene* s = engine.activeScene();
@@ -180,8 +205,13 @@ bool Autoplay::MetaMove(hf::Engine& engine) {
 void Autoplay::Decide(hf::Engine& engine) {
     hf::Scene* scene = engine.activeScene();
     if (!scene) return;
-    if (scene->buildIndex() != sceneSerial_) {
+    // A retry reloads the same scene: a root object of the last one that is gone tells.
+    if (scene->buildIndex() != sceneSerial_ || !sceneMarker_) {
         sceneSerial_ = scene->buildIndex();
+        auto roots = scene->GetRootGameObjects();
+        sceneMarker_ = roots.empty() ? nullptr : roots.front();
+        endScreenSeenAt_ = -1;
+        videosTried_.clear();
         sceneSeenAt_ = engine.time().unscaledTime;
         navigated_ = false;
         revivedThisLevel_ = false;
@@ -189,7 +219,16 @@ void Autoplay::Decide(hf::Engine& engine) {
     }
     if (engine.IsLoadPending() || engine.time().unscaledTime - sceneSeenAt_ < 0.5) return;  // let it settle
 
-    if (MetaMove(engine)) return;
+    // An advertisement covers everything: an interstitial is closed as soon as it lets itself be,
+    // a video is watched to its end.
+    if (auto* ads = engine.services().ads.get()) {
+        if (auto shown = ads->onScreen()) {
+            if (shown->kind == hf::AdKind::Interstitial && shown->canClose) ads->CloseEarly();
+            return;
+        }
+    }
+    // The daily and meta screens between battles, or before a battle starts.
+    if ((!IsBattleScene(engine) || ActiveNamed(engine, "StartButton")) && MetaMove(engine)) return;
     if (!IsBattleScene(engine)) {
         if (scene->name() == "Map") return;  // the crawler walks on to the level by itself
         if (!navigated_ && !finished()) {
@@ -200,16 +239,25 @@ void Autoplay::Decide(hf::Engine& engine) {
         }
         return;
     }
-    // The screens a battle can show, most urgent first. An end screen pays as its coins land, so a
-    // player lets it finish before moving on.
+    // The screens a battle can show, most urgent first. The success screen and its progress panel
+    // are claimed by video when videos are there (once each: a failed video is not retried), else
+    // declined once their decline button has grown in.
     if (!finished()) {
-        for (const char* name : {"ContinueButton", "RetryButton"}) {
-            hf::GameObject* button = ActiveNamed(engine, name);
-            if (!button) continue;
-            if (endScreenSeenAt_ < 0) endScreenSeenAt_ = engine.time().unscaledTime;
-            if (engine.time().unscaledTime - endScreenSeenAt_ < kEndScreenSeconds) return;
-            endScreenSeenAt_ = -1;
+        const bool videos = VideosReady(engine);
+        for (const char* claim : {"SuccessClaimButton", "ProgressClaimButton", "ProgressExtraButton"}) {
+            hf::GameObject* button = Pressable(engine, claim);
+            if (!button || !videos || !videosTried_.insert(claim).second) continue;
             Tap(engine, button);
+            return;
+        }
+        for (const char* decline : {"SuccessNoThanks", "ProgressNoThanks"})
+            if (Tap(engine, Pressable(engine, decline))) return;
+        // The defeat screen pays its consolation as its coins land: let them land before retrying.
+        if (hf::GameObject* retry = ActiveNamed(engine, "RetryButton")) {
+            if (endScreenSeenAt_ < 0) endScreenSeenAt_ = engine.time().unscaledTime;
+            if (engine.time().unscaledTime - endScreenSeenAt_ < kEndScreenSeconds || PayoutInFlight(engine)) return;
+            endScreenSeenAt_ = -1;
+            Tap(engine, retry);
             return;
         }
     }
@@ -220,6 +268,11 @@ void Autoplay::Decide(hf::Engine& engine) {
         }
         if (Tap(engine, ActiveNamed(engine, "NoThanks"))) return;
     }
+    // Offers a player takes when videos are there: one more egg before the battle, the side offers
+    // during it.
+    if (VideosReady(engine))
+        for (const char* offer : {"EggPanelClaim", "CoinOffer", "SpeedOffer", "RandomEggOffer"})
+            if (Tap(engine, Pressable(engine, offer))) return;
     if (Tap(engine, ActiveNamed(engine, "StartButton"))) {
         levelStart_ = engine.time().time;
         return;

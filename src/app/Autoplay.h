@@ -1,12 +1,16 @@
 #pragma once
 // The built-in player: plays battles through the pointer as a finger would. It buys eggs, moves them
 // off the spawner slots, merges equal eggs, drops the best egg on its base, taps the speed button
-// and works the start, revive, defeat and victory screens; between battles it claims the daily
-// reward, spins the wheel and claims completed quests, then goes over the map to the next level.
+// and works the start, revive, defeat, success and progress screens (by video when videos are
+// ready), closes interstitials as soon as it may; between battles it claims the daily reward, spins
+// the wheel and claims completed quests, then goes over the map to the next level.
 #include <cstdint>
+#include <set>
 #include <string>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
 namespace hf {
 class Engine;
@@ -55,6 +59,8 @@ private:
     double sceneSeenAt_ = 0;
     bool navigated_ = false;
     double endScreenSeenAt_ = -1;
+    hf::Ref<hf::GameObject> sceneMarker_;  // a root object of the scene last seen
+    std::set<std::string> videosTried_;     // video buttons pressed since the scene loaded
     double dailySeenAt_ = -1;
 };
 

@@ -78,7 +78,7 @@ Game::Game(const Options& options, std::string& error) {
     hf::SimulatedAdSettings ads;
     for (auto& text : options.ads) hf::ParseSimulatedAdOption(text, ads, nullptr);  // checked by the parser
     services.ads = std::make_unique<hf::SimulatedAdMediation>(ads);
-    auto serverTime = std::make_unique<hf::ClockServerTime>(*clock, hf::ServerTimeSettings{.offline = options.offline});
+    auto serverTime = std::make_unique<hf::ClockServerTime>(*clock, hf::ServerTimeSettings{.offsetSeconds = options.serverTimeOffset, .offline = options.offline});
     services.dailyStreak = std::make_unique<hf::StoredDailyStreak>("DailyReward", *services.prefs, *serverTime, *clock);
     services.serverTime = std::move(serverTime);
     services.notifications = std::make_unique<hf::DesktopNotifications>(*clock, dataDir_ / "notifications.json");

@@ -31,6 +31,7 @@ std::string Usage() {
            "  --ads NAME=VALUE     simulated ads: rewardedReady, interstitialReady, rewardedSucceeds (1/0),\n"
            "                       videoSeconds, interstitialSeconds, interstitialSkipSeconds\n"
            "  --offline            act as if the device had no internet connection\n"
+           "  --server-time-offset S  seconds added to the server's time (e.g. 7200: back two hours later)\n"
            "  --script FILE        play the timed actions of FILE against the game (see README)\n"
            "  --autoplay           let the built-in player play the battles\n"
            "  --levels N           battles the built-in player plays before it stops (default 1)\n"
@@ -114,6 +115,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.ads.push_back(*v);
         } else if (a == "--offline") {
             o.offline = true;
+        } else if (a == "--server-time-offset") {
+            const std::string* v = value("a number of seconds");
+            if (!v) return r;
+            if (!ParseNumber(*v, o.serverTimeOffset)) {
+                r.error = "--server-time-offset needs a whole number of seconds, not '" + *v + "'";
+                return r;
+            }
         } else if (a == "--script") {
             const std::string* v = value("a script file");
             if (!v) return r;

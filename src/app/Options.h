@@ -23,6 +23,8 @@ struct Options {
     /// --ads NAME=VALUE: settings of the simulated ads (checked when the game starts).
     std::vector<std::string> ads;
     bool offline = false;
+    /// --server-time-offset S: seconds added to the simulated server's time (a player back later).
+    int64_t serverTimeOffset = 0;
     std::string scriptFile;  ///< --script FILE
     bool autoplay = false;
     int levels = 1;          ///< --levels N: levels the autoplay player plays

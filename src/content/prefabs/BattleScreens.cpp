@@ -39,7 +39,6 @@ constexpr hf::Color kGo = hf::Color::Rgb(0x5BC236);
 constexpr hf::Color kVideo = hf::Color::Rgb(0xF28A2E);
 constexpr hf::Color kNo = hf::Color::Rgb(0xB0A79C);
 constexpr hf::Color kDefeat = hf::Color::Rgb(0xD64545);
-constexpr hf::Color kVictory = hf::Color::Rgb(0xF2B705);
 // Above the HUD (10) and the board's buttons, below the flying coins (999).
 constexpr int kOfferOrder = 60;
 constexpr int kEndOrder = 80;
@@ -123,27 +122,6 @@ void BuildDefeatScreen(int reward) {
     screen->moneyText = amountText;
     screen->rewardedMoneyAmount = reward;
     LevelEndLook(canvas, window, &retry->gameObject(), kDefeat);
-}
-
-void BuildVictoryScreen() {
-    // FIXME: the level-success screen with its multiplier wheel is not in the tree yet; this
-    // plain screen ends a won level the same way its claim does.
-    hf::GameObject* canvas = Overlay("CanvasVictory", kEndOrder);
-    Describe(canvas, false, kEndOrder, {"OnGameFinished"}, {});
-    hf::GameObject* window = Window(canvas, {900, 600});
-    Label(window, "Title", {0, 140}, {800, 150}, 120, "VICTORY!", "ZAFER!", kVictory);
-    Label(window, "Text", {0, -40}, {800, 90}, 50, "The enemy base is destroyed.", "Düşman üssü yıkıldı.");
-    hf::Button* next = PillButton(canvas, "ContinueButton", {0, -300}, {620, 170}, kGo, "CONTINUE", "DEVAM", false,
-                                  nullptr, {0.5f, 0});
-    hf::Ref<hf::Button> once(next);
-    next->onClick.Connect([once] {
-        if (once) once->interactable = false;
-        SaveData::SetCurrentLevel(SaveData::CurrentLevel() + 1);
-        CanvasLoading::CloseThen([] {
-            if (auto* levels = ZarnokGame::LevelSystem::LevelManager::Existing()) levels->OpenVillage();
-        });
-    });
-    LevelEndLook(canvas, window, &next->gameObject(), kVictory);
 }
 
 void BuildRevivePanel() {

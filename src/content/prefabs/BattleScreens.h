@@ -1,6 +1,6 @@
 #pragma once
 // The screens of a battle scene: the start screen, the defeat screen, the revive and health-refill
-// offers, and the victory screen. Each is an overlay canvas in the scene being built; those with a
+// offers. The won battle's screen is the success screen (SuccessScreen.h). Each is an overlay canvas in the scene being built; those with a
 // CanvasObject are shown and hidden by the scene's UIManager on the events named below.
 class HealthBar;
 
@@ -11,9 +11,6 @@ namespace content {
 void BuildStartScreen(float height);
 /// Shown on "OnGameFailed": pays `reward` money and offers to replay the level.
 void BuildDefeatScreen(int reward);
-/// Shown on "OnGameFinished": the level is won; its button raises the level number and returns
-/// to the village.
-void BuildVictoryScreen();
 /// The revive offer (RV_RevivePanel), shown when the offer "RV_Revive" is announced.
 void BuildRevivePanel();
 /// The health-refill offer (RV_RefillHealth) for the player's base's bar.

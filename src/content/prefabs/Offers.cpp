@@ -9,6 +9,8 @@ namespace content {
 void BuildOfferManager() {
     auto* manager = hf::GameObject::Create("OfferManager")->AddComponent<OfferManager>();
     manager->offers = hf::Engine::Current().assets().All<OfferSO>();
+    // One manager for the launch: cooldowns must outlive the scene that started them.
+    manager->persistAcrossScenes = true;
 }
 
 }  // namespace content

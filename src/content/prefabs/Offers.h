@@ -1,5 +1,6 @@
 #pragma once
-// The offer manager of a scene, pacing every offer of assets/data/offers.json.
+// The offer manager, pacing every offer of assets/data/offers.json. The first scene that builds one
+// keeps it for the whole launch; later scenes' copies remove themselves.
 
 namespace content {
 

@@ -4,6 +4,9 @@
 
 #include "content/prefabs/UiBuild.h"
 #include "content/prefabs/VillageWorld.h"
+#include "game/ads/RV_Construction.h"
+#include "game/ads/RV_OfflineEarnings.h"
+#include "game/meta/OfferManager.h"
 #include "game/framework/CanvasLoading.h"
 #include "game/framework/CanvasObject.h"
 #include "game/framework/LevelManager.h"
@@ -137,6 +140,63 @@ void ConstructionScreen(const VillageWorld& world) {
     Bind(done, done->gameObject().AddComponent<ButtonConstructionExit>(), &ButtonConstructionExit::OnClick);
 }
 
+constexpr int kOfferOrder = 60;  // above the village's screens, below the flying pieces
+constexpr hf::Color kDim{0, 0, 0, 0.6f};
+constexpr hf::Color kWindow = hf::Color::Rgb(0xFFF4E0);
+constexpr hf::Color kVideo = hf::Color::Rgb(0xF28A2E);
+constexpr hf::Color kNo = hf::Color::Rgb(0xB0A79C);
+
+/// A dimmed screen (it catches the pointer) with a centred window.
+hf::GameObject* Window(hf::GameObject* panel, hf::Vec2 size) {
+    ui::AddImage(ui::Fill("Dim", panel), kDim, {}, true);
+    hf::GameObject* window = ui::Element("Window", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, size);
+    ui::AddImage(window, kWindow, "panel");
+    return window;
+}
+
+void ConstructionOffer() {
+    hf::GameObject* canvas = ui::Overlay("CanvasConstructionOffer", kOfferOrder);
+    auto* rv = canvas->AddComponent<RV_Construction>();
+    rv->constructionOffer = OfferManager::Instance().FindOffer("RV_Construction");
+    rv->description = "More bricks to build with";
+    hf::GameObject* panel = ui::Fill("ConstructionOfferPanel", canvas);
+    hf::GameObject* window = Window(panel, {900, 700});
+    ui::Label(window, "Title", {0, 210}, {820, 130}, 90, "OUT OF BRICKS", "TUĞLA BİTTİ", kVideo);
+    ui::Label(window, "Text", {0, 50}, {820, 150}, 48, "Watch a video for\n150 more bricks.",
+              "150 tuğla daha için\nbir video izle.");
+    hf::GameObject* icon = nullptr;
+    hf::Button* watch = ui::PillButton(window, "ConstructionWatchButton", {0, -150}, {620, 160}, kVideo, "+150",
+                                       "+150", true, &icon);
+    hf::Button* close = ui::PillButton(panel, "ConstructionOfferClose", {0, -520}, {440, 120}, kNo, "LATER",
+                                       "SONRA", false);
+    rv->constructionPanel = panel;
+    rv->watchAdIcon = icon;
+    Bind(watch, rv, &RV_Construction::OnRewardedClick);
+    Bind(close, static_cast<RV*>(rv), &RV::OnClick);
+    panel->SetActive(false);
+}
+
+void OfflineEarningsPanel() {
+    hf::GameObject* canvas = ui::Overlay("CanvasOfflineEarnings", kOfferOrder + 5);
+    auto* rv = canvas->AddComponent<RV_OfflineEarnings>();
+    hf::GameObject* panel = ui::Fill("OfflineEarningsPanel", canvas);
+    hf::GameObject* window = Window(panel, {900, 800});
+    ui::Label(window, "Title", {0, 260}, {820, 130}, 90, "WELCOME BACK!", "TEKRAR HOŞ GELDİN!", ui::kInk);
+    ui::Label(window, "Text", {0, 130}, {820, 80}, 48, "Your village earned:", "Köyün kazandı:");
+    rv->rewardText = ui::Label(window, "Reward", {0, 0}, {820, 150}, 100, "0$", nullptr);
+    hf::GameObject* icon = nullptr;
+    hf::Button* claim = ui::PillButton(window, "OfflineClaimButton", {0, -200}, {620, 160}, kVideo, "CLAIM x3",
+                                       "x3 AL", true, &icon);
+    hf::Button* decline = ui::PillButton(panel, "OfflineNoThanks", {0, -560}, {440, 120}, kNo, "JUST CLAIM",
+                                         "SADECE AL", false);
+    rv->panel = panel;
+    rv->claimButton = claim;
+    rv->watchAdIcon = icon;
+    Bind(claim, rv, &RV_OfflineEarnings::ClaimOfflineEarnings);
+    Bind(decline, rv, &RV_OfflineEarnings::RefuseOfflineEarnings);
+    panel->SetActive(false);
+}
+
 }  // namespace
 
 VillageSpotRect VillageButtonSpot(VillageSpot spot) {
@@ -149,6 +209,8 @@ VillageSpotRect VillageButtonSpot(VillageSpot spot) {
 void BuildVillageHud(const VillageWorld& world) {
     VillageScreen(world);
     ConstructionScreen(world);
+    ConstructionOffer();
+    OfflineEarningsPanel();
 }
 
 }  // namespace content

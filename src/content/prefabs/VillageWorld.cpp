@@ -12,6 +12,7 @@
 #include "game/ui/LookAtCamera.h"
 #include "game/ui/Rotator.h"
 #include "game/village/Builder.h"
+#include "game/village/OfflineEarning.h"
 #include "game/village/ResourceDisplay3D.h"
 #include "game/village/SaveStructure.h"
 #include "game/village/Structure.h"
@@ -215,6 +216,9 @@ VillageWorld BuildVillageWorld(const VillagePlan& plan) {
     VillageWorld world;
     Cameras();
     hf::GameObject::Create("TapInput")->AddComponent<TapInput>();
+    auto* offline = hf::GameObject::Create("OfflineEarning")->AddComponent<OfflineEarning>();
+    offline->minNeededOfflineHours = plan.minNeededOfflineHours;
+    offline->maxOfflineHours = plan.maxOfflineHours;
     hf::GameObject* villages = hf::GameObject::Create("Villages");
     auto* builder = villages->AddComponent<Builder>();
     world.builder = builder;

@@ -19,6 +19,8 @@
 #include "content/prefabs/Prefabs.h"
 #include "content/prefabs/ScreenManagers.h"
 #include "content/prefabs/SettingsScreen.h"
+#include "content/prefabs/SideOffers.h"
+#include "content/prefabs/SuccessScreen.h"
 #include "content/prefabs/Upgrades.h"
 #include "content/scenes/Scenes.h"
 #include "game/battle/Base.h"
@@ -119,7 +121,7 @@ void BuildBattle(hf::Scene&, const BattleLevel& level) {
     // The board lies behind the player's base, its first row just clear of the base's back.
     hf::GameObject* boardAnchor = hf::GameObject::Create("BoardAnchor");
     boardAnchor->transform().SetPosition({0, 0, battlefield::kPlayerBaseZ - battlefield::kBaseDepth * 0.5f - 0.75f});
-    BoardRefs board = BuildBoard(&boardAnchor->transform());
+    BoardRefs board = BuildBoard(&boardAnchor->transform(), {.rewardedEggSlotTemplate = &RewardedEggSlotPrefab()});
 
     // Between the board's round buttons, over the lane: clear of the base and the platforms.
     float startHeight = 900;
@@ -129,8 +131,11 @@ void BuildBattle(hf::Scene&, const BattleLevel& level) {
     BuildStartScreen(startHeight);
     BuildRefillPanel(*playerBase->healthBar);
     BuildRevivePanel();
+    BuildSideOffers();
+    BuildEggPanel();
     BuildDefeatScreen(100);
-    BuildVictoryScreen();
+    BuildSuccessScreen(level.boss);
+    BuildInterstitialTimer();
 }
 
 }  // namespace content

@@ -26,11 +26,11 @@ void BuildVillage(hf::Scene&) {
     const VillagePlan* plan = hf::Engine::Current().assets().Find<VillagePlan>(kVillagePlan);
     VillageWorld world = BuildVillageWorld(plan ? *plan : kEmpty);
     BuildCurrencyCounters(true);
+    BuildOfferManager();  // before the offer panels, which look their offers up
     BuildVillageHud(world);
     BuildMissionList();
     BuildMetaButtons(MetaScreen::Village);
     BuildCollectionButtons();
-    BuildOfferManager();
     BuildScreenManagers();
     BuildSettingsScreen();
     BuildLoadingCurtain();

@@ -1,6 +1,6 @@
 #include "game/ads/RV_MoneyPanel.h"
 
-#include "game/economy/MoneyPopper.h"
+#include "game/meta/ClaimPayout.h"
 #include "game/framework/EventManager.h"
 #include "game/meta/Quest.h"
 #include "game/meta/QuestManager.h"
@@ -62,7 +62,7 @@ void RV_MoneyPanel::Result(bool success) {
     // The reward and the move to the next quest commit together: a kill keeps both or neither.
     hf::StorageTransaction transaction;
     if (success) {
-        MoneyPopper::Instance().SpawnCredited(false, kRewardPieces, 2 * claimed->reward, {}, kScatter, true, false);
+        PayClaim(ClaimCurrency::Money, kRewardPieces, 2 * claimed->reward, {}, kScatter, false);
     } else {
         EventManager::TriggerEvent("QuestNotMultiplied", claimed);
     }

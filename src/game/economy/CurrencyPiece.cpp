@@ -56,7 +56,7 @@ void CurrencyPiece::Stop() {
 }
 
 void CurrencyPiece::Arrive() {
-    if (creditsOnArrival && HasValue()) Credit();
+    if (credits_ && HasValue()) Credit();
     transform().SetLocalScale(hf::Vec3::Zero());  // a reused piece grows from nothing
     if (AudioManager* audio = audioManager.get()) audio->PlayAudio(audio->pickSound);
     PulseCounter();

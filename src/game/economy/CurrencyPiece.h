@@ -18,9 +18,6 @@ public:
     hf::Ref<AudioManager> audioManager;
     /// The current leg of the flight (out to the scatter point, then home); inactive between flights.
     hf::Tween sequence;
-    /// False for a payout credited before the flight (a claim committed with its reward): the piece
-    /// shows its share and credits nothing on landing. Set for each flight by MoneyPopper.
-    bool creditsOnArrival = true;
 
     /// Seconds from take-off to arrival, without the start delay.
     static constexpr float kFlightTime = 1.0f;
@@ -37,6 +34,8 @@ protected:
     virtual bool HasValue() const = 0;
     /// Replays the pulse of the counter the piece flew to.
     virtual void PulseCounter() = 0;
+    /// False for a payout the caller has already credited: the piece only shows its share.
+    bool credits_ = true;
 
 private:
     void FlyHome();

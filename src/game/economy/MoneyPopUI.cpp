@@ -4,8 +4,9 @@
 #include "game/economy/MoneyPopper.h"
 #include "game/framework/SaveData.h"
 
-void MoneyPopUI::Pop(hf::Vec3 scatter, hf::Vec3 target, float value, bool hasInterval, float interval) {
+void MoneyPopUI::Pop(hf::Vec3 scatter, hf::Vec3 target, float value, bool hasInterval, float interval, bool credits) {
     value_ = value;
+    credits_ = credits;
     Fly(scatter, target, value, hasInterval, interval);
 }
 

@@ -9,7 +9,8 @@ public:
 
     /// Starts a flight that adds `value` to the money on arrival (nothing when `value` <= 0).
     /// `scatter` and `target` in screen pixels; `interval` in seconds.
-    void Pop(hf::Vec3 scatter, hf::Vec3 target, float value, bool hasInterval, float interval);
+    /// With `credits` false the value is only shown (the payout was credited beforehand).
+    void Pop(hf::Vec3 scatter, hf::Vec3 target, float value, bool hasInterval, float interval, bool credits = true);
 
 protected:
     hf::Text* field() const override { return moneyField.get(); }

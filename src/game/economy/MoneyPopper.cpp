@@ -58,16 +58,6 @@ void MoneyPopper::SpawnResources(int count, int resourceValue, hf::Vec3 source, 
                 interval, uiSpace);
 }
 
-void MoneyPopper::SpawnCredited(bool resource, int count, float value, hf::Vec3 source, float scatterRange,
-                                bool bringForward, bool uiSpace) {
-    if (resource)
-        SaveData::SetResource(SaveData::Resource() + int(value));
-    else
-        SaveData::SetMoney(SaveData::Money() + value);
-    SpawnPieces(resource ? Currency::Resource : Currency::Money, count, value, source, scatterRange, {},
-                bringForward, 0, uiSpace, true);
-}
-
 void MoneyPopper::Spawn(int count) {
     Spawn(count, float(count), {}, 250, {}, true, 0, false);
 }
@@ -76,9 +66,17 @@ void MoneyPopper::SpawnAll(int count, float moneyValue) {
     Spawn(count, moneyValue, {}, 250, {}, true, 0, false);
 }
 
+void MoneyPopper::ShowCredited(int count, float moneyValue, hf::Vec3 source, float scatterRange, bool uiSpace) {
+    SpawnPieces(Currency::Money, count, moneyValue, source, scatterRange, {}, false, 0, uiSpace, false);
+}
+
+void MoneyPopper::ShowCreditedResources(int count, int resourceValue, hf::Vec3 source, float scatterRange,
+                                        bool uiSpace) {
+    SpawnPieces(Currency::Resource, count, resourceValue, source, scatterRange, {}, false, 0, uiSpace, false);
+}
+
 void MoneyPopper::SpawnPieces(Currency currency, int count, double value, hf::Vec3 source, float scatterRange,
-                              hf::Vec3 target, bool bringForward, float interval, bool uiSpace,
-                              bool credited) {
+                              hf::Vec3 target, bool bringForward, float interval, bool uiSpace, bool credit) {
     Prepare();
     const bool money = currency == Currency::Money;
     if (!uiSpace) source = IsZero(source) ? ScreenCentre() : ToScreen(source);
@@ -99,7 +97,7 @@ void MoneyPopper::SpawnPieces(Currency currency, int count, double value, hf::Ve
     const float moneyShare = float(value) / float(count);
     const int resourceShare = int(value) / count;
     const hf::Prefab* prefab = money ? moneyTemplate : resourceTemplate;
-    if (!prefab && credited) return;
+    if (!prefab && !credit) return;
     if (!prefab) {
         // Without a template the payout is still owed: credit it at once rather than lose it.
         hf::Log::Info(std::string("MoneyPopper: no ") + (money ? "money" : "resource") +
@@ -119,15 +117,11 @@ void MoneyPopper::SpawnPieces(Currency currency, int count, double value, hf::Ve
         hf::Vec2 offset = random.InsideUnitCircle() * scatterRange;
         hf::Vec3 scatter{source.x + offset.x, source.y + offset.y, source.z};
         if (money) {
-            if (auto* piece = go->GetComponent<MoneyPopUI>()) {
-                piece->creditsOnArrival = !credited;
-                piece->Pop(scatter, target, moneyShare, hasInterval, interval);
-            }
+            if (auto* piece = go->GetComponent<MoneyPopUI>())
+                piece->Pop(scatter, target, moneyShare, hasInterval, interval, credit);
         } else {
-            if (auto* piece = go->GetComponent<ResourcePopUI>()) {
-                piece->creditsOnArrival = !credited;
-                piece->Pop(scatter, target, resourceShare, hasInterval, interval);
-            }
+            if (auto* piece = go->GetComponent<ResourcePopUI>())
+                piece->Pop(scatter, target, resourceShare, hasInterval, interval, credit);
         }
     }
 }

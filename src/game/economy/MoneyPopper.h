@@ -49,11 +49,11 @@ public:
     /// remainder is not paid).
     void SpawnResources(int count, int resourceValue, hf::Vec3 source, float scatterRange, hf::Vec3 target,
                         bool bringForward, float interval, bool uiSpace);
-    /// A claim's payout: credits `value` of money (or, with `resource`, resource) at once, so the
-    /// caller's storage transaction holds it with the claim, then flies the same pieces as Spawn,
-    /// which credit nothing on landing.
-    void SpawnCredited(bool resource, int count, float value, hf::Vec3 source, float scatterRange,
-                       bool bringForward, bool uiSpace);
+    /// Shows a payout that the caller has already credited (and committed with the action that
+    /// earned it): the same flight as Spawn and SpawnResources, but the pieces credit nothing, so a
+    /// kill while they fly loses nothing. Default target, no bring-forward, random start delays.
+    void ShowCredited(int count, float moneyValue, hf::Vec3 source, float scatterRange, bool uiSpace);
+    void ShowCreditedResources(int count, int resourceValue, hf::Vec3 source, float scatterRange, bool uiSpace);
     /// `count` pieces of one money each from the centre of the screen.
     void Spawn(int count);
     /// `moneyValue` in `count` pieces from the centre of the screen.
@@ -68,7 +68,7 @@ private:
     enum class Currency { Money, Resource };
     void Prepare();
     void SpawnPieces(Currency currency, int count, double value, hf::Vec3 source, float scatterRange,
-                     hf::Vec3 target, bool bringForward, float interval, bool uiSpace, bool credited = false);
+                     hf::Vec3 target, bool bringForward, float interval, bool uiSpace, bool credit = true);
     hf::Vec3 ScreenCentre() const;
     hf::Vec3 ToScreen(hf::Vec3 world) const;
 

@@ -4,8 +4,9 @@
 #include "game/economy/ResourceDisplay.h"
 #include "game/framework/SaveData.h"
 
-void ResourcePopUI::Pop(hf::Vec3 scatter, hf::Vec3 target, int value, bool hasInterval, float interval) {
+void ResourcePopUI::Pop(hf::Vec3 scatter, hf::Vec3 target, int value, bool hasInterval, float interval, bool credits) {
     value_ = value;
+    credits_ = credits;
     Fly(scatter, target, value, hasInterval, interval);
 }
 

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <string>
 
-#include "game/economy/MoneyPopper.h"
+#include "game/meta/ClaimPayout.h"
 #include "game/framework/AudioManager.h"
 #include "game/meta/DailySpinTimer.h"
 #include "game/meta/SpinSegment.h"
@@ -123,10 +123,10 @@ void CanvasDailySpin::Pay(int multiplier) {
     hf::StorageTransaction transaction;
     switch (s->Type) {
         case SpinSegmentType::Money:
-            MoneyPopper::Instance().SpawnCredited(false, kPrizePieces, value, s->imagePosition(), kScatter, false, true);
+            PayClaim(ClaimCurrency::Money, kPrizePieces, value, s->imagePosition(), kScatter, true);
             break;
         case SpinSegmentType::Resource:
-            MoneyPopper::Instance().SpawnCredited(true, kPrizePieces, value, s->imagePosition(), kScatter, false, true);
+            PayClaim(ClaimCurrency::Resource, kPrizePieces, value, s->imagePosition(), kScatter, true);
             break;
         case SpinSegmentType::Item:
             break;  // nothing is paid for an item prize

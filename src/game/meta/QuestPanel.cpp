@@ -1,7 +1,7 @@
 #include "game/meta/QuestPanel.h"
 
 #include "game/economy/AmountText.h"
-#include "game/economy/MoneyPopper.h"
+#include "game/meta/ClaimPayout.h"
 #include "game/framework/EventManager.h"
 #include "game/meta/Localized.h"
 #include "game/meta/Quest.h"
@@ -81,5 +81,5 @@ void QuestPanel::QuestNotMultiplied(Quest* quest) {
         hf::Vec2 c = at->screenRect().center();
         source = {c.x, c.y, 0};
     }
-    MoneyPopper::Instance().SpawnCredited(false, kRewardPieces, quest->reward, source, kScatter, false, true);
+    PayClaim(ClaimCurrency::Money, kRewardPieces, quest->reward, source, kScatter, true);
 }

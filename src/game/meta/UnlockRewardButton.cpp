@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "game/economy/MoneyPopper.h"
+#include "game/meta/ClaimPayout.h"
 #include "game/meta/RewardDataSO.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -73,5 +73,5 @@ void UnlockRewardButton::OnClaimAnswer(const hf::StreakAnswer& answer) {
     RewardData* data = rewardData->GetRewardData(i);
     if (!data || data->key != "coins") return;
     const int amount = data->GetReward((i % rewardBlockCount) + 1);
-    MoneyPopper::Instance().SpawnCredited(false, kPieces, float(amount), {}, kScatter, false, false);
+    PayClaim(ClaimCurrency::Money, kPieces, float(amount), {}, kScatter, false);
 }

@@ -101,6 +101,7 @@ void SimulatedAdMediation::ShowRewarded(std::string_view placement, RewardedCall
         refusals_.push_back({std::move(onDone), {}});
         return;
     }
+    Log::Info("Ads: rewarded video " + std::string(placement) + " shown");
     running_ = Running{.kind = AdKind::Rewarded,
                        .placement = std::string(placement),
                        .length = settings_.videoSeconds,
@@ -114,6 +115,7 @@ void SimulatedAdMediation::ShowInterstitial(std::string_view placement, Intersti
         refusals_.push_back({{}, std::move(onDone)});
         return;
     }
+    Log::Info("Ads: interstitial " + std::string(placement) + " shown");
     running_ = Running{.kind = AdKind::Interstitial,
                        .placement = std::string(placement),
                        .length = settings_.interstitialSeconds,
@@ -156,6 +158,7 @@ void SimulatedAdMediation::Update(float unscaledDt) {
 
 void SimulatedAdMediation::Finish(Running ad) {
     if (ad.kind == AdKind::Interstitial) {
+        Log::Info("Ads: interstitial " + ad.placement + (ad.closed ? " closed early" : " finished"));
         if (ad.onInterstitial) ad.onInterstitial(true);
         return;
     }

@@ -6,6 +6,7 @@
 #include "content/EngineSetup.h"
 #include "content/data/GameData.h"
 #include "content/prefabs/Battlefield.h"
+#include "game/ads/CanvasSuccess.h"
 #include "game/ads/RV_RevivePanel.h"
 #include "game/battle/Base.h"
 #include "game/battle/BattleKit.h"
@@ -112,7 +113,7 @@ TEST_F(BattleSceneTest, TappedTurretPlatformBuildsATurretThatShootsEnemies) {
     ASSERT_TRUE(RunUntil([&] { return enemy->health < 1000; }, 5));
 }
 
-TEST_F(BattleSceneTest, FirstLevelIsWonWithEggsAloneWithinTwoMinutes) {
+TEST_F(BattleSceneTest, AWonLevelPaysByTheArrowFillsTheNextSkinAndReturnsToTheVillageALevelUp) {
     OpenLevel("Level_1");
     TapButton("StartButton");
     ASSERT_EQ(events->Count("OnGameStarted"), 1);
@@ -126,12 +127,40 @@ TEST_F(BattleSceneTest, FirstLevelIsWonWithEggsAloneWithinTwoMinutes) {
     EXPECT_TRUE(enemyBase->IsDead());
     EXPECT_FALSE(playerBase->IsDead());
     RunSeconds(0.6f);
-    EXPECT_TRUE(Shown("CanvasVictory"));
+    ASSERT_TRUE(Shown("WheelPanel"));
+    auto* screen = engine->FindObjectOfType<CanvasSuccess>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->rewardedMoneyAmount, 200);
+    EXPECT_EQ(screen->rewardedResourcesAmount, 50);
+    // Creatures still fighting, and coins still flying, would blur the count.
+    for (Creature* c : engine->FindObjectsOfType<Creature>()) engine->Destroy(&c->gameObject());
+    RunSeconds(2.5f);
+
+    // Claim with the arrow well inside the left x3 area (a tap takes two frames of sweep).
+    ASSERT_TRUE(RunUntil([&] {
+        float x = screen->multiplierArrow->anchoredPosition.x;
+        return x > -220 && x < -140;
+    }, 3));
+    const float money = SaveData::Money();
+    const int resource = SaveData::Resource();
+    TapButton("SuccessClaimButton");
+    TapButton("SuccessClaimButton");  // a second tap while the video plays changes nothing
+    RunSeconds(0.7f);
+    EXPECT_FLOAT_EQ(SaveData::Money(), money + 600) << "credited at once, the pieces only show it";
+    EXPECT_EQ(SaveData::Resource(), resource + 150);
+    RunSeconds(2.5f);
+    EXPECT_FLOAT_EQ(SaveData::Money(), money + 600) << "the landing pieces add nothing";
+
+    ASSERT_TRUE(Shown("ProgressPanel"));
+    EXPECT_FALSE(Shown("WheelPanel"));
+    EXPECT_EQ(SaveData::GetInt("ProgressPercentage"), 34);
+    RunSeconds(2.5f);  // the decline button grows in
     int level = SaveData::CurrentLevel();
-    TapButton("ContinueButton");
+    TapButton("ProgressNoThanks");
     EXPECT_EQ(SaveData::CurrentLevel(), level + 1);
-    RunSeconds(1);
+    RunSeconds(1.5f);
     EXPECT_EQ(engine->activeScene()->name(), "Village");
+    EXPECT_FLOAT_EQ(SaveData::Money(), money + 600);
 }
 
 TEST_F(BattleSceneTest, LaterLevelsAndBossLevelsAreHarder) {

@@ -1,0 +1,42 @@
+#include "game/ads/RV_Construction.h"
+
+#include "game/economy/MoneyPopper.h"
+#include "game/framework/EventManager.h"
+#include "game/meta/OfferManager.h"
+#include "game/meta/OfferSO.h"
+#include "platform/core/GameObject.h"
+
+using ZarnokGame::EventSystem::EventManager;
+
+void RV_Construction::OnEnable() {
+    EventManager::StartListening("OnOfferShow", this, &RV_Construction::OnOfferShow);
+}
+
+void RV_Construction::OnDisable() {
+    EventManager::StopListening("OnOfferShow", this, &RV_Construction::OnOfferShow);
+}
+
+void RV_Construction::OnOfferShow(OfferSO* offer) {
+    if (!offer || !constructionOffer || offer->key != constructionOffer->key) return;
+    if (hf::GameObject* p = constructionPanel.get()) p->SetActive(true);
+    OfferManager::Instance().SetCooldown(constructionOffer);
+}
+
+void RV_Construction::Hide() {
+    if (hf::GameObject* p = constructionPanel.get()) p->SetActive(false);
+}
+
+void RV_Construction::OnRewardedClick() {
+    if (waiting_ || !IsVideoReady(kPlacement)) return;
+    waiting_ = true;
+    hf::Ref<RV_Construction> self(this);
+    RequestVideo(kPlacement, [self](bool success) {
+        RV_Construction* panel = self.get();
+        panel->waiting_ = false;
+        if (!success) return;
+        panel->Hide();
+        MoneyPopper::Instance().SpawnResources(kPieces, kReward, {}, kScatter, {}, false, 0, false);
+    });
+}
+
+void RV_Construction::OnClick() { Hide(); }

@@ -1,0 +1,54 @@
+#include "game/ads/RV_OfflineEarnings.h"
+
+#include <string>
+
+#include "game/economy/MoneyPopper.h"
+#include "game/framework/EventManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+using ZarnokGame::EventSystem::EventManager;
+
+namespace {
+void Pay(int pieces, int amount) {
+    MoneyPopper::Instance().Spawn(pieces, float(amount), {}, RV_OfflineEarnings::kScatter, {}, false, 0, false);
+}
+}  // namespace
+
+void RV_OfflineEarnings::OnEnable() {
+    EventManager::StartListening("ShowOfflineEarnings", this, &RV_OfflineEarnings::OnShow);
+}
+
+void RV_OfflineEarnings::OnDisable() {
+    EventManager::StopListening("ShowOfflineEarnings", this, &RV_OfflineEarnings::OnShow);
+}
+
+void RV_OfflineEarnings::OnShow(int amount) {
+    hf::Log::Info("Offline earnings: " + std::to_string(amount));
+    if (hf::GameObject* p = panel.get()) p->SetActive(true);
+    shown_ = true;
+    if (hf::Text* t = rewardText.get())
+        t->text = "<size=100><color=#FF6900>" + std::to_string(amount) + "$</color></size>";
+    offlineEarnings_ = amount;
+    if (hf::Button* b = claimButton.get()) b->interactable = IsVideoReady(kPlacement);
+}
+
+void RV_OfflineEarnings::ClaimOfflineEarnings() {
+    // Once per showing: the panel is gone while the video plays.
+    if (!shown_) return;
+    shown_ = false;
+    if (hf::GameObject* p = panel.get()) p->SetActive(false);
+    const int reward = multiplier * offlineEarnings_;
+    RequestVideo(kPlacement, [reward](bool success) {
+        if (success) Pay(kClaimPieces, reward);
+    });
+}
+
+void RV_OfflineEarnings::RefuseOfflineEarnings() {
+    if (!shown_) return;
+    shown_ = false;
+    Pay(kDeclinePieces, offlineEarnings_);
+    if (hf::GameObject* p = panel.get()) p->SetActive(false);
+}

@@ -1,0 +1,31 @@
+#include "game/ads/RewardedVideo.h"
+
+#include <memory>
+
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/services/AdMediation.h"
+
+namespace RewardedVideo {
+
+bool IsReady(std::string_view placement) {
+    const hf::AdMediation* ads = hf::Engine::Current().services().ads.get();
+    return ads && ads->IsRewardedReady(placement);
+}
+
+void Request(hf::Component& owner, std::string_view placement, std::function<void(bool)> onResult) {
+    hf::AdMediation* ads = hf::Engine::Current().services().ads.get();
+    if (!ads) {
+        onResult(false);
+        return;
+    }
+    auto answered = std::make_shared<bool>(false);
+    hf::Ref<hf::Component> self(&owner);
+    ads->ShowRewarded(placement, [self, answered, onResult = std::move(onResult)](bool success) {
+        if (*answered || !self) return;
+        *answered = true;
+        onResult(success);
+    });
+}
+
+}  // namespace RewardedVideo
