@@ -216,6 +216,7 @@ void Autoplay::Decide(hf::Engine& engine) {
         navigated_ = false;
         revivedThisLevel_ = false;
         levelStart_ = engine.time().time;
+        storeVisit_ = 0;
     }
     if (engine.IsLoadPending() || engine.time().unscaledTime - sceneSeenAt_ < 0.5) return;  // let it settle
 
@@ -231,6 +232,7 @@ void Autoplay::Decide(hf::Engine& engine) {
     if ((!IsBattleScene(engine) || ActiveNamed(engine, "StartButton")) && MetaMove(engine)) return;
     if (!IsBattleScene(engine)) {
         if (scene->name() == "Map") return;  // the crawler walks on to the level by itself
+        if (!finished() && StoreMove(engine)) return;
         if (!navigated_ && !finished()) {
             navigated_ = true;
             // From the village a player goes over the map; elsewhere straight to the next battle.

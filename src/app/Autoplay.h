@@ -43,6 +43,9 @@ private:
     bool BattleMove(hf::Engine& engine);
     /// The daily and meta screens: claims the daily reward, spins, claims completed quests.
     bool MetaMove(hf::Engine& engine);
+    /// In the village, now and then: opens the store, buys and equips what money affords, closes
+    /// it. True while a tap was made (one per decision).
+    bool StoreMove(hf::Engine& engine);
     void Report(hf::Engine& engine, const char* outcome);
 
     int levels_;
@@ -62,6 +65,11 @@ private:
     hf::Ref<hf::GameObject> sceneMarker_;  // a root object of the scene last seen
     std::set<std::string> videosTried_;     // video buttons pressed since the scene loaded
     double dailySeenAt_ = -1;
+    // The store visit of this village scene: 0 not yet, 1 shopping, 2 done.
+    int storeVisit_ = 0;
+    int storePage_ = 0;
+    bool storeTurned_ = false;
+    std::string storeBought_;  // the item bought last, to be worn next
 };
 
 }  // namespace app

@@ -1,7 +1,11 @@
 #include "content/prefabs/CollectionButtons.h"
 
 #include "content/prefabs/CardBookScreen.h"
+#include "content/prefabs/StoreScreen.h"
 #include "content/prefabs/UiBuild.h"
+#include "game/economy/MoneyDisplay.h"
+#include "game/framework/SaveData.h"
+#include "game/store/StorePointer.h"
 #include "game/framework/ButtonSound.h"
 #include "platform/ui/Button.h"
 
@@ -26,8 +30,23 @@ hf::Button* RoundButton(hf::GameObject* canvas, const char* name, float y, hf::C
 
 void BuildCollectionButtons() {
     hf::GameObject* cardBook = BuildCardBook();
+    hf::GameObject* store = BuildStore();
     hf::GameObject* canvas = ui::Overlay("CollectionButtonsCanvas", kButtonOrder);
-    hf::Button* cards = RoundButton(canvas, "CardBookButton", -560, hf::Color::Rgb(0x8E6CC9), "icon:book", "Cards",
+    hf::Button* shop = RoundButton(canvas, "StoreButton", -350, hf::Color::Rgb(0xF0A030), "icon:shop", "Store",
+                                   "Mağaza");
+    hf::Ref<hf::GameObject> storeRef = store;
+    shop->onClick.Connect([storeRef] {
+        if (!storeRef) return;
+        storeRef->SetActive(true);
+        // The balance may have moved while the store was closed.
+        if (auto* money = storeRef->GetComponentInChildren<MoneyDisplay>()) money->OnMoneyChanged(SaveData::Money());
+    });
+    // On every third level a hand points at the store.
+    hf::GameObject* hand = ui::Element("StoreHand", &shop->gameObject(), {0, 0.5f}, {1, 0.5f}, {-10, 0}, {110, 110});
+    ui::AddImage(hand, hf::Color::White(), "icon:arrow");
+    shop->gameObject().AddComponent<ZarnokGame::StoreSystem::StorePointer>()->hand = hand;
+
+    hf::Button* cards = RoundButton(canvas, "CardBookButton", -580, hf::Color::Rgb(0x8E6CC9), "icon:book", "Cards",
                                     "Kartlar");
     hf::Ref<hf::GameObject> cardBookRef = cardBook;
     cards->onClick.Connect([cardBookRef] {

@@ -18,6 +18,7 @@ constexpr Color kPink = Color::Rgb(0xF4A6C6);
 constexpr Color kWood = Color::Rgb(0x7A4E2D);
 constexpr Color kSteel = Color::Rgb(0xA9B3BF);
 constexpr Color kGlow = Color::Rgb(0xFF4D3D);
+constexpr float kPetHeight = 0.55f;
 
 Color Light(Color c) { return hf::Lerp(c, Color::White(), 0.45f); }
 Color Dark(Color c) { return {c.r * 0.62f, c.g * 0.62f, c.b * 0.62f, c.a}; }
@@ -340,12 +341,19 @@ Figure Wizard(Color b, Color eye) {
 
 using Maker = Figure (*)(Color body, Color eye);
 
-Figure FigureOf(const CreatureStats& s) {
+const std::map<std::string, Maker, std::less<>>& Makers() {
     static const std::map<std::string, Maker, std::less<>> makers = {
         {"chick", Chick}, {"cat", Kitten},   {"dog", Pup},     {"fox", Fox},       {"owl", Owl},
         {"wolf", Wolf},   {"unicorn", Unicorn}, {"dragon", Dragon}, {"ghost", Ghost}, {"goblin", Goblin},
         {"skull", Skull}, {"ogre", Ogre},    {"monster", Monster}, {"robot", Robot}, {"wizard", Wizard},
     };
+    return makers;
+}
+
+bool HasFigure(const std::string& name) { return Makers().contains(name); }
+
+Figure FigureOf(const CreatureStats& s) {
+    const auto& makers = Makers();
     // Enemies look back with glowing eyes; the player's creatures with dark ones.
     const Color eye = s.side == Alliance::Enemy ? kGlow : kInk;
     auto it = makers.find(s.icon);
@@ -418,54 +426,41 @@ namespace {
 
 const std::vector<std::pair<std::string, SkinLook>>& Skins() {
     static const std::vector<std::pair<std::string, SkinLook>> skins = [] {
+        const Color red = Color::Rgb(0xD9343A), wizardBlue = Color::Rgb(0x3340A8);
         std::vector<std::pair<std::string, SkinLook>> s;
-        s.push_back({"Classic", {}});
+        s.push_back({"Keeper", {}});
         s.push_back({"Knight",
                      {kSteel, 0.25f,
                       {P(Shape::Cylinder, {0, 0.12f, 0}, {1.1f, 0.3f, 1.1f}, kSteel),
                        Ball({0, 0.26f, 0}, {1.1f, 0.6f, 1.1f}, kSteel),
                        P(Shape::Box, {0, 0.1f, 0.5f}, {0.8f, 0.12f, 0.1f}, kInk),
-                       P(Shape::Cone, {0, 0.7f, -0.1f}, {0.25f, 0.6f, 0.25f}, Color::Rgb(0xD9343A), {-25, 0, 0})},
-                      {P(Shape::Box, {0, -0.05f, -0.05f}, {0.5f, 0.55f, 0.04f}, Color::Rgb(0xD9343A), {-12, 0, 0})}}});
-        s.push_back({"Pirate",
-                     {Color::Rgb(0x3B2A20), 0.2f,
-                      {P(Shape::Cylinder, {0, 0.04f, 0}, {1.5f, 0.08f, 1.1f}, kInk),
-                       P(Shape::Box, {0, 0.32f, 0}, {0.9f, 0.5f, 0.7f}, kInk),
-                       P(Shape::Box, {0, 0.32f, 0.36f}, {0.22f, 0.22f, 0.02f}, kWhite),
-                       P(Shape::Box, {0.22f, -0.38f, 0.86f}, {0.3f, 0.26f, 0.06f}, kInk)},
-                      {}}});
+                       P(Shape::Cone, {0, 0.7f, -0.1f}, {0.25f, 0.6f, 0.25f}, red, {-25, 0, 0})},
+                      {P(Shape::Box, {0, -0.05f, -0.05f}, {0.5f, 0.55f, 0.04f}, red, {-12, 0, 0})}}});
         s.push_back({"Wizard",
                      {Color::Rgb(0x4F5BD5), 0.3f,
-                      {P(Shape::Cylinder, {0, 0.03f, 0}, {1.5f, 0.06f, 1.5f}, Color::Rgb(0x3340A8)),
-                       P(Shape::Cone, {0, 0.75f, -0.05f}, {0.95f, 1.5f, 0.95f}, Color::Rgb(0x3340A8), {-10, 0, 0}),
+                      {P(Shape::Cylinder, {0, 0.03f, 0}, {1.5f, 0.06f, 1.5f}, wizardBlue),
+                       P(Shape::Cone, {0, 0.75f, -0.05f}, {0.95f, 1.5f, 0.95f}, wizardBlue, {-10, 0, 0}),
                        P(Shape::Cylinder, {0, 0.14f, 0}, {1.0f, 0.14f, 1.0f}, kGold)},
                       {P(Shape::Box, {0, -0.08f, -0.05f}, {0.55f, 0.6f, 0.04f}, Color::Rgb(0x6A3FB5), {-10, 0, 0})}}});
-        s.push_back({"Viking",
-                     {Color::Rgb(0xC98A4B), 0.2f,
-                      {Ball({0, 0.1f, 0}, {1.15f, 0.7f, 1.15f}, kSteel),
-                       P(Shape::Cylinder, {0, 0.02f, 0}, {1.2f, 0.12f, 1.2f}, kWood),
-                       P(Shape::Cone, {-0.62f, 0.36f, 0}, {0.26f, 0.7f, 0.26f}, kWhite, {0, 0, 40}),
-                       P(Shape::Cone, {0.62f, 0.36f, 0}, {0.26f, 0.7f, 0.26f}, kWhite, {0, 0, -40})},
-                      {P(Shape::Cylinder, {0, 0, -0.08f}, {0.5f, 0.05f, 0.5f}, kWood, {90, 0, 0})}}});
-        s.push_back({"Royal",
-                     {kGold, 0.2f,
-                      {P(Shape::Cylinder, {0, 0.16f, 0}, {0.95f, 0.32f, 0.95f}, kGold),
-                       P(Shape::Cone, {0, 0.46f, 0.42f}, {0.22f, 0.3f, 0.22f}, kGold),
-                       P(Shape::Cone, {0.4f, 0.46f, -0.1f}, {0.22f, 0.3f, 0.22f}, kGold),
-                       P(Shape::Cone, {-0.4f, 0.46f, -0.1f}, {0.22f, 0.3f, 0.22f}, kGold),
-                       Ball({0, 0.2f, 0.48f}, {0.16f, 0.16f, 0.08f}, Color::Rgb(0xD9343A))},
-                      {P(Shape::Box, {0, -0.08f, -0.05f}, {0.6f, 0.62f, 0.04f}, Color::Rgb(0xA3162B), {-10, 0, 0})}}});
-        s.push_back({"Ninja",
-                     {Color::Rgb(0x2A2A33), 0.55f,
-                      {P(Shape::Cylinder, {0, -0.28f, 0}, {1.12f, 0.18f, 1.12f}, Color::Rgb(0xD9343A)),
-                       P(Shape::Box, {0, -0.28f, -0.62f}, {0.08f, 0.12f, 0.5f}, Color::Rgb(0xD9343A), {30, 0, 0})},
-                      {P(Shape::Box, {0, 0.05f, -0.04f}, {0.08f, 0.6f, 0.08f}, kSteel, {0, 0, 35})}}});
-        s.push_back({"Party",
-                     {kPink, 0.25f,
-                      {P(Shape::Cone, {0.1f, 0.5f, 0}, {0.6f, 1.0f, 0.6f}, Color::Rgb(0x39C2FF), {0, 0, -15}),
-                       P(Shape::Cylinder, {0.03f, 0.25f, 0}, {0.5f, 0.1f, 0.5f}, kGold, {0, 0, -15}),
-                       Ball({0.24f, 1.02f, 0}, {0.24f, 0.24f, 0.24f}, kPink)},
-                      {}}});
+        s.push_back({"Robot",
+                     {kSteel, 0.55f,
+                      {P(Shape::Box, {0, 0.0f, 0.02f}, {1.15f, 0.9f, 1.15f}, kSteel),
+                       P(Shape::Box, {0, -0.05f, 0.6f}, {0.9f, 0.22f, 0.06f}, Color::Rgb(0x39D5FF)),
+                       P(Shape::Cylinder, {0, 0.6f, 0}, {0.08f, 0.4f, 0.08f}, kSteel),
+                       Ball({0, 0.85f, 0}, {0.2f, 0.2f, 0.2f}, kGlow)},
+                      {P(Shape::Box, {0, 0, -0.05f}, {0.32f, 0.3f, 0.12f}, Color::Rgb(0x5C6773))}}});
+        s.push_back({"Ghost",
+                     {kWhite, 0.65f,
+                      {Ball({0, -0.28f, -0.02f}, {1.25f, 1.15f, 1.2f}, kWhite),
+                       Ball({-0.2f, -0.3f, 0.55f}, {0.2f, 0.26f, 0.08f}, kInk),
+                       Ball({0.2f, -0.3f, 0.55f}, {0.2f, 0.26f, 0.08f}, kInk)},
+                      {P(Shape::Cone, {0, -0.15f, -0.05f}, {0.6f, 0.7f, 0.3f}, kWhite, {180, 0, 0})}}});
+        s.push_back({"Ogre",
+                     {Color::Rgb(0x6E9E4A), 0.6f,
+                      {P(Shape::Cone, {-0.42f, 0.14f, 0}, {0.24f, 0.5f, 0.24f}, kWhite, {0, 0, 35}),
+                       P(Shape::Cone, {0.42f, 0.14f, 0}, {0.24f, 0.5f, 0.24f}, kWhite, {0, 0, -35})},
+                      {P(Shape::Cylinder, {0.05f, 0.05f, -0.05f}, {0.14f, 0.7f, 0.14f}, kWood, {0, 0, 30}),
+                       Ball({0.22f, 0.33f, -0.05f}, {0.24f, 0.24f, 0.24f}, kWood)}}});
         return s;
     }();
     return skins;
@@ -488,55 +483,15 @@ const std::vector<std::string>& SkinKeys() {
     return keys;
 }
 
-bool BuildPetModel(hf::GameObject& parent, const std::string& key) {
-    std::vector<ModelPart> p;
-    if (key == "Bunny") {
-        const Color fur = Color::Rgb(0xF1ECE4);
-        p = {Ball({0, 0.22f, 0}, {0.4f, 0.36f, 0.44f}, fur), Ball({0, 0.46f, 0.14f}, {0.3f, 0.28f, 0.28f}, fur),
-             P(Shape::Capsule, {-0.07f, 0.68f, 0.1f}, {0.08f, 0.3f, 0.08f}, fur, {-10, 0, 10}),
-             P(Shape::Capsule, {0.07f, 0.68f, 0.1f}, {0.08f, 0.3f, 0.08f}, fur, {-10, 0, -10}),
-             Ball({0, 0.42f, 0.28f}, {0.05f, 0.04f, 0.04f}, kPink), Ball({-0.07f, 0.5f, 0.26f}, {0.05f, 0.06f, 0.03f}, kInk),
-             Ball({0.07f, 0.5f, 0.26f}, {0.05f, 0.06f, 0.03f}, kInk), Ball({0, 0.22f, -0.24f}, {0.12f, 0.12f, 0.12f}, kWhite)};
-    } else if (key == "Bee") {
-        const Color yellow = Color::Rgb(0xFFC928);
-        p = {Ball({0, 0.34f, 0}, {0.36f, 0.34f, 0.46f}, yellow), P(Shape::Cylinder, {0, 0.34f, -0.02f}, {0.35f, 0.07f, 0.35f}, kInk, {90, 0, 0}),
-             P(Shape::Cylinder, {0, 0.34f, -0.13f}, {0.3f, 0.06f, 0.3f}, kInk, {90, 0, 0}),
-             Ball({-0.17f, 0.54f, -0.04f}, {0.22f, 0.04f, 0.14f}, Color::Rgb(0xCFEFFF)),
-             Ball({0.17f, 0.54f, -0.04f}, {0.22f, 0.04f, 0.14f}, Color::Rgb(0xCFEFFF)),
-             Ball({-0.07f, 0.4f, 0.2f}, {0.06f, 0.07f, 0.03f}, kInk), Ball({0.07f, 0.4f, 0.2f}, {0.06f, 0.07f, 0.03f}, kInk),
-             P(Shape::Cone, {0, 0.32f, -0.27f}, {0.06f, 0.1f, 0.06f}, kInk, {-90, 0, 0})};
-    } else if (key == "Slime") {
-        const Color goo = Color::Rgb(0x5FD86A);
-        p = {P(Shape::Cone, {0, 0.2f, 0}, {0.5f, 0.42f, 0.5f}, goo), Ball({0, 0.08f, 0}, {0.52f, 0.2f, 0.52f}, goo),
-             Ball({-0.08f, 0.22f, 0.2f}, {0.08f, 0.1f, 0.04f}, kInk), Ball({0.08f, 0.22f, 0.2f}, {0.08f, 0.1f, 0.04f}, kInk),
-             Ball({0, 0.42f, 0.02f}, {0.08f, 0.08f, 0.08f}, Light(goo))};
-    } else if (key == "Penguin") {
-        p = {Ball({0, 0.3f, 0}, {0.38f, 0.56f, 0.36f}, Color::Rgb(0x2D3142)), Ball({0, 0.26f, 0.07f}, {0.28f, 0.44f, 0.26f}, kWhite),
-             P(Shape::Cone, {0, 0.44f, 0.2f}, {0.07f, 0.1f, 0.07f}, kBeak, {90, 0, 0}),
-             Ball({-0.06f, 0.5f, 0.17f}, {0.05f, 0.06f, 0.03f}, kInk), Ball({0.06f, 0.5f, 0.17f}, {0.05f, 0.06f, 0.03f}, kInk),
-             Ball({-0.2f, 0.3f, 0}, {0.06f, 0.3f, 0.16f}, Color::Rgb(0x2D3142)), Ball({0.2f, 0.3f, 0}, {0.06f, 0.3f, 0.16f}, Color::Rgb(0x2D3142)),
-             P(Shape::Box, {-0.07f, 0.02f, 0.06f}, {0.09f, 0.04f, 0.14f}, kBeak), P(Shape::Box, {0.07f, 0.02f, 0.06f}, {0.09f, 0.04f, 0.14f}, kBeak)};
-    } else if (key == "Turtle") {
-        const Color shell = Color::Rgb(0x3E8E5A), skin = Color::Rgb(0xA6D96A);
-        p = {Ball({0, 0.2f, 0}, {0.5f, 0.28f, 0.56f}, shell), P(Shape::Cylinder, {0, 0.1f, 0}, {0.54f, 0.06f, 0.6f}, Color::Rgb(0xD9B26A)),
-             Ball({0, 0.2f, 0.34f}, {0.18f, 0.16f, 0.2f}, skin), Ball({-0.05f, 0.24f, 0.42f}, {0.04f, 0.04f, 0.02f}, kInk),
-             Ball({0.05f, 0.24f, 0.42f}, {0.04f, 0.04f, 0.02f}, kInk)};
-        for (float sx : {-1.0f, 1.0f})
-            for (float sz : {-1.0f, 1.0f}) p.push_back(Ball({sx * 0.2f, 0.06f, sz * 0.18f}, {0.12f, 0.08f, 0.12f}, skin));
-    } else {
-        return false;
-    }
-    hf::GameObject* figure = hf::GameObject::Create("Figure", &parent);
-    for (size_t i = 0; i < p.size(); ++i) {
-        hf::ShapeRenderer* look = AddPart(*figure, p[i], int(i));
-        look->castShadow = i == 0;
-    }
+bool BuildPetModel(hf::GameObject& parent, const std::string& figureName, hf::Color color) {
+    CreatureStats kind;
+    kind.icon = figureName;
+    kind.color = color;
+    kind.height = kPetHeight;
+    kind.side = Alliance::Player;
+    if (!HasFigure(figureName)) return false;
+    BuildCreatureModel(parent, kind);
     return true;
-}
-
-const std::vector<std::string>& PetKeys() {
-    static const std::vector<std::string> keys = {"Bunny", "Bee", "Slime", "Penguin", "Turtle"};
-    return keys;
 }
 
 }  // namespace content

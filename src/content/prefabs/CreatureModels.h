@@ -42,11 +42,11 @@ void DressCreatureModel(hf::GameObject& figure, const CreatureStats& stats, cons
 
 /// The skins' looks, by store item key; unknown keys have none (the plain figure).
 const SkinLook* SkinLookFor(const std::string& key);
-/// Item keys with a look, in store order.
+/// Item keys with a look.
 const std::vector<std::string>& SkinKeys();
 
-/// Builds a pet's figure (about 0.6 units tall) under `parent`; false for an unknown key.
-bool BuildPetModel(hf::GameObject& parent, const std::string& key);
-const std::vector<std::string>& PetKeys();
+/// Builds a pet under `parent`: the creature figure `figureName` ("dog", "owl", ...; a store
+/// item's sprite) small, in `color`; false, building nothing, when there is no such figure.
+bool BuildPetModel(hf::GameObject& parent, const std::string& figureName, hf::Color color);
 
 }  // namespace content

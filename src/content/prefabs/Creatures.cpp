@@ -11,8 +11,11 @@
 #include "game/battle/AnimationEvents.h"
 #include "game/battle/Creature.h"
 #include "game/battle/HealthBar.h"
+#include "game/store/ItemListData.h"
+#include "game/store/SkinChanger.h"
 #include "game/ui/LookAtCamera.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Layers.h"
@@ -90,6 +93,23 @@ void BuildHealthBar(hf::GameObject& root, const CreatureStats& s) {
     bar->bar = fill;
 }
 
+void AddSkinChanger(hf::GameObject& root, hf::GameObject& model, const CreatureStats& s) {
+    using namespace ZarnokGame::StoreSystem;
+    auto* changer = root.AddComponent<SkinChanger>();
+    changer->itemListData = hf::Engine::Current().assets().Find<ItemListData>("SkinList");
+    if (hf::Transform* figure = model.transform().Find("Figure")) changer->target = &figure->gameObject();
+    for (const std::string& key : SkinKeys())
+        changer->skins.push_back({key, [&s, key](hf::GameObject& target) {
+                                      const SkinLook* look = SkinLookFor(key);
+                                      StoreData* store = StoreData::Current();
+                                      const StoreItemData* item = store ? store->FindItem(key) : nullptr;
+                                      if (!look) return;
+                                      SkinLook worn = *look;
+                                      if (item) worn.tint = item->color;
+                                      DressCreatureModel(target, s, worn);
+                                  }});
+}
+
 void BuildCreature(hf::GameObject& root, Alliance side, int level) {
     DefineBattleLayers();
     const CreatureStats& s = FindCreatureStats(side, level);
@@ -107,6 +127,8 @@ void BuildCreature(hf::GameObject& root, Alliance side, int level) {
 
     hf::GameObject* model = hf::GameObject::Create("Model", &root);
     hf::ShapeRenderer* look = BuildCreatureModel(*model, s);
+    // Dressed before the creature wakes, so its hit flash returns to the skin's colours.
+    if (player) AddSkinChanger(root, *model, s);
     auto* animator = model->AddComponent<hf::Animator>();
     animator->SetController(ControllerFor(s));
     model->AddComponent<AnimationEvents>();

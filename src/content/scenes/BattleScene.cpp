@@ -16,6 +16,7 @@
 #include "content/prefabs/MetaButtons.h"
 #include "content/prefabs/MissionList.h"
 #include "content/prefabs/Offers.h"
+#include "content/prefabs/Pets.h"
 #include "content/prefabs/Prefabs.h"
 #include "content/prefabs/ScreenManagers.h"
 #include "content/prefabs/SettingsScreen.h"
@@ -116,6 +117,7 @@ void BuildBattle(hf::Scene&, const BattleLevel& level) {
     battlefield::BuildTurretPlatform({-2.3f, 0, 6.6f}, d.turretCost);
     battlefield::BuildTurretPlatform({2.3f, 0, 9.4f}, d.turretCost * 2);
     BuildDragon({3.1f, 0, 12.6f});
+    BuildPetSpawner({-1.35f, 0, battlefield::kPlayerBaseZ + 0.3f});
     BuildCardBook();  // records the kinds released in this battle
 
     // The board lies behind the player's base, its first row just clear of the base's back.

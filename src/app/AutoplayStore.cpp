@@ -1,0 +1,70 @@
+// The built-in player's visit to the village store: every other level it looks through the pages,
+// buys with money whatever it can afford, wears what it bought, and closes the store again.
+#include "app/Autoplay.h"
+
+#include <string>
+#include <utility>
+
+#include "content/prefabs/StoreScreen.h"
+#include "game/framework/SaveData.h"
+#include "game/store/StoreItemRenderer.h"
+#include "platform/core/Engine.h"
+
+namespace app {
+namespace {
+constexpr double kCurtainSeconds = 1.8;
+}  // namespace
+
+bool Autoplay::StoreMove(hf::Engine& engine) {
+    using namespace ZarnokGame::StoreSystem;
+    if (storeVisit_ == 2) return false;
+    hf::GameObject* storeButton = engine.FindObjectByName("StoreButton");
+    if (storeVisit_ == 0) {
+        // Not every visit: a player looks in now and then.
+        if (!storeButton || SaveData::CurrentLevel() % 2 != 0) {
+            storeVisit_ = 2;
+            return false;
+        }
+        // The loading curtain takes the first presses while it opens.
+        if (engine.time().unscaledTime - sceneSeenAt_ < kCurtainSeconds) return true;
+        storeVisit_ = 1;
+        storePage_ = 0;
+        storeTurned_ = false;
+        return Tap(engine, storeButton);
+    }
+    if (!engine.FindObjectByName("StorePanel")) {
+        storeVisit_ = 2;
+        return false;
+    }
+    // Wear what was just bought.
+    if (!storeBought_.empty()) {
+        const std::string key = std::exchange(storeBought_, {});
+        if (Tap(engine, engine.FindObjectByName(content::kEquipButtonPrefix + key))) return true;
+    }
+    // On the page shown, the first money item it can afford.
+    for (StoreItemRenderer* card : engine.FindObjectsOfType<StoreItemRenderer>()) {
+        StoreItemData* item = card->storeItem ? card->storeItem->data : nullptr;
+        if (!item || item->itemState != StoreItemState::Unlocked || item->neededAds > 0 ||
+            float(item->itemPrice) > SaveData::Money())
+            continue;
+        storeBought_ = item->itemKey;
+        return Tap(engine, engine.FindObjectByName(content::kBuyButtonPrefix + item->itemKey));
+    }
+    // The next sub-page, then the next tab, then out.
+    StoreData* store = StoreData::Current();
+    const int pageCount = store ? int(store->storePages.size()) : 0;
+    auto pageName = [&](int i) { return store->storePages[size_t(i)]->pageName; };
+    if (!storeTurned_ && storePage_ < pageCount) {
+        storeTurned_ = true;
+        if (Tap(engine, engine.FindObjectByName("StoreRight_" + pageName(storePage_)))) return true;
+    }
+    if (storePage_ + 1 < pageCount) {
+        ++storePage_;
+        storeTurned_ = false;
+        if (Tap(engine, engine.FindObjectByName("StoreTab_" + pageName(storePage_)))) return true;
+    }
+    storeVisit_ = 2;
+    return Tap(engine, engine.FindObjectByName("StoreClose"));
+}
+
+}  // namespace app
