@@ -21,6 +21,7 @@
 #include "platform/input/Input.h"
 #include "platform/services/AdMediation.h"
 #include "platform/ui/Button.h"
+#include "game/village/Builder.h"
 
 namespace app {
 namespace {
@@ -33,6 +34,7 @@ constexpr double kDragSeconds = 0.25;
 constexpr double kLevelTimeout = 900.0;   // game seconds: a battle this long is stuck
 constexpr double kEndScreenSeconds = 0.5;  // at least this long on an end screen before leaving it
 constexpr double kPopupSeconds = 1.2;
+constexpr double kHoldSeconds = 6.0;      // the longest a thumb holds the build control at once
 
 hf::GameObject* ActiveNamed(hf::Engine& engine, const char* name) { return engine.FindObjectByName(name); }
 
@@ -173,6 +175,44 @@ bool Autoplay::BattleMove(hf::Engine& engine) {
     return false;
 }
 
+bool Autoplay::TapIfUsable(hf::Engine& engine, const char* name) {
+    hf::GameObject* go = ActiveNamed(engine, name);
+    if (!go) return false;
+    if (auto* b = go->GetComponent<hf::Button>(); b && !b->IsInteractable()) return false;
+    return Tap(engine, go);
+}
+
+// Between battles: welcome-back and offer panels first, then build with every brick, buy what
+// upgrades the money allows, and go on to the map.
+void Autoplay::VillageMove(hf::Engine& engine) {
+    if (TapIfUsable(engine, "OfflineNoThanks") || TapIfUsable(engine, "ConstructionOfferClose")) return;
+    Builder* builder = engine.FindObjectOfType<Builder>(true);
+    const bool canBuild = builder && builder->CurrentStructure() && SaveData::Resource() > 0;
+    if (hf::GameObject* hold = ActiveNamed(engine, "BuildHoldButton")) {
+        if (canBuild) {
+            if (auto p = ScreenPointOf(engine, *hold)) {
+                engine.input().PointerDown(*p);
+                from_ = *p;
+                gestureStart_ = engine.time().unscaledTime;
+                gesture_ = 3;
+            }
+            return;
+        }
+        TapIfUsable(engine, "ConstructionDone");
+        return;
+    }
+    if (canBuild && TapIfUsable(engine, "ConstructionButton")) return;
+    if (ActiveNamed(engine, "SideUpgradeClose")) {
+        for (const char* key : {"BaseHealth", "Income", "TurretPower", "TurretCount"})
+            if (TapIfUsable(engine, (std::string("Upgrade_") + key).c_str())) return;
+        TapIfUsable(engine, "SideUpgradeClose");
+        upgradesVisited_ = true;
+        return;
+    }
+    if (!upgradesVisited_ && TapIfUsable(engine, "UpgradesButton")) return;
+    if (TapIfUsable(engine, "MapButton")) upgradesVisited_ = false;
+}
+
 bool Autoplay::MetaMove(hf::Engine& engine) {
     // An open screen first: take what it offers, then close it.
     if (ActiveNamed(engine, "DailyRewardsScreen")) {
@@ -220,6 +260,16 @@ void Autoplay::Decide(hf::Engine& engine) {
     }
     if (engine.IsLoadPending() || engine.time().unscaledTime - sceneSeenAt_ < 0.5) return;  // let it settle
 
+    if (!IsBattleScene(engine) && scene->name() != "Village") {
+        if (scene->name() == "Map") return;  // the crawler walks on to the level by itself
+        if (!finished() && StoreMove(engine)) return;
+        // Menus beyond the battle are not the player's business yet: go straight to the next battle.
+        if (!navigated_ && !finished()) {
+            navigated_ = true;
+            ZarnokGame::LevelSystem::LevelManager::Instance().OpenLevel(SaveData::CurrentLevel());
+        }
+        return;
+    }
     // An advertisement covers everything: an interstitial is closed as soon as it lets itself be,
     // a video is watched to its end.
     if (auto* ads = engine.services().ads.get()) {
@@ -230,15 +280,8 @@ void Autoplay::Decide(hf::Engine& engine) {
     }
     // The daily and meta screens between battles, or before a battle starts.
     if ((!IsBattleScene(engine) || ActiveNamed(engine, "StartButton")) && MetaMove(engine)) return;
-    if (!IsBattleScene(engine)) {
-        if (scene->name() == "Map") return;  // the crawler walks on to the level by itself
-        if (!finished() && StoreMove(engine)) return;
-        if (!navigated_ && !finished()) {
-            navigated_ = true;
-            // From the village a player goes over the map; elsewhere straight to the next battle.
-            if (Tap(engine, ActiveNamed(engine, "MapButton"))) return;
-            ZarnokGame::LevelSystem::LevelManager::Instance().OpenLevel(SaveData::CurrentLevel());
-        }
+    if (scene->name() == "Village") {
+        if (!finished() && !StoreMove(engine)) VillageMove(engine);
         return;
     }
     // The screens a battle can show, most urgent first. The success screen and its progress panel
@@ -294,6 +337,16 @@ bool Autoplay::BeforeFrame(hf::Engine& engine, std::string& error) {
         input.PointerUp(from_);
         gesture_ = 0;
         nextDecision_ = now + kThinkSeconds;
+        return true;
+    }
+    if (gesture_ == 3) {
+        // Holding the build control: let go once the builder stops (out of bricks, a village done).
+        Builder* builder = engine.FindObjectOfType<Builder>(true);
+        if (!builder || !builder->IsHolding() || now - gestureStart_ > kHoldSeconds) {
+            input.PointerUp(from_);
+            gesture_ = 0;
+            nextDecision_ = now + kThinkSeconds;
+        }
         return true;
     }
     if (gesture_ == 2) {

@@ -3,7 +3,8 @@
 // off the spawner slots, merges equal eggs, drops the best egg on its base, taps the speed button
 // and works the start, revive, defeat, success and progress screens (by video when videos are
 // ready), closes interstitials as soon as it may; between battles it claims the daily reward, spins
-// the wheel and claims completed quests, then goes over the map to the next level.
+// the wheel and claims completed quests; in the village it builds with its bricks, buys the
+// upgrades it can afford and takes the map to the next battle, whose walk it watches.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -41,8 +42,10 @@ private:
     bool Tap(hf::Engine& engine, hf::GameObject* target);
     bool Drag(hf::Engine& engine, hf::GameObject* from, hf::GameObject* to);
     bool BattleMove(hf::Engine& engine);
+    void VillageMove(hf::Engine& engine);
     /// The daily and meta screens: claims the daily reward, spins, claims completed quests.
     bool MetaMove(hf::Engine& engine);
+    bool TapIfUsable(hf::Engine& engine, const char* name);
     /// In the village, now and then: opens the store, buys and equips what money affords, closes
     /// it. True while a tap was made (one per decision).
     bool StoreMove(hf::Engine& engine);
@@ -52,7 +55,8 @@ private:
     int played_ = 0, won_ = 0, lost_ = 0;
     bool subscribed_ = false;
     bool revivedThisLevel_ = false;
-    // The gesture under way: 0 none, 1 a tap to release, 2 a drag moving.
+    bool upgradesVisited_ = false;
+    // The gesture under way: 0 none, 1 a tap to release, 2 a drag moving, 3 holding the build control.
     int gesture_ = 0;
     hf::Vec2 from_{}, to_{};
     double gestureStart_ = 0;

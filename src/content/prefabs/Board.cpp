@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/EngineSetup.h"
+#include "content/data/LoadUpgrades.h"
 #include "content/prefabs/Eggs.h"
 #include "content/prefabs/UiBuild.h"
 #include "game/board/BoardSupport.h"
@@ -22,6 +23,9 @@
 #include "game/board/TapInput.h"
 #include "game/board/TapTarget.h"
 #include "game/board/UpgradeableSlot.h"
+#include "game/economy/UpgradePrice.h"
+#include "platform/core/AssetDatabase.h"
+#include "platform/core/Engine.h"
 #include "game/framework/ButtonSound.h"
 #include "game/ui/TextTranslator.h"
 #include "platform/physics/BoxCollider.h"
@@ -112,6 +116,8 @@ UpgradeableSlot* BuildSpawnerSlot(hf::GameObject* parent, int index, hf::Vec3 at
     root->transform().SetLocalScale({rest, rest, rest});
     auto* upgradeable = root->AddComponent<UpgradeableSlot>();
     upgradeable->price = bought ? 0 : price;
+    upgradeable->upgradePrice =
+        hf::Engine::Current().assets().Find<ZarnokGame::UpgradeSystem::UpgradePrice>(kSlotUpgradePrice);
     hf::Ref<UpgradeableSlot> ref(upgradeable);
 
     // The merge slot: sells the slot level's egg on a tap.

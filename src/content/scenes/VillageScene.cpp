@@ -9,6 +9,7 @@
 #include "content/prefabs/Offers.h"
 #include "content/prefabs/ScreenManagers.h"
 #include "content/prefabs/SettingsScreen.h"
+#include "content/prefabs/UpgradeScreen.h"
 #include "content/prefabs/VillageHud.h"
 #include "content/prefabs/VillageWorld.h"
 #include "platform/core/AssetDatabase.h"
@@ -28,6 +29,7 @@ void BuildVillage(hf::Scene&) {
     BuildCurrencyCounters(true);
     BuildOfferManager();  // before the offer panels, which look their offers up
     BuildVillageHud(world);
+    BuildUpgradeScreen(kVillageCanvas);
     BuildMissionList();
     BuildMetaButtons(MetaScreen::Village);
     BuildCollectionButtons();

@@ -13,6 +13,9 @@
 #include "content/data/VillagePlan.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/SaveData.h"
+#include "game/economy/Upgrade.h"
+#include "game/economy/UpgradeManager.h"
+#include "game/economy/UpgradePrice.h"
 #include "game/village/Builder.h"
 #include "game/village/Structure.h"
 #include "game/village/VillageDisplayer.h"
@@ -65,8 +68,9 @@ protected:
         plan->villages = {{"Near", {}, {Bridge("A"), Bridge("B"), Bridge("C")}}, {"Far", {}, {Bridge("D")}}};
         engine->SetBuildList(content::BuildList());
         SaveData::SetIsTutorialFinished(true);
-        EventManager::SetObserver([this](std::string_view name, auto, const std::string&) {
+        EventManager::SetObserver([this](std::string_view name, auto, const std::string& payload) {
             events.emplace_back(name);
+            payloads.push_back(payload);
         });
         engine->LoadSceneNow(0);
         engine->LoadSceneNow(engine->BuildIndexOf("Village"));
@@ -90,6 +94,7 @@ protected:
 
     TempDir dir;
     std::vector<std::string> events;
+    std::vector<std::string> payloads;
 };
 
 TEST_F(VillageSceneTest, HoldingTwoSecondsPlacesFortyBlocksAndARestartKeepsThem) {
@@ -122,6 +127,36 @@ TEST_F(VillageSceneTest, HoldingTwoSecondsPlacesFortyBlocksAndARestartKeepsThem)
     EXPECT_EQ(builder->villageIndex(), 1);
     EXPECT_EQ(builder->structureIndex, 0);
     EXPECT_EQ(engine->FindObjectOfType<VillageDisplayer>(true)->index(), 1);
+}
+
+TEST_F(VillageSceneTest, EachUpgradeBoughtThroughItsButtonChargesItsPriceAndRaisesItsLevel) {
+    using ZarnokGame::UpgradeSystem::UpgradeManager;
+    using ZarnokGame::UpgradeSystem::UpgradePrice;
+    struct Case {
+        const char* key;
+        float price;  // of level 2, from the formula of upgrades.json at x = 0
+    };
+    const Case cases[] = {{"BaseHealth", 300}, {"Income", 400}, {"TurretPower", 500}, {"TurretCount", 1000}};
+    TapButton("UpgradesButton");
+    Run(10);
+    for (const Case& c : cases) {
+        SaveData::SetMoney(5000);
+        events.clear();
+        payloads.clear();
+        TapButton(std::string("Upgrade_") + c.key);
+        EXPECT_EQ(UpgradeManager::Instance().GetLevel(c.key), 2) << c.key;
+        EXPECT_EQ(SaveData::GetUpgradeLevel(c.key), 2) << c.key;
+        EXPECT_FLOAT_EQ(SaveData::Money(), 5000 - c.price) << c.key;
+        auto upgrade = std::find(events.begin(), events.end(), "OnUpgrade");
+        ASSERT_NE(upgrade, events.end()) << c.key;
+        EXPECT_EQ(payloads[size_t(upgrade - events.begin())], c.key);
+        EXPECT_EQ(*(upgrade + 1), "OnAfterUpgrade");
+    }
+    // Out of money the button refuses.
+    SaveData::SetMoney(10);
+    TapButton("Upgrade_BaseHealth");
+    EXPECT_EQ(UpgradeManager::Instance().GetLevel("BaseHealth"), 2);
+    EXPECT_FLOAT_EQ(SaveData::Money(), 10);
 }
 
 }  // namespace

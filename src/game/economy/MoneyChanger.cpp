@@ -1,0 +1,5 @@
+#include "game/economy/MoneyChanger.h"
+
+#include "game/framework/SaveData.h"
+
+void MoneyChanger::ChangeMoney() { SaveData::SetMoney(money); }
