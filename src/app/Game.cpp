@@ -1,7 +1,12 @@
 #include "app/Game.h"
 
 #include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <chrono>
+#include <optional>
 #include <csignal>
 #include <cstdlib>
 #include <system_error>
@@ -122,36 +127,66 @@ Game::~Game() {
 }
 
 namespace {
+std::optional<long long> WholeNumber(const std::string& value) {
+    long long n = 0;
+    auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (ec != std::errc() || ptr != value.data() + value.size()) return std::nullopt;
+    return n;
+}
+
+std::optional<float> FiniteNumber(const std::string& value) {
+    char* end = nullptr;
+    errno = 0;
+    float f = std::strtof(value.c_str(), &end);
+    if (value.empty() || *end || errno == ERANGE || !std::isfinite(f)) return std::nullopt;
+    return f;
+}
+
 bool ApplyPreference(const std::string& key, const std::string& value, std::string& error) {
-    // The store is typed: the game's own keys keep their type, others take the value's shape.
+    // The store is typed: the game's own keys keep their type and range, others take the value's shape.
     static const char* kStrings[] = {"EquippedItems", "LastSpinTime", "PlayerName", "Missions"};
     for (const char* k : kStrings)
         if (key == k) {
             SaveData::SetString(key, value);
             return true;
         }
-    char* end = nullptr;
+    const std::string what = "--set-pref " + key + "=" + value + ": ";
     if (key == "money") {
-        float f = std::strtof(value.c_str(), &end);
-        if (value.empty() || *end) {
-            error = "money needs a number, not '" + value + "'";
+        auto f = FiniteNumber(value);
+        if (!f || *f < 0) {
+            error = what + "money needs a finite number of at least 0";
             return false;
         }
-        SaveData::SetMoney(f);
+        SaveData::SetMoney(*f);
         return true;
     }
-    long n = std::strtol(value.c_str(), &end, 10);
-    if (!value.empty() && !*end) {
-        if (key == "resource") {
-            SaveData::SetResource(int(n));
-        } else {
-            SaveData::SetInt(key, int(n));
+    struct IntKey {
+        const char* key;
+        long long min, max;
+    };
+    static const IntKey kInts[] = {
+        {"CurrentLevel", 1, SaveData::kMaxLevel}, {"resource", 0, INT32_MAX},        {"MaxEggLevel", 1, INT32_MAX},
+        {"CurrentQuestIndex", 0, INT32_MAX},      {"Tutorial", 0, INT32_MAX},        {"FirstLaunch", 0, 1},
+        {"AdFrequency", 0, INT32_MAX},            {"QuestMultiplierFrequency", 0, INT32_MAX},
+    };
+    auto n = WholeNumber(value);
+    for (const IntKey& k : kInts)
+        if (key == k.key) {
+            if (!n || *n < k.min || *n > k.max) {
+                error = what + key + " needs a whole number from " + std::to_string(k.min) + " to " +
+                        std::to_string(k.max);
+                return false;
+            }
+            if (key == "resource")
+                SaveData::SetResource(int(*n));
+            else
+                SaveData::SetInt(key, int(*n));
+            return true;
         }
-        return true;
-    }
-    float f = std::strtof(value.c_str(), &end);
-    if (!value.empty() && !*end) {
-        SaveData::SetFloat(key, f);
+    if (n && *n >= INT32_MIN && *n <= INT32_MAX) {
+        SaveData::SetInt(key, int(*n));
+    } else if (auto f = FiniteNumber(value)) {
+        SaveData::SetFloat(key, *f);
     } else {
         SaveData::SetString(key, value);
     }

@@ -33,13 +33,29 @@ std::string AssetFields::String(const char* field, const std::string& fallback) 
     return fallback;
 }
 
+std::optional<float> AsFloat(const hf::Json& value) {
+    if (!value.is_number()) return std::nullopt;
+    double d = value.get<double>();
+    if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+    return float(d);
+}
+
+std::optional<int> AsInt(const hf::Json& value) {
+    // Unsigned first: a value above the signed range would read back negative.
+    if (value.is_number_unsigned()) {
+        if (value.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())) return std::nullopt;
+        return int(value.get<uint64_t>());
+    }
+    if (!value.is_number_integer()) return std::nullopt;
+    auto i = value.get<int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
+    return int(i);
+}
+
 float AssetFields::Float(const char* field, float fallback) const {
     const hf::Json* v = Find(field);
     if (!v) return fallback;
-    if (v->is_number()) {
-        double d = v->get<double>();
-        if (std::isfinite(d) && std::abs(d) <= std::numeric_limits<float>::max()) return float(d);
-    }
+    if (auto f = AsFloat(*v)) return *f;
     WrongType(field, "a finite number", std::to_string(fallback));
     return fallback;
 }
@@ -47,10 +63,7 @@ float AssetFields::Float(const char* field, float fallback) const {
 int AssetFields::Int(const char* field, int fallback) const {
     const hf::Json* v = Find(field);
     if (!v) return fallback;
-    if (v->is_number_integer()) {
-        auto i = v->get<int64_t>();
-        if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max()) return int(i);
-    }
+    if (auto i = AsInt(*v)) return *i;
     WrongType(field, "a 32-bit whole number", std::to_string(fallback));
     return fallback;
 }

@@ -2,6 +2,7 @@
 // Reading the fields of one data-asset entry with a fallback for each: a field of the wrong type is
 // logged with the file, the entry and the field, and the fallback is used; an absent field takes
 // the fallback silently. Never throws.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ private:
     const hf::Json& entry_;
     std::string where_;
 };
+
+/// `value` when it is a number a float holds (finite, within a float's range).
+std::optional<float> AsFloat(const hf::Json& value);
+/// `value` when it is a whole number a 32-bit int holds.
+std::optional<int> AsInt(const hf::Json& value);
 
 /// "#RRGGBB" (either case) to a colour; false (and `out` unchanged) for any other text.
 bool ParseColor(const std::string& text, hf::Color& out);

@@ -83,8 +83,9 @@ CreatureStats Read(const AssetFields& f, CreatureStats s) {
         if (!ParseColor(text, s.color)) f.Report("\"color\" must look like #RRGGBB; using the built-in colour.");
     }
     Positive(f, "health", s.health, 0, true);
-    Positive(f, "damage", s.damage, 0, false);
-    Positive(f, "speed", s.speed, 0, false);
+    // A creature that cannot hurt or cannot move would leave a battle that never ends.
+    Positive(f, "damage", s.damage, 0, true);
+    Positive(f, "speed", s.speed, 0, true);
     Positive(f, "attackRange", s.attackRange, 0, true);
     Positive(f, "baseAttackRange", s.baseAttackRange, 0, true);
     Positive(f, "radius", s.radius, 0, true);

@@ -110,8 +110,8 @@ void LoadRequirements(hf::AssetDatabase& db, Section& s) {
         if (!r->upgrade) f.Report("no upgrade \"" + key + "\"; only requirements of level 0 are met.");
         if (const hf::Json* levels = f.Array("levels"))
             for (const hf::Json& c : *levels) {
-                if (c.is_array() && c.size() == 2 && c[0].is_number_integer() && c[1].is_number_integer()) {
-                    r->levels.push_back({c[0].get<int>(), c[1].get<int>()});
+                if (c.is_array() && c.size() == 2 && AsInt(c[0]) && AsInt(c[1])) {
+                    r->levels.push_back({*AsInt(c[0]), *AsInt(c[1])});
                 } else if (c.is_object()) {
                     AssetFields couple(c, f.where() + " levels");
                     r->levels.push_back({couple.Int("Item1", 0), couple.Int("Item2", 0)});

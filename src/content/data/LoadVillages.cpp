@@ -46,8 +46,10 @@ bool ReadStructure(const AssetFields& f, StructureDef& s) {
         return false;
     }
     if (const hf::Json* at = f.Array("at")) {
-        if (at->size() == 2 && (*at)[0].is_number() && (*at)[1].is_number())
-            s.at = {(*at)[0].get<float>(), (*at)[1].get<float>()};
+        auto x = at->size() == 2 ? AsFloat((*at)[0]) : std::nullopt;
+        auto z = at->size() == 2 ? AsFloat((*at)[1]) : std::nullopt;
+        if (x && z)
+            s.at = {*x, *z};
         else
             f.Report("\"at\" needs two numbers [x, z]; using [0, 0].");
     }

@@ -17,7 +17,8 @@ namespace content {
 namespace {
 
 constexpr float kCelebrationSeconds = 3.0f;
-constexpr float kFlightHeight = 2.4f;
+constexpr float kFlightHeight = 1.9f;
+constexpr float kScale = 0.85f;
 
 std::shared_ptr<const hf::AnimatorController> DragonController() {
     static const auto controller = [] {
@@ -58,7 +59,9 @@ public:
         const float lift = std::sin(t * hf::kPi);
         const float turn = t < 0.15f ? 0 : t > 0.85f ? 1 : (t - 0.15f) / 0.7f;
         const float eased = turn * turn * (3 - 2 * turn);
-        f->transform().SetLocalPosition({0, kFlightHeight * lift + 0.15f * std::sin(now * 14) * lift, 0});
+        // Out over the lane and back: towards the lane's middle, whichever side it rests on.
+        f->transform().SetLocalPosition(
+            {-towardsLane * lift, kFlightHeight * lift + 0.15f * std::sin(now * 14) * lift, 0});
         f->transform().SetLocalEulerAngles({-12 * lift, restYaw + 720 * eased, 0});
         if (hf::ParticleSystem* p = fire.get(); p && t > 0.2f && t < 0.85f) {
             fireCarry_ += 60 * float(engine().time().deltaTime);
@@ -69,6 +72,8 @@ public:
     }
 
     float restYaw = 0;
+    /// Local units the flight carries it sideways at its height (positive: towards -x).
+    float towardsLane = 0;
 
 private:
     float fireCarry_ = 0;
@@ -79,7 +84,7 @@ private:
 Dragon* BuildDragon(hf::Vec3 at) {
     hf::GameObject* root = hf::GameObject::Create("Dragon");
     root->transform().SetPosition(at);
-    root->transform().SetLocalScale({0.85f, 0.85f, 0.85f});
+    root->transform().SetLocalScale({kScale, kScale, kScale});
     hf::GameObject* rock = hf::GameObject::Create("DragonRock", root);
     auto* stone = rock->AddComponent<hf::ShapeRenderer>();
     stone->shape = hf::Shape::Cylinder;
@@ -95,7 +100,7 @@ Dragon* BuildDragon(hf::Vec3 at) {
 
     hf::GameObject* mouth = hf::GameObject::Create("DragonFire", figure ? &figure->gameObject() : pose);
     mouth->transform().SetLocalPosition({0, 0.95f, 0.85f});
-    mouth->transform().SetLocalEulerAngles({100, 0, 0});  // the emitter's up axis out of the snout
+    mouth->transform().SetLocalEulerAngles({118, 0, 0});  // the emitter's up axis out of the snout
     auto* fire = mouth->AddComponent<hf::ParticleSystem>();
     fire->coneAngle = 18;
     fire->playOnAwake = false;
@@ -115,6 +120,7 @@ Dragon* BuildDragon(hf::Vec3 at) {
     flight->fire = fire;
     // Turned to watch the lane.
     flight->restYaw = at.x > 0 ? -70.0f : 70.0f;
+    flight->towardsLane = at.x * 0.6f / kScale;
     return root->AddComponent<Dragon>();
 }
 

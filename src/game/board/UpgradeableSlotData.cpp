@@ -32,5 +32,13 @@ std::optional<UpgradeableSlotData> UpgradeableSlotData::FromJson(std::string_vie
     UpgradeableSlotData data;
     if (!ReadInt(*json, "level", data.level, error) || !ReadInt(*json, "activeEgg", data.activeEgg, error))
         return std::nullopt;
+    if (data.level > kMaxLevel) {
+        if (error) *error = "\"level\" " + std::to_string(data.level) + " is above " + std::to_string(kMaxLevel);
+        return std::nullopt;
+    }
+    if (data.activeEgg < -1) {
+        if (error) *error = "\"activeEgg\" " + std::to_string(data.activeEgg) + " is below -1";
+        return std::nullopt;
+    }
     return data;
 }

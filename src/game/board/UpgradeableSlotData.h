@@ -5,6 +5,8 @@
 #include <string_view>
 
 struct UpgradeableSlotData {
+    /// The highest slot level a record may hold; a record above it is damaged.
+    static constexpr int kMaxLevel = 1000;
     /// Slot level of the merge slot; 0 or less: not bought.
     int level = 0;
     /// Placeable level of the egg in the slot, or -1 when it is empty.

@@ -1,10 +1,15 @@
 #include "game/framework/SaveData.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
+#include <map>
 #include <vector>
 
 #include "game/framework/EventManager.h"
 #include "platform/core/Assert.h"
+#include "platform/core/Log.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 
 using ZarnokGame::EventSystem::EventManager;
@@ -17,9 +22,35 @@ hf::PreferenceStore& SaveData::Store() {
 }
 
 namespace {
-int IntOr(std::string_view key, int fallback) {
+
+// A damaged value is reported once per key and value: getters run every frame.
+void ReportOnce(std::string_view key, const std::string& value, const std::string& verdict) {
+    static std::map<std::string, std::string, std::less<>> reported;
+    auto it = reported.find(key);
+    if (it != reported.end() && it->second == value) return;
+    reported.insert_or_assign(std::string(key), value);
+    hf::Log::Info("SaveData: \"" + std::string(key) + "\" holds " + value + ", " + verdict);
+}
+
+// The stored int, or `fallback` when absent; a value of another type reads as `fallback` and one
+// outside [min, max] as the nearest bound, both reported.
+int IntOr(std::string_view key, int fallback, int min = std::numeric_limits<int>::min(),
+          int max = std::numeric_limits<int>::max()) {
     auto& s = SaveData::Store();
-    return s.HasKey(key) ? s.GetInt(key, fallback) : fallback;
+    if (!s.HasKey(key)) return fallback;
+    int32_t low = s.GetInt(key, std::numeric_limits<int32_t>::min());
+    if (low == std::numeric_limits<int32_t>::min() && s.GetInt(key, 0) == 0) {
+        ReportOnce(key, "a value that is not a whole number", "which reads as " + std::to_string(fallback));
+        return fallback;
+    }
+    if (low < min || low > max) {
+        int near = low < min ? min : max;
+        ReportOnce(key, std::to_string(low),
+                   "outside " + std::to_string(min) + ".." + std::to_string(max) + "; it reads as " +
+                       std::to_string(near));
+        return near;
+    }
+    return low;
 }
 
 std::vector<std::string> Split(const std::string& text) {
@@ -44,20 +75,37 @@ std::string Join(const std::vector<std::string>& parts) {
 }
 }  // namespace
 
-int SaveData::CurrentLevel() { return IntOr("CurrentLevel", 1); }
-void SaveData::SetCurrentLevel(int level) { Store().SetInt("CurrentLevel", level); }
+int SaveData::CurrentLevel() { return IntOr("CurrentLevel", 1, 1, kMaxLevel); }
+void SaveData::SetCurrentLevel(int level) { Store().SetInt("CurrentLevel", std::clamp(level, 1, kMaxLevel)); }
 
 float SaveData::Money() {
     auto& s = Store();
-    return s.HasKey("money") ? s.GetFloat("money", 500.0f) : 500.0f;
+    if (!s.HasKey("money")) return 500.0f;
+    float money = s.GetFloat("money", std::numeric_limits<float>::quiet_NaN());
+    if (!std::isfinite(money)) {
+        ReportOnce("money", std::isnan(money) ? "a value that is not a number" : std::to_string(money),
+                   "not a balance; it reads as 500");
+        return 500.0f;
+    }
+    if (money < 0) {
+        ReportOnce("money", std::to_string(money), "below zero; it reads as 0");
+        return 0.0f;
+    }
+    return money;
 }
 
 void SaveData::SetMoney(float money) {
+    if (!std::isfinite(money)) {
+        // An overflowing sum would otherwise stay in the store for good.
+        hf::Log::Info("SaveData: refusing to store money " + std::to_string(money) + "; the balance stays " +
+                      std::to_string(Money()));
+        return;
+    }
     Store().SetFloat("money", money);
     EventManager::TriggerEvent("OnMoneyChanged", money);
 }
 
-int SaveData::Resource() { return IntOr("resource", 34); }
+int SaveData::Resource() { return IntOr("resource", 34, 0); }
 
 void SaveData::SetResource(int resource) {
     Store().SetInt("resource", resource);
@@ -68,15 +116,15 @@ bool SaveData::IsTutorialFinished() { return IntOr("Tutorial", 0) != 0; }
 void SaveData::SetIsTutorialFinished(bool finished) { Store().SetInt("Tutorial", finished ? 1 : 0); }
 bool SaveData::IsFirstLaunch() { return IntOr("FirstLaunch", 1) != 0; }
 void SaveData::SetIsFirstLaunch(bool first) { Store().SetInt("FirstLaunch", first ? 1 : 0); }
-int SaveData::MaxEggLevel() { return IntOr("MaxEggLevel", 1); }
+int SaveData::MaxEggLevel() { return IntOr("MaxEggLevel", 1, 1); }
 void SaveData::SetMaxEggLevel(int level) { Store().SetInt("MaxEggLevel", level); }
-int SaveData::CurrentQuestIndex() { return IntOr("CurrentQuestIndex", 0); }
+int SaveData::CurrentQuestIndex() { return IntOr("CurrentQuestIndex", 0, 0); }
 void SaveData::SetCurrentQuestIndex(int index) { Store().SetInt("CurrentQuestIndex", index); }
-int SaveData::AdFrequency() { return IntOr("AdFrequency", 0); }
+int SaveData::AdFrequency() { return IntOr("AdFrequency", 0, 0); }
 void SaveData::SetAdFrequency(int value) { Store().SetInt("AdFrequency", value); }
-int SaveData::QuestMultiplierFrequency() { return IntOr("QuestMultiplierFrequency", 0); }
+int SaveData::QuestMultiplierFrequency() { return IntOr("QuestMultiplierFrequency", 0, 0); }
 void SaveData::SetQuestMultiplierFrequency(int value) { Store().SetInt("QuestMultiplierFrequency", value); }
-int SaveData::CompletedStructureCount() { return IntOr("Tutorial", 0); }
+int SaveData::CompletedStructureCount() { return IntOr("Tutorial", 0, 0); }
 void SaveData::SetCompletedStructureCount(int count) { Store().SetInt("Tutorial", count); }
 
 bool SaveData::HasKey(std::string_view key) { return Store().HasKey(key); }
@@ -85,7 +133,11 @@ void SaveData::SetInt(std::string_view key, int value) { Store().SetInt(key, val
 
 float SaveData::GetFloat(std::string_view key) {
     auto& s = Store();
-    return s.HasKey(key) ? s.GetFloat(key, 0.0f) : 0.0f;
+    if (!s.HasKey(key)) return 0.0f;
+    float value = s.GetFloat(key, 0.0f);
+    if (std::isfinite(value)) return value;
+    ReportOnce(key, std::isnan(value) ? "a value that is not a number" : std::to_string(value), "which reads as 0");
+    return 0.0f;
 }
 
 void SaveData::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }

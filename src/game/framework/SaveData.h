@@ -1,7 +1,9 @@
 #pragma once
 // The typed facade over the preference store: named accessors for the well-known keys, generic
 // accessors for keys other systems build, and change events for the two currencies. Every getter
-// reads the store; every setter writes at once. Nothing is validated (callers check balances).
+// reads the store; every setter writes at once. A stored value outside its range (a damaged store)
+// is logged with its key and reads as the nearest valid value; money that is not a finite number is
+// never written. Callers check balances.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,12 +19,15 @@ class SaveData final : public ZarnokGame::Singleton::SingletonComponent<SaveData
 public:
     using StoreItemType = ZarnokGame::StoreSystem::StoreItemType;
 
-    // ---- named accessors (key, default when absent)
-    static int CurrentLevel();  // "CurrentLevel", 1
+    /// The highest level number a store may hold; beyond it a level reads and is written as this.
+    static constexpr int kMaxLevel = 1000000;
+
+    // ---- named accessors (key, default when absent, valid range)
+    static int CurrentLevel();  // "CurrentLevel", 1, 1..kMaxLevel
     static void SetCurrentLevel(int level);
-    static float Money();  // "money", 500; the setter raises "OnMoneyChanged" with the new balance
+    static float Money();  // "money", 500, finite and >= 0; the setter raises "OnMoneyChanged" with the new balance
     static void SetMoney(float money);
-    static int Resource();  // "resource", 34; the setter raises "OnResourceChanged" with the new amount
+    static int Resource();  // "resource", 34, >= 0; the setter raises "OnResourceChanged" with the new amount
     static void SetResource(int resource);
     static bool IsTutorialFinished();  // "Tutorial" non-zero
     static void SetIsTutorialFinished(bool finished);

@@ -54,9 +54,12 @@ std::optional<MissionManagerSave> MissionManagerSave::FromJson(std::string_view 
             skip("has no text Key");
             continue;
         }
-        if (progress != e.end() && !(progress->is_number_integer() && progress->get<int64_t>() >= INT32_MIN &&
-                                     progress->get<int64_t>() <= INT32_MAX)) {
-            skip("has a Progress that is not a 32-bit integer");
+        // Unsigned first: a value above the signed range would read back negative.
+        if (progress != e.end() &&
+            !(progress->is_number_unsigned() ? progress->get<uint64_t>() <= uint64_t(INT32_MAX)
+                                             : progress->is_number_integer() && progress->get<int64_t>() >= 0 &&
+                                                   progress->get<int64_t>() <= INT32_MAX)) {
+            skip("has a Progress that is not a whole number from 0 to " + std::to_string(INT32_MAX));
             continue;
         }
         if ((completed != e.end() && !completed->is_boolean()) ||

@@ -28,6 +28,14 @@ std::optional<Json> ParseJson(std::string_view text, std::string_view source, st
                      (pos != std::string::npos ? what.substr(pos) : what);
         }
         return std::nullopt;
+    } catch (const Json::exception& e) {
+        // A number beyond a double's range (1e999) fails after the syntax checked out.
+        if (error) {
+            std::string what = e.what();
+            auto pos = what.find("] ");
+            *error = std::string(source) + ": " + (pos != std::string::npos ? what.substr(pos + 2) : what);
+        }
+        return std::nullopt;
     }
 }
 

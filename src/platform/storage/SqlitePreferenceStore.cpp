@@ -72,13 +72,17 @@ void SqlitePreferenceStore::Load() {
                 if (read) cache_.SetInt(key, static_cast<int32_t>(v));
                 break;
             }
-            case kFloat:
-                read = storage == SQLITE_FLOAT || storage == SQLITE_INTEGER || storage == SQLITE_NULL;
+            case kFloat: {
+                // A finite double beyond a float's range has no float value (the cast would be undefined).
+                double v = sqlite3_column_double(s, 2);
+                read = storage == SQLITE_NULL ||
+                       ((storage == SQLITE_FLOAT || storage == SQLITE_INTEGER) &&
+                        (std::isinf(v) || std::abs(v) <= std::numeric_limits<float>::max()));
                 if (read)
-                    cache_.SetFloat(key, storage == SQLITE_NULL
-                                             ? std::numeric_limits<float>::quiet_NaN()
-                                             : static_cast<float>(sqlite3_column_double(s, 2)));
+                    cache_.SetFloat(key, storage == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                                : static_cast<float>(v));
                 break;
+            }
             case kString:
                 read = storage == SQLITE_TEXT;
                 if (read) cache_.SetString(key, rows.ColumnText(2));

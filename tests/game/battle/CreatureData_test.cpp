@@ -57,6 +57,29 @@ TEST_F(CreatureDataTest, BadFieldsAreNamedAndFallBackToTheBuiltInCreature) {
     EXPECT_FLOAT_EQ(Stats(Alliance::Enemy, 3).health, 90) << "built in";
 }
 
+// A creature that cannot move or hurt would leave a battle that never ends.
+TEST_F(CreatureDataTest, NumbersOutOfRangeAreNamedAndFallBack) {
+    const content::CreatureStats builtIn = Stats(Alliance::Enemy, 0);
+    Write(R"({"enemy": [{"speed": 0, "damage": 0, "health": 1e300, "radius": -0.0}]})");
+    hf::LogCapture log;
+    content::LoadCreatures(engine->assets(), dir);
+    const content::CreatureStats& s = Stats(Alliance::Enemy, 0);
+    EXPECT_FLOAT_EQ(s.speed, builtIn.speed);
+    EXPECT_FLOAT_EQ(s.damage, builtIn.damage);
+    EXPECT_FLOAT_EQ(s.health, builtIn.health);
+    EXPECT_FLOAT_EQ(s.radius, builtIn.radius);
+    for (const char* field : {"\"speed\"", "\"damage\"", "\"health\"", "\"radius\""})
+        EXPECT_TRUE(log.Contains(std::string("creatures.json: enemy[0]: ") + field)) << field;
+}
+
+TEST_F(CreatureDataTest, ANumberBeyondAnyRangeRefusesTheFileByName) {
+    Write(R"({"player": [{"health": 1e999}]})");
+    hf::LogCapture log;
+    content::LoadCreatures(engine->assets(), dir);
+    EXPECT_TRUE(log.Contains("creatures.json")) << log.lines().front();
+    EXPECT_FLOAT_EQ(Stats(Alliance::Player, 0).health, 12) << "built in";
+}
+
 TEST_F(CreatureDataTest, UnreadableFileKeepsTheBuiltInCreatures) {
     Write("{ not json");
     hf::LogCapture log;

@@ -72,6 +72,30 @@ TEST_F(BoardSaveTest, RecordsHaveExactlyTheirMembersInOrder) {
     EXPECT_EQ(*negative, (UpgradeableSlotData{-4, -1}));
 }
 
+TEST_F(BoardSaveTest, RecordsWithNumbersBeyondTheirRangeAreRefusedWithAReason) {
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    const Case slotCases[] = {
+        {R"({"level":1e999,"activeEgg":1})", "record"},
+        {R"({"level":2,"activeEgg":1e300})", "activeEgg"},
+        {R"({"level":99999,"activeEgg":1})", "level"},
+        {R"({"level":18446744073709551615,"activeEgg":1})", "level"},
+        {R"({"level":2,"activeEgg":-7})", "activeEgg"},
+    };
+    for (const Case& c : slotCases) {
+        std::string error;
+        EXPECT_FALSE(UpgradeableSlotData::FromJson(c.text, &error)) << c.text;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << ": " << error;
+    }
+    for (const char* text : {R"({"slots":[1,1e999]})", R"({"slots":[1,3e9]})"}) {
+        std::string error;
+        EXPECT_FALSE(SlotsData::FromJson(text, &error)) << text;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
 TEST_F(BoardSaveTest, TheBoardComesBackInTheNextBattleScene) {
     LoadSavedBoard("Scenes/Level_1.scene");
     SaveData::SetMoney(100000);

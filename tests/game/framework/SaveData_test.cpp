@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "game/framework/EventManager.h"
 #include "game/framework/SaveData.h"
+#include "platform/core/Log.h"
 #include "platform/storage/PreferenceStore.h"
 #include "support/EngineFixture.h"
 
@@ -70,6 +74,54 @@ TEST_F(SaveDataTest, WatchedAdsForIgnoresEmptyKey) {
     SaveData::IncrementWatchedAdsFor("Skin_2", 2);
     SaveData::IncrementWatchedAdsFor("Skin_2", 1);
     EXPECT_EQ(SaveData::GetInt("WatchedAdsFor_Skin_2"), 3);
+}
+
+// What a damaged store can hold: each reads as a valid value and names its key once.
+TEST_F(SaveDataTest, StoredValuesOutOfRangeReadAsTheNearestValidOneAndNameTheirKey) {
+    struct Case {
+        const char* name;
+        std::function<void(PreferenceStore&)> store;
+        std::function<float()> read;
+        float expected;
+        const char* key;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"money nan", [&](auto& s) { s.SetFloat("money", nan); }, [] { return SaveData::Money(); }, 500, "money"},
+        {"money inf", [&](auto& s) { s.SetFloat("money", inf); }, [] { return SaveData::Money(); }, 500, "money"},
+        {"money negative", [](auto& s) { s.SetFloat("money", -5); }, [] { return SaveData::Money(); }, 0, "money"},
+        {"level 0", [](auto& s) { s.SetInt("CurrentLevel", 0); }, [] { return float(SaveData::CurrentLevel()); }, 1,
+         "CurrentLevel"},
+        {"level huge", [](auto& s) { s.SetInt("CurrentLevel", 2147483647); },
+         [] { return float(SaveData::CurrentLevel()); }, float(SaveData::kMaxLevel), "CurrentLevel"},
+        {"level text", [](auto& s) { s.SetString("CurrentLevel", "twelve"); },
+         [] { return float(SaveData::CurrentLevel()); }, 1, "CurrentLevel"},
+        {"resource negative", [](auto& s) { s.SetInt("resource", -1); }, [] { return float(SaveData::Resource()); },
+         0, "resource"},
+        {"float inf", [&](auto& s) { s.SetFloat("Quest_0", inf); }, [] { return SaveData::GetFloat("Quest_0"); }, 0,
+         "Quest_0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.store(SaveData::Store());
+        LogCapture log;
+        EXPECT_EQ(c.read(), c.expected);
+        c.read();
+        ASSERT_EQ(log.lines().size(), 1u) << "reported once";
+        EXPECT_TRUE(log.Contains(std::string("\"") + c.key + "\"")) << log.lines().front();
+    }
+}
+
+TEST_F(SaveDataTest, MoneyThatIsNotFiniteIsNeverStoredAndALevelStaysInBounds) {
+    SaveData::SetMoney(3e38f);
+    LogCapture log;
+    SaveData::SetMoney(SaveData::Money() * 10);
+    EXPECT_EQ(SaveData::Money(), 3e38f);
+    EXPECT_TRUE(log.Contains("money"));
+    SaveData::SetCurrentLevel(SaveData::kMaxLevel);
+    SaveData::SetCurrentLevel(SaveData::CurrentLevel() + 1);
+    EXPECT_EQ(SaveData::CurrentLevel(), SaveData::kMaxLevel);
 }
 
 }  // namespace

@@ -188,7 +188,8 @@ TEST_F(MissionTest, ARecordWithoutAListKeepsTheStateInMemory) {
 TEST_F(MissionTest, DamagedRecordIsLoggedAndTreatedAsAbsent) {
     auto* a = Add("a", "Merge", 2);
     a->Progress = 1;
-    const char* damaged[] = {R"({"missionSaves":[{"Key":"a","Prog)", "[1,2]", R"({"missionSaves":"a"})"};
+    const char* damaged[] = {R"({"missionSaves":[{"Key":"a","Prog)", "[1,2]", R"({"missionSaves":"a"})",
+                             R"({"missionSaves":[{"Key":"a","Progress":1e999}]})"};
     for (const char* text : damaged) {
         Unload();  // the previous manager writes its record as it goes
         SaveData::SetString("Missions", text);
