@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/AssetDatabase.h"
@@ -11,6 +12,10 @@
 
 class RewardData {
 public:
+    RewardData() = default;
+    RewardData(std::string key, std::string iconKey, std::string formula)
+        : key(std::move(key)), iconKey(std::move(iconKey)), formula(std::move(formula)) {}
+
     std::string key;
     /// Key into the icon table; empty means "default".
     std::string iconKey;

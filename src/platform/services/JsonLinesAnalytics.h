@@ -39,7 +39,7 @@ public:
     };
     void ProgressionEvent(ProgressionStatus status, std::string_view level, std::string_view subLevel,
                           int score) override {
-        events.push_back({"progression", status, std::string(level), std::string(subLevel), {}, score});
+        events.push_back({"progression", status, std::string(level), std::string(subLevel), {}, score, {}});
     }
     void DesignEvent(std::string_view name) override { events.push_back({"design", {}, {}, {}, std::string(name), -1, {}}); }
     void DesignEvent(std::string_view name, float value) override {
