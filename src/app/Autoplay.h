@@ -47,7 +47,7 @@ private:
     bool MetaMove(hf::Engine& engine);
     bool TapIfUsable(hf::Engine& engine, const char* name);
     /// In the village, now and then: opens the store, buys and equips what money affords, closes
-    /// it. True while a tap was made (one per decision).
+    /// it, then opens and closes the card book. True while the visit goes on (a tap per decision).
     bool StoreMove(hf::Engine& engine);
     void Report(hf::Engine& engine, const char* outcome);
 
@@ -69,11 +69,10 @@ private:
     hf::Ref<hf::GameObject> sceneMarker_;  // a root object of the scene last seen
     std::set<std::string> videosTried_;     // video buttons pressed since the scene loaded
     double dailySeenAt_ = -1;
-    // The store visit of this village scene: 0 not yet, 1 shopping, 2 done.
+    // The store visit of this village scene: 0 not yet, 1 shopping, 3 and 4 the card book, 2 done.
     int storeVisit_ = 0;
     int storePage_ = 0;
     bool storeTurned_ = false;
-    std::string storeBought_;  // the item bought last, to be worn next
 };
 
 }  // namespace app

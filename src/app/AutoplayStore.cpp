@@ -1,9 +1,9 @@
 // The built-in player's visit to the village store: every other level it looks through the pages,
-// buys with money whatever it can afford, wears what it bought, and closes the store again.
+// buys with money whatever it can afford, wears what it bought, closes the store again and has a
+// look at the card book.
 #include "app/Autoplay.h"
 
 #include <string>
-#include <utility>
 
 #include "content/prefabs/StoreScreen.h"
 #include "game/framework/SaveData.h"
@@ -32,27 +32,38 @@ bool Autoplay::StoreMove(hf::Engine& engine) {
         storeTurned_ = false;
         return Tap(engine, storeButton);
     }
-    if (!engine.FindObjectByName("StorePanel")) {
+    // After the store, a look at the card book.
+    if (storeVisit_ == 3) {
+        storeVisit_ = 4;
+        if (Tap(engine, engine.FindObjectByName("CardBookButton"))) return true;
+    }
+    if (storeVisit_ == 4) {
         storeVisit_ = 2;
-        return false;
+        return Tap(engine, engine.FindObjectByName("CardBookClose"));
     }
-    // Wear what was just bought.
-    if (!storeBought_.empty()) {
-        const std::string key = std::exchange(storeBought_, {});
-        if (Tap(engine, engine.FindObjectByName(content::kEquipButtonPrefix + key))) return true;
+    if (!engine.FindObjectByName("StorePanel")) {
+        storeVisit_ = 3;
+        return true;
     }
-    // On the page shown, the first money item it can afford.
+    // On the page shown: wear an owned item newer than the one worn (so it never swaps back), else
+    // buy the first money item it can afford.
+    StoreData* store = StoreData::Current();
+    if (!store) return false;
+    for (StoreItemRenderer* card : engine.FindObjectsOfType<StoreItemRenderer>()) {
+        StoreItemData* item = card->storeItem ? card->storeItem->data : nullptr;
+        if (item && item->itemState == StoreItemState::Bought &&
+            store->IndexOf(*item) > SaveData::GetEquippedItem(item->itemType))
+            return Tap(engine, engine.FindObjectByName(content::kEquipButtonPrefix + item->itemKey));
+    }
     for (StoreItemRenderer* card : engine.FindObjectsOfType<StoreItemRenderer>()) {
         StoreItemData* item = card->storeItem ? card->storeItem->data : nullptr;
         if (!item || item->itemState != StoreItemState::Unlocked || item->neededAds > 0 ||
             float(item->itemPrice) > SaveData::Money())
             continue;
-        storeBought_ = item->itemKey;
         return Tap(engine, engine.FindObjectByName(content::kBuyButtonPrefix + item->itemKey));
     }
     // The next sub-page, then the next tab, then out.
-    StoreData* store = StoreData::Current();
-    const int pageCount = store ? int(store->storePages.size()) : 0;
+    const int pageCount = int(store->storePages.size());
     auto pageName = [&](int i) { return store->storePages[size_t(i)]->pageName; };
     if (!storeTurned_ && storePage_ < pageCount) {
         storeTurned_ = true;
@@ -63,8 +74,9 @@ bool Autoplay::StoreMove(hf::Engine& engine) {
         storeTurned_ = false;
         if (Tap(engine, engine.FindObjectByName("StoreTab_" + pageName(storePage_)))) return true;
     }
-    storeVisit_ = 2;
-    return Tap(engine, engine.FindObjectByName("StoreClose"));
+    storeVisit_ = 3;
+    Tap(engine, engine.FindObjectByName("StoreClose"));
+    return true;
 }
 
 }  // namespace app

@@ -13,6 +13,7 @@ public:
     Alliance side = Alliance::Player;
     int level = 0;
     std::string displayName;  ///< the creature's Name
+    std::string displayNameTr;  ///< the name shown on Turkish devices; empty: displayName
     std::string icon;         ///< icon glyph name drawn on the body
     hf::Color color = hf::Color::White();
     float health = 10;

@@ -77,6 +77,7 @@ void Positive(const AssetFields& f, const char* field, float& value, float min, 
 
 CreatureStats Read(const AssetFields& f, CreatureStats s) {
     s.displayName = f.String("name", s.displayName);
+    s.displayNameTr = f.String("nameTr", s.displayNameTr);
     s.icon = f.String("icon", s.icon);
     if (f.Has("color")) {
         std::string text = f.String("color", "");

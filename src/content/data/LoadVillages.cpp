@@ -115,6 +115,18 @@ void LoadVillages(hf::AssetDatabase& db, const std::filesystem::path& dataDir) {
                 continue;
             }
             village.ground = ColorField(f, "ground", village.ground);
+            if (const hf::Json* water = f.Array("water")) {
+                for (size_t j = 0; j < water->size(); ++j) {
+                    const hf::Json& w = (*water)[j];
+                    bool ok = w.is_array() && w.size() == 4;
+                    for (size_t k = 0; ok && k < 4; ++k) ok = w[k].is_number();
+                    if (!ok || w[2].get<float>() <= 0 || w[3].get<float>() <= 0) {
+                        f.Report("water[" + std::to_string(j) + "] needs [x, z, width, depth] with a positive size; skipped.");
+                        continue;
+                    }
+                    village.water.push_back({{w[0].get<float>(), w[1].get<float>()}, {w[2].get<float>(), w[3].get<float>()}});
+                }
+            }
             std::set<std::string> names;
             if (const hf::Json* structures = f.Array("structures")) {
                 for (size_t j = 0; j < structures->size(); ++j) {

@@ -2,7 +2,7 @@
 // assets/data/villages.json:
 //   "blockSize": world units of one block's edge
 //   "offlineEarnings": {"minNeededOfflineHours", "maxOfflineHours"}
-//   "villages": [{"name", "ground": "#RRGGBB", "structures": [
+//   "villages": [{"name", "ground": "#RRGGBB", "water": [[x, z, width, depth], ...], "structures": [
 //       {"name", "shape": "house" | "tower" | "mill" | "bridge" | "well", "at": [x, z], "facing",
 //        "width", "depth", "height", "walls", "roof", "trim"}]}]
 // One VillagePlan asset named "Villages" holds them in building order. An entry that cannot be used

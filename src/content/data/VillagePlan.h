@@ -37,6 +37,12 @@ struct VillageDef {
     hf::Color ground = hf::Color::Rgb(0x7CC05A);
     /// In building order.
     std::vector<StructureDef> structures;
+    /// Ponds and rivers: centre x, z and size x, z on the village's ground, world units.
+    struct Water {
+        hf::Vec2 at;
+        hf::Vec2 size;
+    };
+    std::vector<Water> water;
 };
 
 class VillagePlan : public hf::Asset {

@@ -313,6 +313,7 @@ BoardRefs BuildBoard(hf::Transform* parent, const BoardConfig& config) {
     refs.slotManager = manager;
     auto* boardSave = managerObject->AddComponent<SaveSlots>();
     boardSave->manager = manager;
+    boardSave->eggs = &EggSpawnSetting();
     boardSave->saveId = config.saveIdPrefix + "/Slots";
 
     refs.speeder = hf::GameObject::Create("Speeder", root)->AddComponent<Speeder>();

@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "content/data/CreatureStats.h"
 #include "content/prefabs/Prefabs.h"
 #include "content/prefabs/UiBuild.h"
 #include "game/battle/CardBook.h"
 #include "game/battle/Creature.h"
 #include "game/battle/HeroCard.h"
 #include "game/framework/ButtonSound.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Prefab.h"
+#include "platform/services/DeviceInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ModelImage.h"
 
@@ -32,7 +35,7 @@ hf::Text* Stat(hf::GameObject* card, const std::string& name, float x, const cha
                        hf::TextAnchor::MiddleLeft, color);
 }
 
-HeroCard* BuildCard(hf::GameObject* window, hf::GameObject* templates, int level) {
+HeroCard* BuildCard(hf::GameObject* window, hf::GameObject* templates, int level, const std::string& language) {
     const int row = level / kColumns, column = level % kColumns;
     const hf::Vec2 at{(float(column) - 0.5f) * (kCardSize.x + 40), 520 - float(row) * (kCardSize.y + 36)};
     hf::GameObject* cardObject = ui::Element("HeroCard" + std::to_string(level), window, {0.5f, 0.5f},
@@ -44,6 +47,7 @@ HeroCard* BuildCard(hf::GameObject* window, hf::GameObject* templates, int level
     hf::GameObject* creature = hf::Instantiate(PlayerCreaturePrefab(level), &templates->transform());
     card->creature = creature->GetComponent<Creature>();
     card->Name = card->creature ? card->creature->Name : "Creature";
+    if (language == "tr") card->displayName = FindCreatureStats(Alliance::Player, level).displayNameTr;
     if (hf::Transform* model = creature->transform().Find("Model")) card->sprite = &model->gameObject();
 
     hf::GameObject* picture = ui::Element("Picture", cardObject, {0.5f, 1}, {0.5f, 1}, {0, -6}, {420, 230});
@@ -78,8 +82,11 @@ hf::GameObject* BuildCardBook() {
     ui::AddImage(panel, {0, 0, 0, 0.6f}, {}, true);  // keeps taps off the world behind
     hf::GameObject* window = ui::Element("Window", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {1020, 1780});
     ui::AddImage(window, kWindow, "panel", true);
-    ui::Label(window, "Title", {0, 780}, {800, 110}, 72, "HERO CARDS", "KAHRAMAN KARTLARI", hf::Color::White());
-    for (int level = 0; level < kEggLevels; ++level) book->cards.push_back(BuildCard(window, templates, level));
+    ui::Label(window, "Title", {0, 780}, {880, 110}, 64, "HERO CARDS", "KAHRAMAN KARTLARI", hf::Color::White());
+    const hf::DeviceInfo* device = hf::Engine::Current().services().device.get();
+    const std::string language = device ? device->language() : "en";
+    for (int level = 0; level < kEggLevels; ++level)
+        book->cards.push_back(BuildCard(window, templates, level, language));
 
     hf::GameObject* closeObject = ui::Element("CardBookClose", window, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {110, 110});
     ui::AddImage(closeObject, hf::Color::Rgb(0xD9534F), "close", true);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/prefabs/ConnectivityGuard.h"
 #include "content/prefabs/UiBuild.h"
 #include "content/prefabs/VillageHud.h"
 #include "game/ads/RV_MoneyPanel.h"
@@ -16,7 +17,6 @@
 #include "game/meta/DailySpinTimer.h"
 #include "game/meta/LeaderboardController.h"
 #include "game/meta/Localized.h"
-#include "game/meta/NetworkZone.h"
 #include "game/meta/NotificationManager.h"
 #include "game/meta/PlayerNameController.h"
 #include "game/meta/PopupReward.h"
@@ -30,7 +30,6 @@
 #include "game/ui/LevelText.h"
 #include "game/ui/ScaleAnimation.h"
 #include "game/ui/TextTranslator.h"
-#include "game/ui/WifiMonitor.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Leaderboard.h"
@@ -47,7 +46,6 @@ using ZarnokGame::EventSystem::EventManager;
 constexpr int kButtonOrder = 11;   // beside the currency counters and the missions button
 constexpr int kScreenOrder = 52;   // over the HUD and the missions list, under the payout pieces (999)
 constexpr int kOfferOrder = 53;    // the quest claim offer, over the quest screen
-constexpr int kGuardOrder = 990;   // the connectivity guard, over every screen
 constexpr float kButtonSize = 150;
 // Where each menu button goes: a column (left or right) and a height from the top.
 struct Spot {
@@ -138,36 +136,9 @@ hf::Button* Pill(hf::GameObject* parent, const char* name, hf::Vec2 at, hf::Vec2
     return ui::PillButton(parent, name, at, size, color, en, tr, video, icon);
 }
 
-// ---------------------------------------------------------------- the network guard
-
-WifiMonitor* BuildGuard() {
-    hf::GameObject* canvas = ui::Overlay("ConnectivityGuardCanvas", kGuardOrder);
-    auto* guard = canvas->AddComponent<WifiMonitor>();
-    hf::GameObject* panel = ui::Fill("NoInternetPanel", canvas);
-    ui::AddImage(panel, {0, 0, 0, 0.75f}, {}, true);
-    hf::GameObject* window = ui::Element("NoInternetWindow", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 700});
-    ui::AddImage(window, kWindow, "panel", true);
-    ui::AddImage(ui::Element("NoInternetIcon", window, {0.5f, 1}, {0.5f, 1}, {0, -60}, {160, 160}), hf::Color::White(),
-                 "icon:cloud");
-    Translated(ui::Element("NoInternetText", window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {800, 220}),
-               "No internet connection.\nConnect and restart.", "İnternet bağlantısı yok.\nBağlanıp yeniden başlatın.",
-               52);
-    hf::Button* restart = Pill(window, "RestartButton", {0, -220}, {560, 160}, kGo, "RESTART", "YENİDEN BAŞLAT", false);
-    hf::Ref<WifiMonitor> ref = guard;
-    restart->onClick.Connect([ref] {
-        if (ref) ref->OnRestartClicked();
-    });
-    guard->wifiPanel = panel;
-    panel->SetActive(false);
-    guard->SetEnabled(false);  // watches only while a screen that needs the network is open
-    return guard;
-}
-
-void NeedsNetwork(hf::GameObject* screen, WifiMonitor* guard) { screen->AddComponent<NetworkZone>()->guard = guard; }
-
 // ---------------------------------------------------------------- quests
 
-void BuildQuests(hf::GameObject* hud, Spot at, WifiMonitor* guard) {
+void BuildQuests(hf::GameObject* hud, Spot at) {
     auto& db = hf::Engine::Current().assets();
     auto* manager = hf::GameObject::Create("QuestManager")->AddComponent<QuestManager>();
     manager->activeQuests = db.All<Quest>();
@@ -218,7 +189,7 @@ void BuildQuests(hf::GameObject* hud, Spot at, WifiMonitor* guard) {
     plain->onClick.Connect([moneyRef] {
         if (moneyRef) moneyRef->OnRejectReward();
     });
-    NeedsNetwork(offer, guard);
+    NeedsNetwork(offer);
 
     hf::GameObject* alert = nullptr;
     hf::Button* open = MenuButton(hud, "QuestsButton", at.left, at.y, "quest", "Quests", "Görevler", &alert);
@@ -242,7 +213,7 @@ void BuildQuests(hf::GameObject* hud, Spot at, WifiMonitor* guard) {
 
 // ---------------------------------------------------------------- daily spin
 
-void BuildSpin(hf::GameObject* hud, Spot at, WifiMonitor* guard) {
+void BuildSpin(hf::GameObject* hud, Spot at) {
     auto& db = hf::Engine::Current().assets();
     const SpinWheelSO* wheelData = db.Find<SpinWheelSO>("DailySpin");
 
@@ -250,7 +221,7 @@ void BuildSpin(hf::GameObject* hud, Spot at, WifiMonitor* guard) {
     auto* timer = hf::GameObject::Create("DailySpinTimer")->AddComponent<DailySpinTimer>();
 
     Screen s = BuildScreen("Spin", "DAILY SPIN", "GÜNLÜK ÇARK", {1040, 1600});
-    NeedsNetwork(s.root, guard);
+    NeedsNetwork(s.root);
     auto* spin = s.window->AddComponent<CanvasDailySpin>();
     spin->timer = timer;
     hf::GameObject* wheel = ui::Element("SpinWheel", s.window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, {860, 860});
@@ -431,9 +402,9 @@ public:
     }
 };
 
-void BuildLeaderboard(hf::GameObject* hud, Spot at, WifiMonitor* guard) {
+void BuildLeaderboard(hf::GameObject* hud, Spot at) {
     Screen s = BuildScreen("Leaderboard", "LEADERBOARD", "SIRALAMA", {1000, 1500});
-    NeedsNetwork(s.root, guard);
+    NeedsNetwork(s.root);
     s.root->AddComponent<LeaderboardController>();
     auto* rows = s.window->AddComponent<LeaderboardRows>();
     for (int i = 0; i < 7; ++i) {
@@ -450,11 +421,11 @@ void BuildLeaderboard(hf::GameObject* hud, Spot at, WifiMonitor* guard) {
 
     // The player's name, under the rows.
     auto* names = s.window->AddComponent<PlayerNameController>();
-    Translated(ui::Element("PlayerNameCaption", s.window, {0.5f, 0}, {0.5f, 0}, {0, 400}, {800, 60}), "Your name",
+    Translated(ui::Element("PlayerNameCaption", s.window, {0.5f, 0}, {0.5f, 0}, {0, 360}, {800, 60}), "Your name",
                "Adın", 40);
-    hf::GameObject* label = ui::Element("PlayerNameLabel", s.window, {0.5f, 0}, {0.5f, 0}, {-80, 300}, {620, 110});
+    hf::GameObject* label = ui::Element("PlayerNameLabel", s.window, {0.5f, 0}, {0.5f, 0}, {-80, 230}, {620, 110});
     names->playerNameText = ui::AddText(label, "You", 64, hf::TextAnchor::MiddleCenter, kGold);
-    hf::GameObject* field = ui::Element("PlayerNameInput", s.window, {0.5f, 0}, {0.5f, 0}, {-80, 300}, {620, 110});
+    hf::GameObject* field = ui::Element("PlayerNameInput", s.window, {0.5f, 0}, {0.5f, 0}, {-80, 230}, {620, 110});
     auto* fieldBack = ui::AddImage(field, hf::Color::White(), "panel", true);
     auto* input = field->AddComponent<hf::InputField>();
     input->targetGraphic = fieldBack;
@@ -462,16 +433,16 @@ void BuildLeaderboard(hf::GameObject* hud, Spot at, WifiMonitor* guard) {
     input->textComponent = ui::AddText(ui::Fill("Text", field, 16), "", 56, hf::TextAnchor::MiddleLeft, ui::kInk);
     names->playerNameInput = input;
     field->SetActive(false);
-    hf::GameObject* edit = ui::Element("EditNameButton", s.window, {0.5f, 0}, {0.5f, 0}, {330, 300}, {120, 120});
+    hf::GameObject* edit = ui::Element("EditNameButton", s.window, {0.5f, 0}, {0.5f, 0}, {330, 225}, {120, 120});
     hf::Button* editButton = Clickable(edit, hf::Color::Rgb(0x4A7BD0), "circle");
     ui::AddImage(ui::Fill("Icon", edit, 24), hf::Color::White(), "icon:wrench");
-    hf::GameObject* save = ui::Element("SaveNameButton", s.window, {0.5f, 0}, {0.5f, 0}, {330, 300}, {120, 120});
+    hf::GameObject* save = ui::Element("SaveNameButton", s.window, {0.5f, 0}, {0.5f, 0}, {330, 225}, {120, 120});
     hf::Button* saveButton = Clickable(save, kGo, "circle");
     ui::AddImage(ui::Fill("Icon", save, 24), hf::Color::White(), "icon:check");
     save->SetActive(false);
     names->editButton = editButton;
     names->saveButton = saveButton;
-    names->messageText = ui::AddText(ui::Element("PlayerNameMessage", s.window, {0.5f, 0}, {0.5f, 0}, {0, 200}, {900, 70}),
+    names->messageText = ui::AddText(ui::Element("PlayerNameMessage", s.window, {0.5f, 0}, {0.5f, 0}, {0, 110}, {900, 70}),
                                      "", 40, hf::TextAnchor::MiddleCenter, hf::Color::Rgb(0xFF8A80));
     hf::Ref<PlayerNameController> namesRef = names;
     editButton->onClick.Connect([namesRef] {
@@ -496,14 +467,13 @@ void BuildLeaderboard(hf::GameObject* hud, Spot at, WifiMonitor* guard) {
 
 void BuildMetaButtons(MetaScreen screen) {
     hf::GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
-    WifiMonitor* guard = BuildGuard();
     hf::GameObject* hud = ui::Overlay("MetaButtonsCanvas", kButtonOrder);
     const Spots spots = SpotsFor(screen);
-    BuildQuests(hud, spots.quests, guard);
-    BuildSpin(hud, spots.spin, guard);
+    BuildQuests(hud, spots.quests);
+    BuildSpin(hud, spots.spin);
     // The pop-up greets the player in the hub, never over a battle.
     BuildDailyRewards(hud, spots.daily, screen == MetaScreen::Village);
-    BuildLeaderboard(hud, spots.ranking, guard);
+    BuildLeaderboard(hud, spots.ranking);
     if (screen == MetaScreen::Battle) {
         hf::GameObject* level = ui::Element("BattleLevelLabel", hud, {1, 1}, {1, 1}, {-40, -70}, {420, 100});
         ui::AddText(level, "LEVEL 1", 64, hf::TextAnchor::MiddleRight);

@@ -121,18 +121,18 @@ void BuildEggPanel() {
     d->priority = kSideOrder;
     d->eventNamesToDeactivate = {"OnGameStarted"};
 
-    // Over the lane between the bases, which is empty until the battle starts.
-    hf::GameObject* card = ui::Element("EggPanel", canvas, {0.5f, 1}, {0.5f, 0.5f}, {0, -620}, {470, 250});
+    // Over the enemy's half of the lane, where nothing can be touched until the battle starts.
+    hf::GameObject* card = ui::Element("EggPanel", canvas, {0.5f, 1}, {0.5f, 0.5f}, {0, -600}, {580, 250});
     ui::AddImage(card, kCardColor, "panel", true);
     auto* rv = card->AddComponent<RV_EggPanel>();
     rv->eggSprites = EggSprites();
     rv->eggColors = EggColors();
-    hf::GameObject* picture = ui::Element("EggPicture", card, {0, 0.5f}, {0.5f, 0.5f}, {85, 10}, {120, 120});
+    hf::GameObject* picture = ui::Element("EggPicture", card, {0, 0.5f}, {0.5f, 0.5f}, {80, 0}, {120, 120});
     rv->eggSprite = ui::AddImage(picture, hf::Color::White(), "icon:egg");
-    ui::Label(card, "Title", {60, 68}, {320, 70}, 40, "ONE MORE EGG", "BİR YUMURTA DAHA");
+    ui::Label(card, "Title", {60, 68}, {420, 70}, 38, "ONE MORE EGG", "BİR YUMURTA DAHA");
     hf::GameObject* icon = nullptr;
     hf::Button* claim =
-        ui::PillButton(card, "EggPanelClaim", {60, -40}, {320, 110}, kVideo, "FREE", "BEDAVA", true, &icon);
+        ui::PillButton(card, "EggPanelClaim", {60, -40}, {400, 110}, kVideo, "FREE", "BEDAVA", true, &icon);
     rv->claimButton = claim;
     rv->watchAdIcon = icon;
     hf::GameObject* close = ui::Element("EggPanelClose", card, {1, 1}, {0.5f, 0.5f}, {-12, -12}, {70, 70});

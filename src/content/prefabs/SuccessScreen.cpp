@@ -96,9 +96,9 @@ void BuildWheel(hf::GameObject* canvas, CanvasSuccess& screen) {
                                           .maxX = minX + kAreaWidth});
         ++i;
     }
-    hf::GameObject* arrow = ui::Element("MultiplierArrow", bar, {0.5f, 0.5f}, {0.5f, 0.5f}, {kSweepStart, 20}, {34, 190});
+    hf::GameObject* arrow = ui::Element("MultiplierArrow", bar, {0.5f, 0.5f}, {0.5f, 0.5f}, {kSweepStart, 0}, {14, 170});
     ui::AddImage(arrow, ui::kInk, "pill");
-    hf::GameObject* tip = ui::Element("Tip", arrow, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {70, 70});
+    hf::GameObject* tip = ui::Element("Tip", arrow, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {52, 52});
     ui::AddImage(tip, ui::kInk, "circle");
     screen.multiplierArrow = arrow->GetComponent<hf::RectTransform>();
 
@@ -126,14 +126,17 @@ void BuildProgress(hf::GameObject* canvas, CanvasSuccess& screen, ButtonSuccess&
 
     hf::GameObject* window = Window(panel, {980, 1050});
     Label(window, "Title", {0, 390}, {900, 150}, 100, "NEW SKIN", "YENİ KOSTÜM", kVictory);
-    hf::GameObject* back = ui::Element("ProgressBackground", window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {380, 380});
-    controller->backgroundImage = ui::AddImage(back, kSilhouette, "icon:lock");
-    hf::GameObject* picture = ui::Element("ProgressPicture", window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {380, 380});
-    hf::Image* image = ui::AddImage(picture, hf::Color::White());
+    // Icons draw whole, so the fill rises as the skin's colour on a tile behind its icon.
+    hf::GameObject* back = ui::Element("ProgressBackground", window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {400, 400});
+    controller->backgroundImage = ui::AddImage(back, kSilhouette, "panel");
+    hf::GameObject* picture = ui::Element("ProgressPicture", window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {400, 400});
+    hf::Image* image = ui::AddImage(picture, hf::Color::White(), "panel");
     image->type = hf::ImageType::Filled;
     image->fillMethod = hf::FillMethod::Vertical;
     image->fillOrigin = 0;
     controller->progressImage = image;
+    hf::GameObject* icon = ui::Element("ProgressIcon", picture, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 300});
+    controller->itemIcon = ui::AddImage(icon, hf::Color::White());
     controller->percentageText =
         ui::Label(window, "Percentage", {0, -130}, {600, 110}, 90, "0%", nullptr, ui::kInk);
 
@@ -156,7 +159,7 @@ void BuildProgress(hf::GameObject* canvas, CanvasSuccess& screen, ButtonSuccess&
     controller->noThanksButton = no;
 
     // The store button waits off the right edge and slides in when a skin is won.
-    hf::GameObject* store = ui::Element("StoreButton", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {650, 760}, {220, 220});
+    hf::GameObject* store = ui::Element("StoreButton", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {800, 760}, {220, 220});
     ui::AddImage(store, hf::Color::Rgb(0x4FA3E0), "circle");
     hf::GameObject* glyph = ui::Element("Icon", store, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {130, 130});
     ui::AddImage(glyph, hf::Color::White(), "icon:shop");

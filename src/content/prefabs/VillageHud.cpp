@@ -130,13 +130,13 @@ void ConstructionScreen(const VillageWorld& world) {
     ui::AddText(count, "0", 64, hf::TextAnchor::MiddleCenter, hf::Color::White());
     count->AddComponent<ResourceText>();
 
-    hf::GameObject* hold = ui::Element("BuildHoldButton", canvas, {0.5f, 0}, {0.5f, 0.5f}, {0, 330}, {620, 230});
+    hf::GameObject* hold = ui::Element("BuildHoldButton", canvas, {0.5f, 0}, {0.5f, 0.5f}, {0, 330}, {560, 230});
     ui::AddImage(hold, kBuild, "pill", true);
-    ui::Label(hold, "Label", {0, 0}, {580, 200}, 58, "HOLD TO BUILD", "BASILI TUT: İNŞA", hf::Color::White());
+    ui::Label(hold, "Label", {0, 0}, {520, 200}, 54, "HOLD TO BUILD", "BASILI TUT: İNŞA", hf::Color::White());
     hold->AddComponent<BuildControl>()->builder = builder;
 
-    hf::Button* done = ui::PillButton(canvas, "ConstructionDone", {-150, -420}, {240, 120}, kUpgrade, "DONE",
-                                      "TAMAM", false, nullptr, {1, 1});
+    hf::Button* done = ui::PillButton(canvas, "ConstructionDone", {-125, 330}, {220, 140}, kUpgrade, "DONE",
+                                      "TAMAM", false, nullptr, {1, 0});
     Bind(done, done->gameObject().AddComponent<ButtonConstructionExit>(), &ButtonConstructionExit::OnClick);
 }
 

@@ -37,7 +37,7 @@ void HeroCard::Awake() {
 
 void HeroCard::OpenCard() {
     open_ = true;
-    if (hf::Text* t = nameText.get()) t->text = Name;
+    if (hf::Text* t = nameText.get()) t->text = displayName.empty() ? Name : displayName;
     if (Creature* c = creature.get()) {
         if (hf::Text* t = atkText.get()) t->text = GeneralNumber(c->damage);
         if (hf::Text* t = healthText.get()) t->text = GeneralNumber(c->health);

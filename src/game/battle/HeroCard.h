@@ -15,6 +15,8 @@ class HeroCard : public hf::Component {
 public:
     /// Creature kind; matched upper-cased against the names of released creatures.
     std::string Name;
+    /// The kind's name in the device's language, shown once open; empty: Name.
+    std::string displayName;
     /// The kind's template (an inactive instance): source of the attack and health shown.
     hf::Ref<Creature> creature;
     /// Picture shown once open: the model `image` draws.

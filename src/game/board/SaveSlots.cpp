@@ -1,8 +1,12 @@
 #include "game/board/SaveSlots.h"
 
+#include <algorithm>
+
 #include "game/board/Placeable.h"
 #include "game/board/Slot.h"
 #include "game/board/SlotManager.h"
+#include "game/board/SlotSpawnSetting.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 std::string SaveSlots::OnSave() {
@@ -24,5 +28,23 @@ bool SaveSlots::OnLoad(const std::string& record) {
         return false;
     }
     data = std::move(*parsed);
+    Restore();
     return true;
+}
+
+void SaveSlots::Restore() {
+    SlotManager* m = manager.get();
+    if (!m || !eggs || eggs->spawnableObjects.empty()) return;
+    // Loading comes before any Start, so the manager has not gathered its slots yet.
+    m->CollectSlots();
+    const size_t count = std::min(data.slots.size(), m->slots.size());
+    for (size_t i = 0; i < count; ++i) {
+        Slot* s = m->slots[i].get();
+        if (!s || data.slots[i] < 0 || !s->IsAvailable()) continue;
+        int index = std::min(data.slots[i], eggs->lastIndex());
+        const hf::Prefab* prefab = eggs->spawnableObjects[size_t(index)].objectTemplate;
+        if (!prefab) continue;
+        hf::Transform& at = s->anchor();
+        s->Fill(engine().pool().Get(*prefab, at.position(), hf::Quat::Identity(), &at));
+    }
 }

@@ -39,7 +39,11 @@ void ProgressPanelController::OnEnable() {
         return;
     }
     if (hf::Image* image = progressImage.get()) {
-        image->sprite = item_->itemSprite;
+        if (hf::Image* icon = itemIcon.get()) {
+            icon->sprite = item_->itemSprite;
+        } else {
+            image->sprite = item_->itemSprite;
+        }
         image->color = item_->color;
         image->SetFillAmount(0);
         image->transform().SetLocalScale({1, 1, 1});

@@ -38,6 +38,9 @@ public:
 
     ZarnokGame::StoreSystem::LockedItemData* lockedItem = nullptr;
     hf::Ref<hf::Image> progressImage;
+    /// Optional: a picture inside progressImage that shows the skin's sprite whole, for sprites
+    /// that cannot be filled (icons); progressImage then fills with the skin's colour.
+    hf::Ref<hf::Image> itemIcon;
     hf::Ref<hf::Image> backgroundImage;
     hf::Ref<hf::Text> percentageText;
     hf::Ref<hf::Text> offerPercentageText;

@@ -43,6 +43,7 @@ protected:
                 plain2 = MakeSlot("Plain2", {1, 0, 2});
                 auto* board = hf::GameObject::Create("BoardSave")->AddComponent<SaveSlots>();
                 board->manager = manager;
+                board->eggs = &chain.setting;
                 board->saveId = "Board/Slots";
                 boardSave = board;
             },
@@ -159,7 +160,7 @@ TEST_F(BoardSaveTest, EachPurchaseIsInTheRecordsTheMomentItIsMade) {
     }
 }
 
-TEST_F(BoardSaveTest, TheBoardRecordListsEveryManagedSlot) {
+TEST_F(BoardSaveTest, EveryEggOfTheBoardComesBackInTheNextScene) {
     LoadSavedBoard("Scenes/Level_1.scene");
     SaveData::SetMoney(1000);
     slots[0]->spawner->SpawnFree(1);
@@ -168,9 +169,19 @@ TEST_F(BoardSaveTest, TheBoardRecordListsEveryManagedSlot) {
     PutEgg(*plain2, chain, 4);
     EXPECT_EQ(boardSave->OnSave(), R"({"slots":[1,2,-1,-1,-1,4]})");
 
-    ASSERT_TRUE(boardSave->OnLoad(R"({"slots":[3,-1]})"));
-    EXPECT_EQ(boardSave->data.slots, (std::vector<int>{3, -1}));
-    EXPECT_TRUE(plain1->IsAvailable()) << "the board is rebuilt from the slot records alone";
+    LoadSavedBoard("Scenes/Level_2.scene");
+    EXPECT_EQ(boardSave->OnSave(), R"({"slots":[1,2,-1,-1,-1,4]})") << "each egg once, none doubled";
+    ASSERT_TRUE(plain2->active);
+    EXPECT_EQ(plain2->active->level, 4);
+    EXPECT_TRUE(plain1->IsAvailable());
+}
+
+TEST_F(BoardSaveTest, ABoardRecordOfAnotherLayoutFillsOnlyTheSlotsItHas) {
+    saves->records().Put("Board/Slots", R"({"slots":[-1,-1,-1,-1,7]})");
+    LoadSavedBoard("Scenes/Level_1.scene");
+    ASSERT_TRUE(plain1->active);
+    EXPECT_EQ(plain1->active->level, 5) << "a level beyond the list is the last egg";
+    EXPECT_TRUE(plain2->IsAvailable());
 }
 
 TEST_F(BoardSaveTest, ADamagedRecordIsLoggedAndTheSceneDefaultsStay) {

@@ -89,7 +89,9 @@ TEST_P(MapWalkTest, WalksToANewlyUnlockedLevelElseOpensTheCurrentOne) {
     RunSeconds(c.walks ? 2.0f : 0.3f);
     ASSERT_TRUE(crawler) << "the map is still up while the crawler turns or walks";
     EXPECT_EQ(crawler->walking(), c.walks);
-    if (c.walks) EXPECT_EQ(SaveData::GetInt("LastLevel"), c.current) << "written before the walk";
+    if (c.walks) {
+        EXPECT_EQ(SaveData::GetInt("LastLevel"), c.current) << "written before the walk";
+    }
     int opening = 0;
     for (int i = 0; i < 600 && Scene() == "Map"; ++i) {
         if (crawler) opening = crawler->openingLevel();
@@ -112,13 +114,13 @@ TEST_F(MetaSceneTest, OfflineTheGuardShowsOnTheSpinScreenOnly) {
     device->SetInternetReachable(false);
     Open("Village");
     RunSeconds(1.0f);
-    EXPECT_FALSE(Shown("NoInternetPanel")) << "the village plays offline";
+    EXPECT_FALSE(Shown("OfflinePanel")) << "the village plays offline";
     EXPECT_GT(engine->time().timeScale, 0.0f);
     TapButton("SpinButton");
     Run(3);
-    EXPECT_TRUE(Shown("NoInternetPanel"));
+    EXPECT_TRUE(Shown("OfflinePanel"));
     EXPECT_EQ(engine->time().timeScale, 0.0f);
-    TapButton("RestartButton");
+    TapButton("OfflineRestart");
     Run(3);
     RunSeconds(1.0f);
     EXPECT_EQ(engine->time().timeScale, 1.0f) << "the restart plays on";
@@ -128,7 +130,7 @@ TEST_F(MetaSceneTest, OfflineABattlePlaysWithoutTheGuard) {
     device->SetInternetReachable(false);
     Open("Level_1");
     RunSeconds(2.0f);
-    EXPECT_FALSE(Shown("NoInternetPanel"));
+    EXPECT_FALSE(Shown("OfflinePanel"));
     EXPECT_TRUE(Shown("StartButton"));
 }
 

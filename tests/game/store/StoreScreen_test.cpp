@@ -16,6 +16,7 @@
 #include "platform/core/Json.h"
 #include "platform/input/Input.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/services/DesktopDeviceInfo.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -93,6 +94,10 @@ TEST_F(StoreScreenTest, EquipButtonBuysAndEquipsOneItemPerTypeAndThePreviewFollo
     SaveData::SetMoney(5000);
     OpenStore();
     EXPECT_FALSE(Shown("EquipButton_Keeper")) << "the keeper is already worn";
+    TapButton("StoreCard_Knight");
+    Run(1);
+    EXPECT_TRUE(engine->FindObjectByName("Preview_Knight", true)->activeSelf()) << "a press on the card previews it";
+    EXPECT_EQ(Item("Knight")->itemState, StoreItemState::Unlocked);
     EXPECT_EQ(Item("Keeper")->itemState, StoreItemState::Equipped);
     // An unlocked money item shows only its buy button; the equip flow buys it first.
     Card("Knight")->Equip();
@@ -147,6 +152,21 @@ TEST_F(StoreScreenTest, VideoItemCountsOnlyWatchedVideosAndIsOwnedAfterTheLast) 
     Restart();
     EXPECT_EQ(Item("Fox")->itemState, StoreItemState::Bought);
     EXPECT_EQ(SaveData::WatchedAdsFor("Fox"), 2);
+}
+
+TEST_F(StoreScreenTest, WithoutInternetTheStoreShowsTheConnectivityGuard) {
+    auto device = std::make_unique<hf::DesktopDeviceInfo>();
+    hf::DesktopDeviceInfo* d = device.get();
+    engine->services().device = std::move(device);
+    Open("Village");
+    d->SetInternetReachable(false);
+    Run(5);
+    EXPECT_FALSE(Shown("OfflinePanel")) << "the village itself needs no videos";
+    EXPECT_EQ(engine->time().timeScale, 1);
+    TapButton("StoreButton");
+    Run(3);
+    EXPECT_TRUE(Shown("OfflinePanel"));
+    EXPECT_EQ(engine->time().timeScale, 0);
 }
 
 TEST_F(StoreScreenTest, LockedItemTakesNeitherVideoNorMoney) {

@@ -65,7 +65,7 @@ protected:
         content::ConfigureEngine(*engine);
         content::LoadGameData(engine->assets(), AssetsDir() / "data");
         auto* plan = engine->assets().Find<content::VillagePlan>(content::kVillagePlan);
-        plan->villages = {{"Near", {}, {Bridge("A"), Bridge("B"), Bridge("C")}}, {"Far", {}, {Bridge("D")}}};
+        plan->villages = {{"Near", {}, {Bridge("A"), Bridge("B"), Bridge("C")}, {}}, {"Far", {}, {Bridge("D")}, {}}};
         engine->SetBuildList(content::BuildList());
         SaveData::SetIsTutorialFinished(true);
         EventManager::SetObserver([this](std::string_view name, auto, const std::string& payload) {
