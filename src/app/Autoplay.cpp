@@ -13,9 +13,10 @@
 #include "game/board/Speeder.h"
 #include "game/economy/CurrencyPiece.h"
 #include "game/framework/EventManager.h"
-#include "game/framework/LevelManager.h"
 #include "game/framework/SaveData.h"
 #include "game/meta/CanvasDailySpin.h"
+#include "game/tutorial/TutorialHand.h"
+#include "game/tutorial/TutorialManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -35,6 +36,8 @@ constexpr double kLevelTimeout = 900.0;   // game seconds: a battle this long is
 constexpr double kEndScreenSeconds = 0.5;  // at least this long on an end screen before leaving it
 constexpr double kPopupSeconds = 1.2;
 constexpr double kHoldSeconds = 6.0;      // the longest a thumb holds the build control at once
+// A tutorial step that shows no hand for this long wants the battle played.
+constexpr double kHandlessStepSeconds = 1.0;
 
 hf::GameObject* ActiveNamed(hf::Engine& engine, const char* name) { return engine.FindObjectByName(name); }
 
@@ -63,6 +66,18 @@ bool IsBattleScene(hf::Engine& engine) {
     return s && s->name().rfind("Level_", 0) == 0;
 }
 
+bool IsTutorialScene(hf::Engine& engine) {
+    hf::Scene* s = engine.activeScene();
+    return s && s->name().rfind("Tutorial_", 0) == 0;
+}
+
+/// The step a running tutorial of the scene waits on, or nullptr.
+ZarnokGame::TutorialSystem::TutorialStepChecker* ActiveTutorialStep(hf::Engine& engine) {
+    for (auto* m : engine.FindObjectsOfType<ZarnokGame::TutorialSystem::TutorialManager>())
+        if (auto* step = m->ActiveStep()) return step;
+    return nullptr;
+}
+
 }  // namespace
 
 Autoplay::Autoplay(int levels) : levels_(levels) {}
@@ -74,12 +89,15 @@ Autoplay::~Autoplay() {
 }
 
 void Autoplay::OnFinished() {
+    // The tutorial's battle is a lesson, not one of the levels asked for.
+    if (!IsBattleScene(hf::Engine::Current())) return;
     ++played_;
     ++won_;
     Report(hf::Engine::Current(), "won");
 }
 
 void Autoplay::OnFailed() {
+    if (!IsBattleScene(hf::Engine::Current())) return;
     ++played_;
     ++lost_;
     Report(hf::Engine::Current(), "lost");
@@ -101,9 +119,44 @@ bool Autoplay::Tap(hf::Engine& engine, hf::GameObject* target) {
     if (!target) return false;
     auto p = ScreenPointOf(engine, *target);
     if (!p) return false;
-    engine.input().PointerDown(*p);
-    from_ = *p;
+    TapAt(engine, *p);
+    return true;
+}
+
+void Autoplay::TapAt(hf::Engine& engine, hf::Vec2 p) {
+    engine.input().PointerDown(p);
+    from_ = p;
     gesture_ = 1;
+}
+
+void Autoplay::DragAt(hf::Engine& engine, hf::Vec2 a, hf::Vec2 b) {
+    engine.input().PointerDown(a);
+    from_ = a;
+    to_ = b;
+    gestureStart_ = engine.time().unscaledTime;
+    gesture_ = 2;
+}
+
+bool Autoplay::FollowTutorial(hf::Engine& engine) {
+    auto* step = ActiveTutorialStep(engine);
+    if (!step) return false;
+    const double now = engine.time().unscaledTime;
+    if (step != followedStep_) {
+        followedStep_ = step;
+        stepSeenAt_ = now;
+    }
+    // Do what the hand shows; without one, play on (a step that waits for the battle's end).
+    using ZarnokGame::TutorialSystem::TutorialHand;
+    TutorialHand* hand = step->hand.get();
+    if (hand && hand->gameObject().activeInHierarchy() && hand->gesture() != TutorialHand::Gesture::None) {
+        if (hand->gesture() == TutorialHand::Gesture::Drag) {
+            DragAt(engine, hand->PressPoint(), hand->ReleasePoint());
+        } else {
+            TapAt(engine, hand->PressPoint());
+        }
+        return true;
+    }
+    if (now - stepSeenAt_ >= kHandlessStepSeconds) BattleMove(engine);
     return true;
 }
 
@@ -112,11 +165,7 @@ bool Autoplay::Drag(hf::Engine& engine, hf::GameObject* from, hf::GameObject* to
     auto a = ScreenPointOf(engine, *from);
     auto b = ScreenPointOf(engine, *to);
     if (!a || !b) return false;
-    engine.input().PointerDown(*a);
-    from_ = *a;
-    to_ = *b;
-    gestureStart_ = engine.time().unscaledTime;
-    gesture_ = 2;
+    DragAt(engine, *a, *b);
     return true;
 }
 
@@ -260,16 +309,8 @@ void Autoplay::Decide(hf::Engine& engine) {
     }
     if (engine.IsLoadPending() || engine.time().unscaledTime - sceneSeenAt_ < 0.5) return;  // let it settle
 
-    if (!IsBattleScene(engine) && scene->name() != "Village") {
-        if (scene->name() == "Map") return;  // the crawler walks on to the level by itself
-        if (!finished() && StoreMove(engine)) return;
-        // Menus beyond the battle are not the player's business yet: go straight to the next battle.
-        if (!navigated_ && !finished()) {
-            navigated_ = true;
-            ZarnokGame::LevelSystem::LevelManager::Instance().OpenLevel(SaveData::CurrentLevel());
-        }
-        return;
-    }
+    // The map walks on into the level by itself; the start-up scenes move on by themselves too.
+    if (!IsBattleScene(engine) && !IsTutorialScene(engine) && scene->name() != "Village") return;
     // An advertisement covers everything: an interstitial is closed as soon as it lets itself be,
     // a video is watched to its end.
     if (auto* ads = engine.services().ads.get()) {
@@ -278,8 +319,10 @@ void Autoplay::Decide(hf::Engine& engine) {
             return;
         }
     }
-    // The daily and meta screens between battles, or before a battle starts.
-    if ((!IsBattleScene(engine) || ActiveNamed(engine, "StartButton")) && MetaMove(engine)) return;
+    // The daily and meta screens between battles, or before a battle starts (not in a tutorial).
+    if (!IsTutorialScene(engine) && (!IsBattleScene(engine) || ActiveNamed(engine, "StartButton")) &&
+        MetaMove(engine))
+        return;
     if (scene->name() == "Village") {
         if (!finished() && !StoreMove(engine)) VillageMove(engine);
         return;
@@ -313,6 +356,7 @@ void Autoplay::Decide(hf::Engine& engine) {
         }
         if (Tap(engine, ActiveNamed(engine, "NoThanks"))) return;
     }
+    if (FollowTutorial(engine)) return;
     // Offers a player takes when videos are there: one more egg before the battle, the side offers
     // during it.
     if (VideosReady(engine))
@@ -359,7 +403,7 @@ bool Autoplay::BeforeFrame(hf::Engine& engine, std::string& error) {
         }
         return true;
     }
-    if (IsBattleScene(engine) && engine.time().time - levelStart_ > kLevelTimeout) {
+    if ((IsBattleScene(engine) || IsTutorialScene(engine)) && engine.time().time - levelStart_ > kLevelTimeout) {
         error = "the battle in " + engine.activeScene()->name() + " did not end within " +
                 std::to_string(int(kLevelTimeout)) + " s";
         return false;

@@ -2,9 +2,10 @@
 // The built-in player: plays battles through the pointer as a finger would. It buys eggs, moves them
 // off the spawner slots, merges equal eggs, drops the best egg on its base, taps the speed button
 // and works the start, revive, defeat, success and progress screens (by video when videos are
-// ready), closes interstitials as soon as it may; between battles it claims the daily reward, spins
-// the wheel and claims completed quests; in the village it builds with its bricks, buys the
-// upgrades it can afford and takes the map to the next battle, whose walk it watches.
+// ready), closes interstitials as soon as it may; in a tutorial it does what the active step's hand
+// shows; between battles it claims the daily reward, spins the wheel and claims completed quests; in
+// the village it builds with its bricks, buys the upgrades it can afford and takes the map to the
+// next battle.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -41,6 +42,10 @@ private:
     void Decide(hf::Engine& engine);
     bool Tap(hf::Engine& engine, hf::GameObject* target);
     bool Drag(hf::Engine& engine, hf::GameObject* from, hf::GameObject* to);
+    void TapAt(hf::Engine& engine, hf::Vec2 screen);
+    void DragAt(hf::Engine& engine, hf::Vec2 from, hf::Vec2 to);
+    /// Plays the scene's running tutorial, if any; false when none runs.
+    bool FollowTutorial(hf::Engine& engine);
     bool BattleMove(hf::Engine& engine);
     void VillageMove(hf::Engine& engine);
     /// The daily and meta screens: claims the daily reward, spins, claims completed quests.
@@ -69,6 +74,8 @@ private:
     hf::Ref<hf::GameObject> sceneMarker_;  // a root object of the scene last seen
     std::set<std::string> videosTried_;     // video buttons pressed since the scene loaded
     double dailySeenAt_ = -1;
+    const void* followedStep_ = nullptr;  // identity only: the step whose hand was last looked at
+    double stepSeenAt_ = 0;
     // The store visit of this village scene: 0 not yet, 1 shopping, 3 and 4 the card book, 2 done.
     int storeVisit_ = 0;
     int storePage_ = 0;

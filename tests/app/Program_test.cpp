@@ -23,18 +23,16 @@ TEST(ProgramTest, FreshHeadlessStartWalksSplashSelectorTutorial) {
     EXPECT_TRUE(std::filesystem::exists(data.path() / "prefs.db"));
 }
 
-TEST(ProgramTest, FreshStartLandsOnAPlayableBoardAndTheNextStartInTheVillage) {
+TEST(ProgramTest, TutorialLeftUnfinishedStartsAgainOnItsBoard) {
     TempDir data;
-    auto r = RunProgram({"--headless", "--data-dir", data.str(), "--seconds", "3"});
+    auto script = data.path() / "buy.txt";
+    std::ofstream(script) << "wait 2.5\ntap LockedSlot1\nwait 0.5\n";
+    auto r = RunProgram({"--headless", "--data-dir", data.str(), "--script", script.string(), "--seconds", "4"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     ASSERT_NE(Find(r.output, "Loaded scene Tutorial_1"), std::string::npos) << r.output;
-    auto script = data.path() / "buy.txt";
-    std::ofstream(script) << "wait 2.5\ntap SpawnerSlot0\nwait 0.3\ndrag SpawnerSlot0 PlayerBase\n";
-    r = RunProgram({"--headless", "--data-dir", data.str(), "--scene", "Tutorial_1", "--script", script.string(),
-                    "--seconds", "4"});
-    EXPECT_EQ(r.exitCode, 0) << r.output;
     r = RunProgram({"--headless", "--data-dir", data.str(), "--frames", "10"});
-    EXPECT_NE(Find(r.output, "Loaded scene Village"), std::string::npos) << r.output;
+    EXPECT_NE(Find(r.output, "Loaded scene Tutorial_1"), std::string::npos) << r.output;
+    EXPECT_EQ(Find(r.output, "Loaded scene Village"), std::string::npos) << r.output;
 }
 
 TEST(ProgramTest, SecondStartRemembersTheStoreAndFinishedTutorialGoesToVillage) {
@@ -121,12 +119,22 @@ std::string ReadAll(const std::filesystem::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(AutoplayTest, WinsTheFirstLevelFromAFreshStart) {
+TEST(AutoplayTest, PlaysThroughTheTutorialAndTheMapAndWinsTheFirstLevelFromAFreshStart) {
     TempDir data;
-    auto r = RunProgram({"--headless", "--autoplay", "--data-dir", data.str()});
+    auto events = data.path() / "events.jsonl";
+    auto r = RunProgram({"--headless", "--autoplay", "--data-dir", data.str(), "--events", events.string()});
     EXPECT_EQ(r.exitCode, 0) << r.output;
+    size_t at = 0;
+    for (const char* scene : {"Tutorial_1", "Tutorial_2", "Map", "Level_1"}) {
+        size_t next = r.output.find(std::string("Loaded scene ") + scene, at);
+        ASSERT_NE(next, std::string::npos) << scene << " not reached in order:\n" << r.output;
+        at = next;
+    }
     EXPECT_NE(r.output.find("Autoplay: level 1 (Level_1) won"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("Autoplay: done, 1 won, 0 lost"), std::string::npos) << r.output;
+    EXPECT_NE(ReadAll(events).find("\"name\":\"OnTutorialFinished\""), std::string::npos);
+    r = RunProgram({"--headless", "--data-dir", data.str(), "--frames", "10"});
+    EXPECT_NE(r.output.find("Loaded scene Village"), std::string::npos) << r.output;
 }
 
 TEST(AutoplayTest, SameSeedSameGameEventForEvent) {

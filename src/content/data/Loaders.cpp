@@ -7,6 +7,7 @@
 #include "content/data/LoadOffers.h"
 #include "content/data/LoadSettings.h"
 #include "content/data/LoadStore.h"
+#include "content/data/LoadTutorial.h"
 #include "content/data/LoadUpgrades.h"
 #include "content/data/LoadVillages.h"
 
@@ -26,6 +27,7 @@ const std::vector<DataLoader>& DataLoaders() {
         {"daily_rewards.json", &LoadDailyRewards},
         {"villages.json", &LoadVillages},
         {"store.json", &LoadStore},
+        {"tutorial.json", &LoadTutorial},
     };
     return loaders;
 }

@@ -80,20 +80,22 @@ CanvasLevelEnd* LevelEndLook(hf::GameObject* canvas, hf::GameObject* window, hf:
 
 }  // namespace
 
-void BuildStartScreen(float height) {
+hf::GameObject* BuildStartScreen(float height) {
     hf::GameObject* canvas = Overlay("CanvasStart", kOfferOrder);
     Describe(canvas, true, kOfferOrder, {}, {"OnGameStarted"});
+    hf::GameObject* panel = ui::Fill("StartPanel", canvas);
     hf::Button* button =
-        PillButton(canvas, "StartButton", {0, height}, {440, 170}, kGo, "BATTLE!", "SAVAŞ!", false, nullptr, {0.5f, 0});
+        PillButton(panel, "StartButton", {0, height}, {440, 170}, kGo, "BATTLE!", "SAVAŞ!", false, nullptr, {0.5f, 0});
     auto* start = button->gameObject().AddComponent<ButtonStart>();
     hf::Ref<ButtonStart> ref(start);
     button->onClick.Connect([ref] {
         if (ref) ref->OnClick();
     });
-    hf::GameObject* hint = ui::Element("Hint", canvas, {0.5f, 0}, {0.5f, 0.5f}, {0, height + 150}, {1000, 80});
+    hf::GameObject* hint = ui::Element("Hint", panel, {0.5f, 0}, {0.5f, 0.5f}, {0, height + 150}, {1000, 80});
     ui::AddText(hint, "Drop eggs on your base, then start!", 44, hf::TextAnchor::MiddleCenter, hf::Color::White());
     hint->AddComponent<TextTranslator>()->translations = {{"en", "Drop eggs on your base, then start!"},
                                                           {"tr", "Yumurtaları üssüne bırak ve başla!"}};
+    return panel;
 }
 
 void BuildDefeatScreen(int reward) {

@@ -30,9 +30,12 @@
 #include "game/framework/SaveData.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
+#include "game/economy/UpgradeEffect.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+
+using ZarnokGame::UpgradeSystem::UpgradeEffect;
 
 namespace content {
 namespace {
@@ -92,7 +95,7 @@ void BuildCamera() {
 
 }  // namespace
 
-void BuildBattle(hf::Scene&, const BattleLevel& level) {
+BattleRefs BuildBattle(hf::Scene&, const BattleLevel& level) {
     DefineBattleLayers();
     const Difficulty d = DifficultyFor(level);
 
@@ -111,11 +114,14 @@ void BuildBattle(hf::Scene&, const BattleLevel& level) {
 
     hf::Spline* lane = battlefield::BuildLane();
     Base* playerBase = battlefield::BuildPlayerBase(*lane);
+    playerBase->health *= UpgradeEffect::Factor("BaseHealth");
     battlefield::EnemyBaseSpec enemy{.health = d.enemyHealth, .spawnRate = d.spawnRate, .eggs = {}};
     for (int l : d.eggLevels) enemy.eggs.push_back(&EnemyEggPrefab(l));
     battlefield::BuildEnemyBase(*lane, enemy);
-    battlefield::BuildTurretPlatform({-2.3f, 0, 6.6f}, d.turretCost);
-    battlefield::BuildTurretPlatform({2.3f, 0, 9.4f}, d.turretCost * 2);
+    // The "TurretCount" upgrade opens more platforms, each dearer than the last.
+    const hf::Vec3 platforms[] = {{-2.3f, 0, 6.6f}, {2.3f, 0, 9.4f}, {-2.3f, 0, 11.2f}, {2.3f, 0, 7.0f}};
+    const int open = std::clamp(int(std::lround(UpgradeEffect::Factor("TurretCount"))), 1, int(std::size(platforms)));
+    for (int i = 0; i < open; ++i) battlefield::BuildTurretPlatform(platforms[i], d.turretCost * float(i + 1));
     BuildDragon({3.1f, 0, 12.6f});
     BuildPetSpawner({-1.35f, 0, battlefield::kPlayerBaseZ + 0.3f});
     BuildCardBook();  // records the kinds released in this battle
@@ -130,14 +136,18 @@ void BuildBattle(hf::Scene&, const BattleLevel& level) {
     if (hf::Button* speed = board.speedButton.get())
         if (auto* rect = speed->GetComponent<hf::RectTransform>())
             startHeight = rect->anchoredPosition.y + (0.5f - rect->pivot.y) * rect->sizeDelta.y;
-    BuildStartScreen(startHeight);
+    hf::GameObject* startPanel = BuildStartScreen(startHeight);
     BuildRefillPanel(*playerBase->healthBar);
     BuildRevivePanel();
     BuildSideOffers();
     BuildEggPanel();
     BuildDefeatScreen(100);
-    BuildSuccessScreen(level.boss);
-    BuildInterstitialTimer();
+    // A tutorial leads on after the win by its own steps, and shows no advertisement meanwhile.
+    if (!level.tutorial) {
+        BuildSuccessScreen(level.boss);
+        BuildInterstitialTimer();
+    }
+    return {.board = board, .playerBase = playerBase, .startPanel = startPanel};
 }
 
 }  // namespace content

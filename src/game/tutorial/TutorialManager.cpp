@@ -43,6 +43,11 @@ void TutorialManager::NextTutorial() {
     if (TutorialStepChecker* step = t.stepChecker.get()) step->SetEnabled(true);
 }
 
+TutorialStepChecker* TutorialManager::ActiveStep() const {
+    if (isTutorialFinished || activeTutorialIndex < 0 || activeTutorialIndex >= int(tutorials.size())) return nullptr;
+    return tutorials[size_t(activeTutorialIndex)].stepChecker.get();
+}
+
 void TutorialManager::CloseTutorialSystem() {
     isTutorialFinished = true;
     EventManager::TriggerEvent("OnTutorialFinished");

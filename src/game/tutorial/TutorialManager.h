@@ -1,6 +1,7 @@
 #pragma once
 // Runs a scene's tutorial: a linear list of steps, one active at a time, and the stored flag that
 // the tutorial under `tutorialKey` has been completed ("main" is the first-time player's tutorial).
+// A completed tutorial is closed again, without running a step, every time its scene starts.
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "game/tutorial/TutorialStepChecker.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
+#include "platform/core/Prefab.h"
 #include "platform/ui/Text.h"
 
 namespace ZarnokGame::TutorialSystem {
@@ -22,7 +24,7 @@ class TutorialManager final : public ZarnokGame::Singleton::SingletonComponent<T
 public:
     std::string tutorialKey = "main";
     hf::Ref<hf::Text> messageField;
-    hf::Ref<hf::GameObject> hand;  ///< template of the pointing hand; steps make their own
+    const hf::Prefab* hand = nullptr;  ///< template of the pointing hand (a TutorialHand); steps make their own
     hf::Ref<hf::GameObject> CanvasTutorial;
     hf::Ref<hf::GameObject> CanvasHand;
     hf::Ref<hf::GameObject> upgradeButton;
@@ -37,6 +39,8 @@ public:
     void Start() override;
     /// Finishes the active step and starts the next; after the last one closes the tutorial.
     void NextTutorial();
+    /// The step under way, or nullptr before the first and after the last.
+    TutorialStepChecker* ActiveStep() const;
 
 private:
     void CloseTutorialSystem();
