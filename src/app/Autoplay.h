@@ -3,8 +3,9 @@
 // off the spawner slots, merges equal eggs, drops the best egg on its base, taps the speed button
 // and works the start, revive, defeat, success and progress screens (by video when videos are
 // ready), closes interstitials as soon as it may; in a tutorial it does what the active step's hand
-// shows; in the village it builds with its bricks, buys the upgrades it can afford and takes the map
-// to the next battle.
+// shows; between battles it claims the daily reward, spins the wheel and claims completed quests; in
+// the village it builds with its bricks, buys the upgrades it can afford and takes the map to the
+// next battle.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -22,7 +23,7 @@ namespace app {
 
 class Autoplay {
 public:
-    /// Plays `levels` battles (won or lost), then reports `finished()`.
+    /// Plays `levels` battles (won or lost), takes what the last one pays, then reports `finished()`.
     explicit Autoplay(int levels);
     ~Autoplay();
     Autoplay(const Autoplay&) = delete;
@@ -31,7 +32,7 @@ public:
     /// Call before every engine tick. Returns false when the player is stuck (a battle that does
     /// not end), with `error` saying so.
     bool BeforeFrame(hf::Engine& engine, std::string& error);
-    bool finished() const { return played_ >= levels_; }
+    bool finished() const { return settled_; }
     int won() const { return won_; }
     int lost() const { return lost_; }
 
@@ -47,15 +48,20 @@ private:
     bool FollowTutorial(hf::Engine& engine);
     bool BattleMove(hf::Engine& engine);
     void VillageMove(hf::Engine& engine);
+    /// The daily and meta screens: claims the daily reward, spins, claims completed quests.
+    bool MetaMove(hf::Engine& engine);
     bool TapIfUsable(hf::Engine& engine, const char* name);
     /// In the village, now and then: opens the store, buys and equips what money affords, closes
     /// it, then opens and closes the card book. True while the visit goes on (a tap per decision).
     bool StoreMove(hf::Engine& engine);
     void Report(hf::Engine& engine, const char* outcome);
+    bool playedAll() const { return played_ >= levels_; }
+    void Settle();
 
     int levels_;
     int played_ = 0, won_ = 0, lost_ = 0;
     bool subscribed_ = false;
+    bool settled_ = false;  // every battle played and what the last one pays taken
     bool revivedThisLevel_ = false;
     bool upgradesVisited_ = false;
     // The gesture under way: 0 none, 1 a tap to release, 2 a drag moving, 3 holding the build control.
@@ -70,6 +76,7 @@ private:
     double endScreenSeenAt_ = -1;
     hf::Ref<hf::GameObject> sceneMarker_;  // a root object of the scene last seen
     std::set<std::string> videosTried_;     // video buttons pressed since the scene loaded
+    double dailySeenAt_ = -1;
     const void* followedStep_ = nullptr;  // identity only: the step whose hand was last looked at
     double stepSeenAt_ = 0;
     // The store visit of this village scene: 0 not yet, 1 shopping, 3 and 4 the card book, 2 done.
