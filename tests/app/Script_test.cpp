@@ -162,7 +162,7 @@ namespace {
 TEST(ScriptProgramTest, TheVillagesBattleButtonLeadsOverTheMapToTheCurrentLevel) {
     TempDir data;
     auto file = data.path() / "route.txt";
-    std::ofstream(file) << "waitfor MapButton\nwait 2.5\ntap MapButton\nwaitfor LevelMapRoad 3\nwaitfor Board 6\n"
+    std::ofstream(file) << "waitfor MapButton\nwait 2.5\ntap DailyRewardsClose\ntap MapButton\nwaitfor LevelMapRoad 3\nwaitfor Board 6\n"
                            "expect StartButton\n";
     auto r = RunProgram({"--headless", "--data-dir", data.str(), "--set-pref", "Tutorial=1", "--set-pref",
                          "CurrentLevel=3", "--script", file.string()});

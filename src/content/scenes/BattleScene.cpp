@@ -13,6 +13,7 @@
 #include "content/prefabs/Board.h"
 #include "content/prefabs/CurrencyCounters.h"
 #include "content/prefabs/LoadingCurtain.h"
+#include "content/prefabs/MetaButtons.h"
 #include "content/prefabs/MissionList.h"
 #include "content/prefabs/Offers.h"
 #include "content/prefabs/Pets.h"
@@ -102,6 +103,7 @@ BattleRefs BuildBattle(hf::Scene&, const BattleLevel& level) {
     hf::GameObject::Create("GameManager")->AddComponent<GameManager>();
     BuildCurrencyCounters(false);
     BuildMissionList();
+    BuildMetaButtons(MetaScreen::Battle);
     BuildOfferManager();
     BuildUpgradeManager();
     BuildScreenManagers();
