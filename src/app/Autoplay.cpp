@@ -31,6 +31,7 @@ using ZarnokGame::EventSystem::EventManager;
 using ZarnokGame::EventSystem::Listener;
 
 constexpr double kThinkSeconds = 0.2;     // between decisions, like a quick but human player
+constexpr double kNewThinkSeconds = 0.9;  // a new player looks twice before each move
 constexpr double kDragSeconds = 0.25;
 constexpr double kLevelTimeout = 900.0;   // game seconds: a battle this long is stuck
 constexpr double kEndScreenSeconds = 0.5;  // at least this long on an end screen before leaving it
@@ -80,7 +81,8 @@ ZarnokGame::TutorialSystem::TutorialStepChecker* ActiveTutorialStep(hf::Engine& 
 
 }  // namespace
 
-Autoplay::Autoplay(int levels) : levels_(levels) {}
+Autoplay::Autoplay(int levels, PlayerProfile profile)
+    : levels_(levels), profile_(profile), thinkSeconds_(profile == PlayerProfile::New ? kNewThinkSeconds : kThinkSeconds) {}
 
 Autoplay::~Autoplay() {
     if (!subscribed_) return;
@@ -201,10 +203,15 @@ bool Autoplay::BattleMove(hf::Engine& engine) {
         return s->refTransform ? s->refTransform.get() : &s->gameObject();
     };
 
-    // 1. Merge two equal eggs, into a merge slot where possible.
+    // 1. Merge two equal eggs, into a merge slot where possible. A new player merges only the
+    // lowest eggs on the board and so never builds a chain.
+    int lowest = 0;
+    for (size_t i = 0; i < eggs.size(); ++i)
+        if (i == 0 || eggs[i].egg->level < lowest) lowest = eggs[i].egg->level;
     for (size_t i = 0; i < eggs.size(); ++i)
         for (size_t j = i + 1; j < eggs.size(); ++j) {
             if (!eggs[i].egg->next || eggs[i].egg->next != eggs[j].egg->next) continue;
+            if (profile_ == PlayerProfile::New && eggs[i].egg->level > lowest) continue;
             auto [src, dst] = eggs[i].spawner ? std::pair{eggs[i], eggs[j]} : std::pair{eggs[j], eggs[i]};
             return Drag(engine, &src.egg->gameObject(), objectOf(dst.slot));
         }
@@ -394,7 +401,7 @@ bool Autoplay::BeforeFrame(hf::Engine& engine, std::string& error) {
     if (gesture_ == 1) {
         input.PointerUp(from_);
         gesture_ = 0;
-        nextDecision_ = now + kThinkSeconds;
+        nextDecision_ = now + thinkSeconds_;
         return true;
     }
     if (gesture_ == 3) {
@@ -403,7 +410,7 @@ bool Autoplay::BeforeFrame(hf::Engine& engine, std::string& error) {
         if (!builder || !builder->IsHolding() || now - gestureStart_ > kHoldSeconds) {
             input.PointerUp(from_);
             gesture_ = 0;
-            nextDecision_ = now + kThinkSeconds;
+            nextDecision_ = now + thinkSeconds_;
         }
         return true;
     }
@@ -413,7 +420,7 @@ bool Autoplay::BeforeFrame(hf::Engine& engine, std::string& error) {
         if (t >= 1.0) {
             input.PointerUp(to_);
             gesture_ = 0;
-            nextDecision_ = now + kThinkSeconds;
+            nextDecision_ = now + thinkSeconds_;
         }
         return true;
     }

@@ -21,10 +21,14 @@ class GameObject;
 
 namespace app {
 
+/// How the built-in player plays: as a practised player, or as someone new to the game who takes
+/// longer over each move and merges only the lowest eggs, never building chains.
+enum class PlayerProfile { Good, New };
+
 class Autoplay {
 public:
     /// Plays `levels` battles (won or lost), takes what the last one pays, then reports `finished()`.
-    explicit Autoplay(int levels);
+    explicit Autoplay(int levels, PlayerProfile profile = PlayerProfile::Good);
     ~Autoplay();
     Autoplay(const Autoplay&) = delete;
     Autoplay& operator=(const Autoplay&) = delete;
@@ -59,6 +63,8 @@ private:
     void Settle();
 
     int levels_;
+    PlayerProfile profile_;
+    double thinkSeconds_;
     int played_ = 0, won_ = 0, lost_ = 0;
     bool subscribed_ = false;
     bool settled_ = false;  // every battle played and what the last one pays taken

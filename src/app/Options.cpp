@@ -36,6 +36,7 @@ std::string Usage() {
            "  --script FILE        play the timed actions of FILE against the game (see README)\n"
            "  --autoplay           let the built-in player play the battles\n"
            "  --levels N           battles the built-in player plays before it stops (default 1)\n"
+           "  --player PROFILE     how the built-in player plays: good (default) or new (slower, no merge chains)\n"
            "  --scene NAME         start from this scene of the build list (e.g. Village, Level_3)\n"
            "  --size WxH           the window's first size, or the screenshot's (default 450x975)\n"
            "  --screenshot FILE    without a window: run --scene for --seconds (default 1) of game time\n"
@@ -144,6 +145,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.scriptFile = *v;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--player") {
+            const std::string* v = value("a player profile (good or new)");
+            if (!v) return r;
+            if (*v != "good" && *v != "new") {
+                r.error = "--player needs 'good' or 'new', not '" + *v + "'";
+                return r;
+            }
+            o.newPlayer = *v == "new";
         } else if (a == "--levels") {
             const std::string* v = value("a number of levels");
             if (!v) return r;

@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
     if (!options.headless && !script && !options.autoplay) return app::RunWindowed(game, options);
 #endif
     std::optional<app::Autoplay> bot;
-    if (options.autoplay) bot.emplace(options.levels);
+    if (options.autoplay)
+        bot.emplace(options.levels, options.newPlayer ? app::PlayerProfile::New : app::PlayerProfile::Good);
     return app::RunHeadless(game, options, script ? &*script : nullptr, bot ? &*bot : nullptr);
 }

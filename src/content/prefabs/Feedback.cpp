@@ -28,7 +28,7 @@ void BuildActionFeedback(bool boss) {
     for (int i = 0; i < DamageNumbers::kCount; ++i) {
         auto* go = ui::Element("DamageNumber" + std::to_string(i), numbersCanvas, {0, 0}, {0.5f, 0.5f}, {0, 0},
                                {200, 80});
-        hf::Text* text = ui::AddText(go, "", 58, hf::TextAnchor::MiddleCenter);
+        hf::Text* text = ui::AddText(go, "", 72, hf::TextAnchor::MiddleCenter);
         numbers->labels[size_t(i)] = text;
     }
 

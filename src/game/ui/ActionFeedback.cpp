@@ -102,7 +102,7 @@ void DamageNumbers::Place(hf::Text& label, hf::Vec3 screen) {
     clear.a = 0;
     hf::Ref<hf::GameObject> ref(&go);
     tweens.To(&label.color, clear, kRiseSeconds)
-        .SetEase(hf::Ease::InQuad)
+        .SetEase(hf::Ease::InCubic)  // readable first, then gone
         .OnComplete([ref] {
             if (ref) ref->SetActive(false);
         })

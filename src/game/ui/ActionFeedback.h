@@ -34,7 +34,7 @@ private:
 class DamageNumbers : public hf::Component {
 public:
     static constexpr int kCount = 16;
-    static constexpr float kRiseSeconds = 0.7f;
+    static constexpr float kRiseSeconds = 0.9f;
     std::array<hf::Ref<hf::Text>, kCount> labels;
 
     /// Floats `amount` up from the screen point of `world`; nothing while no instance is enabled.
