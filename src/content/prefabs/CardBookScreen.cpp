@@ -94,7 +94,6 @@ hf::GameObject* BuildCardBook() {
     ui::AddImage(closeObject, hf::Color::Rgb(0xD9534F), "close", true);
     auto* close = closeObject->AddComponent<hf::Button>();
     closeObject->AddComponent<ButtonSound>();
-    ui::AddText(ui::Fill("Label", closeObject), "X", 60, hf::TextAnchor::MiddleCenter);
     close->onClick.Connect([] { ZarnokGame::UISystem::UIManager::Instance().DeactivateWithName("Book"); });
     // The book is the screen named "Book", shown and hidden by the screen manager.
     auto* screen = canvas->AddComponent<ZarnokGame::UISystem::CanvasObject>();

@@ -9,6 +9,7 @@
 #include "content/prefabs/BattleScreens.h"
 #include "content/prefabs/CardBookScreen.h"
 #include "content/prefabs/Celebration.h"
+#include "content/prefabs/Feedback.h"
 #include "content/prefabs/Battlefield.h"
 #include "content/prefabs/Board.h"
 #include "content/prefabs/CurrencyCounters.h"
@@ -142,6 +143,7 @@ BattleRefs BuildBattle(hf::Scene&, const BattleLevel& level) {
     BuildSideOffers();
     BuildEggPanel();
     BuildDefeatScreen(100);
+    BuildActionFeedback(level.boss);
     // A tutorial leads on after the win by its own steps, and shows no advertisement meanwhile.
     if (!level.tutorial) {
         BuildSuccessScreen(level.boss);
