@@ -79,7 +79,15 @@ void WinBattle::OnDisable() {
     TutorialStepChecker::OnDisable();
 }
 
-void WinBattle::OnGameFinished() { Complete(); }
+void WinBattle::OnGameFinished() {
+    hf::StorageTransaction commit;
+    if (!SaveData::GetBool(rewardKey)) {
+        if (reward > 0) SaveData::SetMoney(SaveData::Money() + reward);
+        if (resourceReward > 0) SaveData::SetResource(SaveData::Resource() + resourceReward);
+        SaveData::SetBool(rewardKey, true);
+    }
+    Complete();
+}
 
 // ---- GoVillage
 
@@ -93,11 +101,7 @@ void GoVillage::OnEnable() {
 void GoVillage::Click() {
     if (!isActiveAndEnabled()) return;
     ShowManagersUpgradeButton();
-    {
-        hf::StorageTransaction commit;
-        if (reward > 0) SaveData::SetMoney(SaveData::Money() + reward);
-        Complete();
-    }
+    Complete();
     LevelManager::Instance().OpenTutorialLevel(1);
 }
 
