@@ -2,39 +2,16 @@
 // frame's worth of mission reports stays far below a millisecond.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "content/prefabs/CurrencyCounters.h"
 #include "game/economy/MoneyPopper.h"
 #include "game/meta/MissionManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/MemoryPreferenceStore.h"
-
-// Every allocation of the process, so that a benchmark can report how many its loop made.
-namespace {
-std::atomic<size_t> gAllocations{0};
-}  // namespace
-
-// The replacements pair malloc with free themselves; GCC cannot see that through inlining.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -64,11 +41,11 @@ void BM_Payout100PiecesWarmPool(benchmark::State& state) {
     size_t created = 0, allocations = 0, spawnAllocations = 0;
     for (auto _ : state) {
         size_t pool = engine->pool().createdCount();
-        size_t before = gAllocations.load();
+        size_t before = bench::Allocations();
         popper.Spawn(100, 1000, {}, 250, {}, true, 0, false);
-        spawnAllocations += gAllocations.load() - before;
+        spawnAllocations += bench::Allocations() - before;
         for (int frame = 0; frame < 105; ++frame) engine->Tick(0.02f);
-        allocations += gAllocations.load() - before;
+        allocations += bench::Allocations() - before;
         created += engine->pool().createdCount() - pool;
     }
     const double n = double(state.iterations());
@@ -99,9 +76,9 @@ void BM_ThousandMissionReports(benchmark::State& state) {
     const char* reports[] = {"Merge", "Earn", "Kill", "Spawn", "Damage"};
     size_t allocations = 0;
     for (auto _ : state) {
-        size_t before = gAllocations.load();
+        size_t before = bench::Allocations();
         for (int i = 0; i < 1000; ++i) manager.Progress(reports[i % 5], 1);
-        allocations += gAllocations.load() - before;
+        allocations += bench::Allocations() - before;
     }
     state.counters["allocsPer1000"] = double(allocations) / double(state.iterations());
     benchmark::DoNotOptimize(missions[0]->Progress);

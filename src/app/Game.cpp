@@ -18,6 +18,7 @@
 #include "content/EngineSetup.h"
 #include "content/data/GameData.h"
 #include "platform/core/Json.h"
+#include "game/economy/MoneyChanger.h"
 #include "game/framework/SaveData.h"
 #include "platform/core/Log.h"
 #include "platform/audio/Mixer.h"
@@ -51,6 +52,7 @@ std::filesystem::path DefaultDataDir() {
 
 Game::Game(const Options& options, std::string& error) {
     dataDir_ = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+    devMoney_ = options.devMoney;
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
     if (ec || !std::filesystem::is_directory(dataDir_)) {
@@ -200,7 +202,14 @@ bool Game::ApplyPreferences(const Options& options, std::string& error) {
     return true;
 }
 
-void Game::Boot() { engine_->LoadSceneNow(startScene_); }
+void Game::Boot() {
+    engine_->LoadSceneNow(startScene_);
+    if (devMoney_) {
+        hf::GameObject* aid = hf::GameObject::Create("MoneyChanger");
+        engine_->DontDestroyOnLoad(aid);
+        aid->AddComponent<MoneyChanger>()->money = *devMoney_;
+    }
+}
 
 std::string SceneNames(const hf::Engine& engine) {
     std::string names;

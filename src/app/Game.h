@@ -3,6 +3,7 @@
 // build list, and an orderly shutdown that writes what must be written.
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/EventLog.h"
 #include "app/Options.h"
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<EventLog> events_;
     bool shutDown_ = false;
     int startScene_ = 0;
+    std::optional<float> devMoney_;  // --dev-money
 };
 
 /// The build-list names, comma separated (for messages about an unknown scene).

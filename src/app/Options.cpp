@@ -32,6 +32,7 @@ std::string Usage() {
            "                       videoSeconds, interstitialSeconds, interstitialSkipSeconds\n"
            "  --offline            act as if the device had no internet connection\n"
            "  --server-time-offset S  seconds added to the server's time (e.g. 7200: back two hours later)\n"
+           "  --dev-money AMOUNT   developer aid: the money is set to AMOUNT when the game starts\n"
            "  --script FILE        play the timed actions of FILE against the game (see README)\n"
            "  --autoplay           let the built-in player play the battles\n"
            "  --levels N           battles the built-in player plays before it stops (default 1)\n"
@@ -115,6 +116,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.ads.push_back(*v);
         } else if (a == "--offline") {
             o.offline = true;
+        } else if (a == "--dev-money") {
+            const std::string* v = value("an amount of money");
+            if (!v) return r;
+            char* end = nullptr;
+            float amount = std::strtof(v->c_str(), &end);
+            if (v->empty() || *end != '\0' || !std::isfinite(amount) || amount < 0) {
+                r.error = "--dev-money needs an amount of money from 0, not '" + *v + "'";
+                return r;
+            }
+            o.devMoney = amount;
         } else if (a == "--server-time-offset") {
             const std::string* v = value("a number of seconds");
             if (!v) return r;

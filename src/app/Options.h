@@ -25,6 +25,8 @@ struct Options {
     bool offline = false;
     /// --server-time-offset S: seconds added to the simulated server's time (a player back later).
     int64_t serverTimeOffset = 0;
+    /// --dev-money AMOUNT: a developer aid that sets the money to AMOUNT when the game starts.
+    std::optional<float> devMoney;
     std::string scriptFile;  ///< --script FILE
     bool autoplay = false;
     int levels = 1;          ///< --levels N: levels the autoplay player plays

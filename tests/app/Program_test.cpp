@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadArgumentsTest,
                                            BadArgs{{"--set-pref", "novalue"}, "KEY=VALUE"},
                                            BadArgs{{"--remote", "novalue"}, "--remote needs KEY=VALUE"},
                                            BadArgs{{"--ads", "speed=2"}, "--ads: "},
-                                           BadArgs{{"--levels", "0"}, "--levels needs"}),
+                                           BadArgs{{"--levels", "0"}, "--levels needs"},
+                                           BadArgs{{"--server-time-offset", "2h"}, "--server-time-offset needs"}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 TEST(OptionsTest, ParsesEveryOption) {

@@ -7,6 +7,7 @@
 #include "content/data/AssetFields.h"
 #include "content/data/Loaders.h"
 #include "game/economy/Upgrade.h"
+#include "game/economy/UpgradeEffect.h"
 #include "game/economy/UpgradeCapacity.h"
 #include "game/economy/UpgradePrice.h"
 #include "game/economy/UpgradeRequirement.h"
@@ -96,6 +97,17 @@ void LoadUpgradeList(hf::AssetDatabase& db, Section& s) {
         if (!u->infinite && u->maxLevel < 1) {
             f.Report("\"maxLevel\" below 1 counts as 1.");
             u->maxLevel = 1;
+        }
+        if (const hf::Json* effect = f.Array("effect")) {
+            if (effect->size() == 2 && (*effect)[0].is_number() && (*effect)[1].is_number()) {
+                auto e = std::make_unique<UpgradeEffect>();
+                e->name = e->key = key;
+                e->from = (*effect)[0].get<float>();
+                e->to = (*effect)[1].get<float>();
+                db.Add(std::move(e));
+            } else {
+                f.Report("\"effect\" needs [factor at level 1, factor at the maximum level]; the upgrade does nothing.");
+            }
         }
         db.Add(std::move(u));
     });

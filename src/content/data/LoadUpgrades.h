@@ -1,7 +1,8 @@
 #pragma once
 // assets/data/upgrades.json:
 //   "prices":       [{"name", "equation"}]                         UpgradePrice formulas in x
-//   "upgrades":     [{"key", "displayName", "icon", "disabledIcon", "maxLevel", "infinite"}]
+//   "upgrades":     [{"key", "displayName", "icon", "disabledIcon", "maxLevel", "infinite",
+//                     "effect": [factor at level 1, factor at maxLevel]}]       an UpgradeEffect
 //   "requirements": [{"name", "upgrade": an upgrade key, "levels": [[Item1, Item2], ...]}]
 //   "capacities":   [{"name", "count", "capacity"}]
 // The price of upgrade K is the UpgradePrice named K + "Price"; the board's slot upgrades use

@@ -21,6 +21,7 @@
 #include "platform/render/ShapeRenderer.h"
 #include "platform/spline/Spline.h"
 #include "platform/ui/Canvas.h"
+#include "game/economy/UpgradeEffect.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -215,7 +216,8 @@ const hf::Prefab& TurretPrefab() {
                                        muzzle->transform().SetLocalPosition({0, 0, 0.75f});
 
                                        auto* turret = root.AddComponent<Turret>();
-                                       turret->attackSpeed = 1.2f;
+                                       turret->attackSpeed =
+                                           1.2f / ZarnokGame::UpgradeSystem::UpgradeEffect::Factor("TurretPower");
                                        turret->range = 4.5f;
                                        turret->rotatable = head;
                                        turret->bulletSpawnPoint = muzzle;

@@ -29,9 +29,12 @@
 #include "game/framework/SaveData.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
+#include "game/economy/UpgradeEffect.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+
+using ZarnokGame::UpgradeSystem::UpgradeEffect;
 
 namespace content {
 namespace {
@@ -109,11 +112,14 @@ BattleRefs BuildBattle(hf::Scene&, const BattleLevel& level) {
 
     hf::Spline* lane = battlefield::BuildLane();
     Base* playerBase = battlefield::BuildPlayerBase(*lane);
+    playerBase->health *= UpgradeEffect::Factor("BaseHealth");
     battlefield::EnemyBaseSpec enemy{.health = d.enemyHealth, .spawnRate = d.spawnRate, .eggs = {}};
     for (int l : d.eggLevels) enemy.eggs.push_back(&EnemyEggPrefab(l));
     battlefield::BuildEnemyBase(*lane, enemy);
-    battlefield::BuildTurretPlatform({-2.3f, 0, 6.6f}, d.turretCost);
-    battlefield::BuildTurretPlatform({2.3f, 0, 9.4f}, d.turretCost * 2);
+    // The "TurretCount" upgrade opens more platforms, each dearer than the last.
+    const hf::Vec3 platforms[] = {{-2.3f, 0, 6.6f}, {2.3f, 0, 9.4f}, {-2.3f, 0, 11.2f}, {2.3f, 0, 7.0f}};
+    const int open = std::clamp(int(std::lround(UpgradeEffect::Factor("TurretCount"))), 1, int(std::size(platforms)));
+    for (int i = 0; i < open; ++i) battlefield::BuildTurretPlatform(platforms[i], d.turretCost * float(i + 1));
     BuildDragon({3.1f, 0, 12.6f});
     BuildPetSpawner({-1.35f, 0, battlefield::kPlayerBaseZ + 0.3f});
     BuildCardBook();  // records the kinds released in this battle

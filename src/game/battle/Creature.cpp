@@ -12,6 +12,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "game/economy/UpgradeEffect.h"
 #include "platform/spline/SplineFollower.h"
 #include "platform/tween/TransformTweens.h"
 
@@ -166,7 +167,7 @@ bool Creature::TakeDamage(float amount) {
     }
     if (health <= 0) Die();
     if (alliance == Alliance::Enemy) {
-        const float income = SaveData::IncomeMultiplier * amount;
+        const float income = SaveData::IncomeMultiplier * ZarnokGame::UpgradeSystem::UpgradeEffect::Factor("Income") * amount;
         MoneyPopper::Instance().Spawn(1, income * bossMultiplier_, transform().position(), 250, {}, false, 0, false);
         BattleServices::Play(BattleServices::Sound::Hit);
         MissionManager::Instance().Progress("Earn", int(income));

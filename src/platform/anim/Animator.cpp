@@ -209,7 +209,7 @@ void Animator::Deliver(const std::string& function) {
     // By index: a receiver may add components while we walk.
     const auto& components = gameObject().components();
     for (size_t i = 0; i < components.size(); ++i)
-        if (auto* r = dynamic_cast<AnimationEventReceiver*>(components[i].get())) r->OnAnimationEvent(function);
+        if (auto* r = ComponentCast<AnimationEventReceiver>(components[i].get())) r->OnAnimationEvent(function);
 }
 
 }  // namespace hf

@@ -41,8 +41,9 @@ public:
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
     const std::string& name() const;
-    Engine& engine() const;
-    const Time& time() const;
+    /// The running engine and its time. Only while an engine runs (components live in one).
+    Engine& engine() const { return *runningEngine_; }
+    const Time& time() const { return *runningTime_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -83,6 +84,10 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+
+    // Set by the running engine: these accessors sit in every component's hot path.
+    static inline Engine* runningEngine_ = nullptr;
+    static inline const Time* runningTime_ = nullptr;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;

@@ -37,6 +37,8 @@ Engine::Engine(Services services, uint64_t seed, std::unique_ptr<Clock> clock)
       survivors_(std::make_unique<Scene>("DontDestroyOnLoad", "", -1)) {
     HF_ASSERT(current_ == nullptr, "only one Engine may run at a time");
     current_ = this;
+    Component::runningEngine_ = this;
+    Component::runningTime_ = &time_;
 }
 
 Engine::~Engine() {
@@ -52,6 +54,8 @@ Engine::~Engine() {
     invokes_.clear();
     // Tweens are dropped with the tween engine, without callbacks: their owners are gone.
     current_ = nullptr;
+    Component::runningEngine_ = nullptr;
+    Component::runningTime_ = nullptr;
 }
 
 Engine& Engine::Current() {
@@ -389,7 +393,8 @@ void Engine::SortBySerial(std::vector<GameObject*>& objects) {
 GameObject* Engine::FindObjectByName(std::string_view name, bool includeInactive) {
     GameObject* found = nullptr;
     ForEachObjectInCreationOrder([&](GameObject& go) {
-        if (!found && go.name() == name && (includeInactive || go.activeInHierarchy())) found = &go;
+        if (go.name() == name && (includeInactive || go.activeInHierarchy())) found = &go;
+        return found != nullptr;
     });
     return found;
 }
@@ -491,6 +496,7 @@ void Engine::DestroyComponentNow(Component& c) {
     auto& list = c.gameObject().components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);
+    ++Scene::structureVersion_;
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object) {
@@ -569,10 +575,12 @@ void Engine::TearDownScene(Scene& scene) {
         auto* g = static_cast<GameObject*>(ObjectRegistry::Resolve(h));
         if (!g || &g->scene() != &scene) continue;
         g->transform_.parent_ = nullptr;
+        g->transform_.Touch();
         g->transform_.children_.clear();
     }
     scene.objects_.clear();
     scene.holes_ = 0;
+    ++Scene::structureVersion_;
 }
 
 void Engine::PerformLoad(int buildIndex) {

@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -96,21 +98,15 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> out;
-        ForEachObjectInCreationOrder([&](GameObject& go) {
-            if (!includeInactive && !go.activeInHierarchy()) return;
-            for (auto& c : go.components())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        });
+        for (auto& [t, go] : ObjectsOfType<T>())
+            if (includeInactive || go->activeInHierarchy()) out.push_back(t);
         return out;
     }
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) {
-        T* found = nullptr;
-        ForEachObjectInCreationOrder([&](GameObject& go) {
-            if (found || (!includeInactive && !go.activeInHierarchy())) return;
-            found = go.GetComponent<T>();
-        });
-        return found;
+        for (auto& [t, go] : ObjectsOfType<T>())
+            if (includeInactive || go->activeInHierarchy()) return t;
+        return nullptr;
     }
     GameObject* FindObjectByName(std::string_view name, bool includeInactive = false);
 
@@ -179,14 +175,66 @@ private:
         double due;
     };
 
+    /// Calls `fn` on every object of the loaded scenes in creation order; a `fn` returning bool
+    /// stops the walk by returning true. Each scene keeps its objects in creation order (unless an
+    /// older object moved in), so the walk merges the two lists as it goes.
+    /// Every T of the loaded scenes with its object, active or not, in creation order; found again
+    /// only after the scenes' structure changed.
+    template <class T>
+    const std::vector<std::pair<T*, GameObject*>>& ObjectsOfType() {
+        struct Found {
+            const Engine* engine = nullptr;
+            uint64_t version = 0;
+            std::vector<std::pair<T*, GameObject*>> items;
+        };
+        static thread_local Found found;
+        if (found.engine != this || found.version != Scene::StructureVersion()) {
+            found.items.clear();
+            ForEachObjectInCreationOrder([&](GameObject& go) {
+                for (auto& c : go.components())
+                    if (auto* t = ComponentCast<T>(c.get())) found.items.emplace_back(t, &go);
+            });
+            found.engine = this;
+            found.version = Scene::StructureVersion();
+        }
+        return found.items;
+    }
+
     template <class Fn>
     void ForEachObjectInCreationOrder(Fn&& fn) {
+        auto call = [&](GameObject& g) {
+            if constexpr (std::is_same_v<decltype(fn(g)), bool>)
+                return fn(g);
+            else
+                return fn(g), false;
+        };
+        if (survivors_->ordered_ && (!active_ || active_->ordered_)) {
+            // Indexes, not iterators: `fn` may create objects, which the walk does not visit.
+            const auto& a = survivors_->objects_;
+            static const std::vector<std::unique_ptr<GameObject>> kNone;
+            const auto& b = active_ ? active_->objects_ : kNone;
+            const size_t na = a.size(), nb = b.size();
+            size_t i = 0, j = 0;
+            while (true) {
+                while (i < na && !a[i]) ++i;
+                while (j < nb && !b[j]) ++j;
+                GameObject* next;
+                if (i < na && (j >= nb || a[i]->serial() < b[j]->serial()))
+                    next = a[i++].get();
+                else if (j < nb)
+                    next = b[j++].get();
+                else
+                    return;
+                if (call(*next)) return;
+            }
+        }
         std::vector<GameObject*> all;
         survivors_->ForEachObject([&](GameObject& g) { all.push_back(&g); });
         size_t split = all.size();
         if (active_) active_->ForEachObject([&](GameObject& g) { all.push_back(&g); });
         if (split != 0 && split != all.size()) SortBySerial(all);
-        for (auto* g : all) fn(*g);
+        for (auto* g : all)
+            if (call(*g)) return;
     }
     static void SortBySerial(std::vector<GameObject*>& objects);
 

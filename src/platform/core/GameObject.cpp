@@ -32,6 +32,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
     components_.push_back(std::move(component));
+    ++Scene::structureVersion_;
     Engine::Current().OnAttached(c);
 }
 
@@ -53,8 +54,6 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
-Engine& Component::engine() const { return Engine::Current(); }
-const Time& Component::time() const { return Engine::Current().time(); }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

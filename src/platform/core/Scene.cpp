@@ -1,5 +1,7 @@
 #include "platform/core/Scene.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 
 namespace hf {
@@ -18,11 +20,15 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
     object->scene_ = this;
+    ++structureVersion_;
     object->sceneSlot_ = int32_t(objects_.size());
+    if (object->serial() < lastSerial_) ordered_ = false;
+    lastSerial_ = std::max(lastSerial_, object->serial());
     objects_.push_back(std::move(object));
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
+    ++structureVersion_;
     auto& slot = objects_[size_t(object.sceneSlot_)];
     auto owned = std::move(slot);
     ++holes_;
@@ -41,6 +47,9 @@ void Scene::Compact() {
     }
     objects_.resize(w);
     holes_ = 0;
+    if (!ordered_)
+        ordered_ = std::is_sorted(objects_.begin(), objects_.end(),
+                                  [](const auto& a, const auto& b) { return a->serial() < b->serial(); });
 }
 
 std::string SceneNameFromPath(std::string_view path) {

@@ -33,6 +33,10 @@ public:
     }
     size_t objectCount() const { return objects_.size() - holes_; }
 
+    /// Grows whenever an object or component comes or goes, or an object changes scene, in any
+    /// scene: searches keep what they found until it moves on.
+    static uint64_t StructureVersion() { return structureVersion_; }
+
 private:
     friend class Engine;
     friend class GameObject;
@@ -47,6 +51,10 @@ private:
     int buildIndex_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     size_t holes_ = 0;
+    // objects_ is in creation (serial) order: true unless an older object moved in from another scene.
+    bool ordered_ = true;
+    uint64_t lastSerial_ = 0;
+    static inline uint64_t structureVersion_ = 1;
 };
 
 /// One entry of the build list: a scene's asset path and the function that builds it.

@@ -28,10 +28,12 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 
 void Transform::SetPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 void Transform::SetRotation(Quat world) {
     localRotation_ = parent_ ? parent_->rotation().Inverse() * world : world;
+    Touch();
 }
 
 void Transform::LookAt(Vec3 worldTarget, Vec3 up) {
@@ -45,6 +47,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    Touch();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -56,6 +59,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     GameObject& go = *owner_;
     if (parent) {
         parent_ = parent;
+        Touch();
         parent->children_.push_back(this);
         // Objects live in their parent's scene.
         Scene& to = parent->gameObject().scene();
@@ -77,6 +81,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::One();
         auto safe = [](float v, float s) { return std::abs(s) > 1e-9f ? v / s : v; };
         localScale_ = {safe(ws.x, ps.x), safe(ws.y, ps.y), safe(ws.z, ps.z)};
+        Touch();
     }
     bool before = go.activeInHierarchy();
     go.UpdateActiveInHierarchy(parent_ ? parent_->gameObject().activeInHierarchy() : true);

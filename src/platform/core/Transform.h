@@ -11,7 +11,7 @@ class GameObject;
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    explicit Transform(GameObject& owner) : owner_(&owner), changed_(++changeClock_) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -20,10 +20,19 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
-    void SetLocalRotation(Quat r) { localRotation_ = r; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
-    void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::Euler(degrees); }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Touch();
+    }
+    void SetLocalRotation(Quat r) {
+        localRotation_ = r;
+        Touch();
+    }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Touch();
+    }
+    void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
 
     Vec3 position() const;
     Quat rotation() const;
@@ -39,7 +48,7 @@ public:
     Vec3 up() const { return rotation() * Vec3::Up(); }
     void LookAt(Vec3 worldTarget, Vec3 up = Vec3::Up());
     void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
-    void Rotate(Vec3 eulerDegrees) { localRotation_ = localRotation_ * Quat::Euler(eulerDegrees); }
+    void Rotate(Vec3 eulerDegrees) { SetLocalRotation(localRotation_ * Quat::Euler(eulerDegrees)); }
 
     Mat4 localToWorld() const;
     Vec3 TransformPoint(Vec3 local) const { return localToWorld().MultiplyPoint(local); }
@@ -59,11 +68,25 @@ public:
     void SetAsLastSibling() { SetSiblingIndex(int(parent_ ? parent_->children_.size() : 0)); }
     bool IsChildOf(const Transform* other) const;
 
+    /// Change stamps, for caches of world-space data: every change of a transform's local pose or
+    /// parent sets its stamp to a new, larger value of one process-wide clock. The world matrix is
+    /// as it was at clock value `since` when no transform from here to the root has a later stamp.
+    uint64_t changeStamp() const { return changed_; }
+    static uint64_t ChangeClock() { return changeClock_; }
+    bool ChangedSince(uint64_t since) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->changed_ > since) return true;
+        return false;
+    }
+
 private:
     friend class GameObject;
     friend class Scene;
     friend class Engine;
     void DetachFromParent();
+    void Touch() { changed_ = ++changeClock_; }
+
+    static inline uint64_t changeClock_ = 0;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -71,6 +94,7 @@ private:
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
+    uint64_t changed_;
 };
 
 }  // namespace hf

@@ -64,11 +64,11 @@ void DragController::OnPointerUp(const PointerEvent& e, bool owner) {
         std::vector<Ref<Component>> handlers;
         for (Transform* t = &result.target->transform(); t && handlers.empty(); t = t->parent())
             for (auto& c : t->gameObject().components())
-                if (c->isActiveAndEnabled() && dynamic_cast<DropHandler*>(c.get()))
+                if (c->isActiveAndEnabled() && ComponentCast<DropHandler>(c.get()))
                     handlers.emplace_back(c.get());
         for (auto& ref : handlers) {
             Component* c = ref.get();
-            if (c && self) dynamic_cast<DropHandler*>(c)->OnDrop(d->gameObject(), result);
+            if (c && self) ComponentCast<DropHandler>(c)->OnDrop(d->gameObject(), result);
         }
     }
     if (self) d->OnReleased.Emit(result);

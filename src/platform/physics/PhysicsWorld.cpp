@@ -6,6 +6,9 @@
 
 #include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace hf {
 
@@ -87,6 +90,8 @@ void PhysicsWorld::RetireIfUnused() {
 void PhysicsWorld::Add(Collider& c) {
     c.slot_ = int32_t(colliders_.size());
     Push(colliders_, &c);
+    cached_.emplace_back();
+    membershipChanged_ = true;
     c.entry_ = int32_t(entries_.size());
     Push(entries_, Entry{&c, {c.gameObject().serial(), c.seq_}, -1, false, {}});
 }
@@ -94,8 +99,11 @@ void PhysicsWorld::Add(Collider& c) {
 void PhysicsWorld::Remove(Collider& c) {
     Collider* last = colliders_.back();
     colliders_[size_t(c.slot_)] = last;
+    cached_[size_t(c.slot_)] = cached_.back();
     last->slot_ = c.slot_;
     colliders_.pop_back();
+    cached_.pop_back();
+    membershipChanged_ = true;
     c.slot_ = -1;
     if (c.entry_ >= 0) entries_[size_t(c.entry_)].collider = nullptr;
     c.entry_ = -1;
@@ -110,6 +118,7 @@ void PhysicsWorld::SetIgnoreLayerCollision(int a, int b, bool ignore) {
         g_ignore[size_t(a)] &= ~(1u << b);
         g_ignore[size_t(b)] &= ~(1u << a);
     }
+    if (instance_) ++instance_->snapshotVersion_;  // the contacts it makes may differ now
 }
 
 bool PhysicsWorld::IgnoresLayerCollision(int a, int b) {
@@ -137,21 +146,79 @@ void PhysicsWorld::ShapeEntry(Entry& e) {
     hasExtent_ = true;
 }
 
+namespace {
+
+// The collider's own fields that its shape is made from.
+void FieldsOf(const Collider& c, float (&out)[8]) {
+    switch (c.kind()) {
+        case Collider::Kind::Sphere: {
+            auto& s = static_cast<const SphereCollider&>(c);
+            out[0] = s.center.x, out[1] = s.center.y, out[2] = s.center.z, out[3] = s.radius;
+            break;
+        }
+        case Collider::Kind::Box: {
+            auto& b = static_cast<const BoxCollider&>(c);
+            out[0] = b.center.x, out[1] = b.center.y, out[2] = b.center.z;
+            out[3] = b.size.x, out[4] = b.size.y, out[5] = b.size.z;
+            break;
+        }
+        case Collider::Kind::Capsule: {
+            auto& k = static_cast<const CapsuleCollider&>(c);
+            out[0] = k.center.x, out[1] = k.center.y, out[2] = k.center.z;
+            out[3] = k.radius, out[4] = k.height, out[5] = float(k.direction);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+bool PhysicsWorld::Refresh(Collider& c, Cached& cached) {
+    bool changed = false;
+    const int layer = c.gameObject().layer();
+    if (cached.layer != layer || cached.trigger != c.isTrigger) {
+        cached.layer = layer;
+        cached.trigger = c.isTrigger;
+        changed = true;
+    }
+    float fields[8] = {};
+    FieldsOf(c, fields);
+    // Compared bit for bit: a NaN field never matches, so it is reshaped every time, as before.
+    const bool sameFields = std::equal(std::begin(fields), std::end(fields), std::begin(cached.fields),
+                                       [](float a, float b) { return a == b; });
+    if (cached.shapedAt == 0 || !sameFields || c.transform().ChangedSince(cached.shapedAt)) {
+        std::copy(std::begin(fields), std::end(fields), std::begin(cached.fields));
+        cached.shapedAt = Transform::ChangeClock();
+        c.ComputeShape(c.transform().localToWorld(), cached.shape);
+        changed = true;
+    }
+    return changed;
+}
+
 void PhysicsWorld::Sync() {
+    bool changed = membershipChanged_ || entries_.size() != colliders_.size();
+    for (size_t i = 0; i < colliders_.size(); ++i) changed |= Refresh(*colliders_[i], cached_[i]);
+    membershipChanged_ = false;
+    stamp_ = Now();
+    ++syncs_;
+    if (!changed) return;  // the snapshot, its grid and its extent stand as they are
+
+    ++snapshotVersion_;
     entries_.clear();
     hasExtent_ = false;
-    for (Collider* c : colliders_) {
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Collider* c = colliders_[i];
+        const Cached& k = cached_[i];
         c->entry_ = int32_t(entries_.size());
-        Push(entries_, Entry{c, {c->gameObject().serial(), c->seq_}, -1, false, {}});
-        ShapeEntry(entries_.back());
+        Push(entries_, Entry{c, {c->gameObject().serial(), c->seq_}, k.layer, k.trigger, k.shape});
+        extent_ = hasExtent_ ? Union(extent_, k.shape.bounds) : k.shape.bounds;
+        hasExtent_ = true;
     }
     gridCount_ = shapedUpTo_ = uint32_t(entries_.size());
     grid_.Build(gridCount_, [this](uint32_t i) -> const geom::Aabb& { return entries_[i].shape.bounds; });
     if (marks_.capacity() < gridCount_) ++growths_;
     marks_.assign(gridCount_, 0);
     mark_ = 0;
-    stamp_ = Now();
-    ++syncs_;
 }
 
 void PhysicsWorld::EnsureFresh() {
@@ -334,7 +401,11 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
 void PhysicsWorld::Step() {
     ++busy_;
     Sync();
-    FindPairs(next_);
+    if (pairsVersion_ != snapshotVersion_) {
+        FindPairs(foundPairs_);
+        pairsVersion_ = snapshotVersion_;
+    }
+    next_ = foundPairs_;
     merged_.clear();
     exits_.clear();
     enters_.clear();

@@ -75,6 +75,15 @@ private:
         bool fixed = false;
         friend bool operator==(const Stamp&, const Stamp&) = default;
     };
+    // A collider's world shape as of its last sync, and what it was made from, so a sync reshapes
+    // only colliders whose transform chain, layer or fields changed since. Indexed like colliders_.
+    struct Cached {
+        uint64_t shapedAt = 0;  // Transform::ChangeClock() when shaped; 0: never
+        float fields[8] = {};
+        int layer = -1;
+        bool trigger = false;
+        geom::Shape shape;
+    };
     struct CastHit {
         uint32_t entry;
         geom::Hit hit;
@@ -95,6 +104,8 @@ private:
     Stamp Now() const;
     void EnsureFresh();
     void ShapeEntry(Entry& e);
+    /// Brings a collider's cached shape up to date; true when anything in it changed.
+    bool Refresh(Collider& c, Cached& cached);
     bool Passes(const Entry& e, LayerMask mask, QueryTriggerInteraction triggers) const;
     template <class Fn>
     void ForEachCandidate(const geom::Aabb& box, Fn&& fn);
@@ -118,6 +129,8 @@ private:
     uint64_t growths_ = 0;
 
     std::vector<Collider*> colliders_;  // enabled colliders, Collider::slot_ indexes it
+    std::vector<Cached> cached_;        // beside colliders_
+    bool membershipChanged_ = true;     // a collider came or went since the last sync
     std::vector<Entry> entries_;        // snapshot; [0, gridCount_) are in the grid, the rest enabled since
     uint32_t gridCount_ = 0;
     uint32_t shapedUpTo_ = 0;  // entries before this have a shape
@@ -131,6 +144,9 @@ private:
     std::vector<CastHit> hits_;
     std::vector<Pair> pairs_;  // current contacts, sorted by (ka, kb, trigger)
     std::vector<Pair> next_, merged_, exits_;
+    // The contacts the snapshot makes: found again only when a sync changed the snapshot.
+    std::vector<Pair> foundPairs_;
+    uint64_t snapshotVersion_ = 0, pairsVersion_ = UINT64_MAX;
     std::vector<Pair> enters_;
 };
 

@@ -194,9 +194,9 @@ void RoundedRectPoints(const Rect& r, float radius, std::vector<Vec2>& out) {
 void PaintGraphic(const UIDrawItem& item, const PointMap& map, float unscaledTime, DrawList& out) {
     const Graphic* g = item.graphic;
     if (!g) return;
-    if (auto* image = dynamic_cast<const Image*>(g)) return PaintImage(*image, item, map, out);
-    if (auto* text = dynamic_cast<const Text*>(g)) return PaintText(*text, item, map, unscaledTime, out);
-    if (auto* model = dynamic_cast<const ModelImage*>(g)) return PaintModel(*model, item, map, unscaledTime, out);
+    if (auto* image = ComponentCast<const Image>(g)) return PaintImage(*image, item, map, out);
+    if (auto* text = ComponentCast<const Text>(g)) return PaintText(*text, item, map, unscaledTime, out);
+    if (auto* model = ComponentCast<const ModelImage>(g)) return PaintModel(*model, item, map, unscaledTime, out);
     // Raw images and any other graphic: a rectangle of its colour.
     Color color = g->tintedColor();
     color.a *= item.alpha;

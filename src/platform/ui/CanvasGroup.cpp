@@ -7,7 +7,7 @@ namespace hf {
 namespace {
 bool IgnoresParents(const GameObject& go) {
     for (auto& c : go.components())
-        if (auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+        if (auto* g = ComponentCast<const CanvasGroup>(c.get());
             g && g->isActiveAndEnabled() && g->ignoreParentGroups)
             return true;
     return false;
@@ -17,7 +17,7 @@ bool IgnoresParents(const GameObject& go) {
 GroupState CanvasGroup::Apply(GroupState parent, const GameObject& go) {
     GroupState s = parent;
     for (auto& c : go.components()) {
-        auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+        auto* g = ComponentCast<const CanvasGroup>(c.get());
         if (!g || !g->isActiveAndEnabled()) continue;
         if (g->ignoreParentGroups) s = {};
         s.alpha *= g->alpha;

@@ -15,6 +15,9 @@ namespace hf {
 
 namespace {
 
+// Handler calls so far: a raycast's answer stands only while none has run since.
+uint64_t g_dispatches = 0;
+
 Vec2 ScaleOf(const GameObject& go) {
     Vec3 s = go.transform().localScale();
     return {s.x, s.y};
@@ -30,7 +33,7 @@ bool HiddenByParentCanvas(const Canvas& canvas) {
 void Visit(GameObject& go, const UIFrame& frame, GroupState group, Canvas& batch,
            std::vector<UIDrawItem>& out) {
     for (auto& c : go.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled())
+        if (auto* g = ComponentCast<Graphic>(c.get()); g && g->isActiveAndEnabled())
             out.push_back({g, &batch, frame.Outer(), group.alpha, group.blocksRaycasts});
     for (Transform* child : go.transform().children()) {
         GameObject& cg = child->gameObject();
@@ -48,7 +51,7 @@ template <class H>
 GameObject* FindHandler(GameObject* from) {
     for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent())
         for (auto& c : t->gameObject().components())
-            if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return &t->gameObject();
+            if (c->isActiveAndEnabled() && ComponentCast<H>(c.get())) return &t->gameObject();
     return nullptr;
 }
 
@@ -58,9 +61,10 @@ void Send(GameObject* target, Fn&& fn) {
     if (!target) return;
     std::vector<Ref<Component>> handlers;
     for (auto& c : target->components())
-        if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) handlers.emplace_back(c.get());
+        if (c->isActiveAndEnabled() && ComponentCast<H>(c.get())) handlers.emplace_back(c.get());
+    if (!handlers.empty()) ++g_dispatches;
     for (auto& ref : handlers)
-        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) fn(*dynamic_cast<H*>(c));
+        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) fn(*ComponentCast<H>(c));
 }
 
 bool OnChain(const std::vector<Ref<GameObject>>& chain, const GameObject* go) {
@@ -87,10 +91,16 @@ void UIEvents::Unregister(Canvas& canvas) {
 }
 
 void UIEvents::CollectDrawList(std::vector<UIDrawItem>& out) const {
+    Collect(out, false);
+}
+
+void UIEvents::Collect(std::vector<UIDrawItem>& out, bool overlayOnly) const {
     out.clear();
     batches_.clear();
     for (Canvas* c : canvases_)
-        if (c->sortsOnItsOwn() && !HiddenByParentCanvas(*c)) batches_.push_back(c);
+        if (c->sortsOnItsOwn() && (!overlayOnly || c->renderMode == RenderMode::ScreenSpaceOverlay) &&
+            !HiddenByParentCanvas(*c))
+            batches_.push_back(c);
     std::sort(batches_.begin(), batches_.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->gameObject().serial() < b->gameObject().serial();
@@ -102,7 +112,7 @@ void UIEvents::CollectDrawList(std::vector<UIDrawItem>& out) const {
 }
 
 Graphic* UIEvents::Raycast(Vec2 screenPoint) const {
-    CollectDrawList(scratch_);
+    Collect(scratch_, true);  // the pointer reaches screen-space canvases only
     for (auto it = scratch_.rbegin(); it != scratch_.rend(); ++it) {
         if (it->canvas->renderMode != RenderMode::ScreenSpaceOverlay) continue;
         if (!it->graphic->raycastTarget || !it->blocksRaycasts) continue;
@@ -111,8 +121,16 @@ Graphic* UIEvents::Raycast(Vec2 screenPoint) const {
     return nullptr;
 }
 
+Graphic* UIEvents::EventRaycast(Vec2 screenPoint) {
+    if (lastRay_.valid && lastRay_.dispatches == g_dispatches && lastRay_.point.x == screenPoint.x &&
+        lastRay_.point.y == screenPoint.y)
+        return lastRay_.hit;
+    lastRay_ = {true, screenPoint, g_dispatches, Raycast(screenPoint)};
+    return lastRay_.hit;
+}
+
 void UIEvents::UpdateHover(const PointerEvent& e) {
-    Graphic* g = Raycast(e.position);
+    Graphic* g = EventRaycast(e.position);
     GameObject* now = g ? &g->gameObject() : nullptr;
     if (!hoverChain_.empty() && hoverChain_.front().get() == now) return;
     if (hoverChain_.empty() && !now) return;
@@ -132,8 +150,9 @@ void UIEvents::UpdateHover(const PointerEvent& e) {
 }
 
 bool UIEvents::OnPointerDown(const PointerEvent& e) {
+    lastRay_.valid = false;  // the game ran since the last event
     UpdateHover(e);
-    Graphic* g = Raycast(e.position);
+    Graphic* g = EventRaycast(e.position);
     GameObject* hit = g ? &g->gameObject() : nullptr;
     if (InputField* f = focused_.get(); f && !(hit && hit->transform().IsChildOf(&f->transform())))
         Focus(nullptr);
@@ -151,6 +170,7 @@ bool UIEvents::OnPointerDown(const PointerEvent& e) {
 }
 
 void UIEvents::OnPointerMove(const PointerEvent& e, bool owner) {
+    lastRay_.valid = false;
     UpdateHover(e);
     if (!owner || !pressed_) return;
     GameObject* target = drag_.get();
@@ -166,10 +186,11 @@ void UIEvents::OnPointerMove(const PointerEvent& e, bool owner) {
 }
 
 void UIEvents::OnPointerUp(const PointerEvent& e, bool owner) {
+    lastRay_.valid = false;
     if (owner && pressed_) {
         pressed_ = false;
         Send<PointerUpHandler>(press_.get(), [&](PointerUpHandler& h) { h.OnPointerUp(e); });
-        Graphic* g = Raycast(e.position);
+        Graphic* g = EventRaycast(e.position);
         GameObject* clickNow = g ? FindHandler<PointerClickHandler>(&g->gameObject()) : nullptr;
         if (clickNow && clickNow == click_.get())
             Send<PointerClickHandler>(clickNow, [&](PointerClickHandler& h) { h.OnPointerClick(e); });
@@ -188,7 +209,10 @@ void UIEvents::Focus(InputField* field) {
     InputField* before = focused_.get();
     if (before == field) return;
     focused_ = field;
-    if (before) before->onEndEdit.Emit(before->text());
+    if (before) {
+        ++g_dispatches;
+        before->onEndEdit.Emit(before->text());
+    }
 }
 
 void UIEvents::TypeText(std::string_view utf8) {

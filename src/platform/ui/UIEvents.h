@@ -74,6 +74,11 @@ public:
 
 private:
     void UpdateHover(const PointerEvent& e);
+    /// CollectDrawList, of only the batches on screen-space canvases when `overlayOnly`.
+    void Collect(std::vector<UIDrawItem>& out, bool overlayOnly) const;
+    /// Raycast within one pointer event: the last answer stands while no handler has run since,
+    /// for nothing else can change the UI in between.
+    Graphic* EventRaycast(Vec2 screenPoint);
 
     Input& input_;
     std::vector<Canvas*> canvases_;  // live canvases: each leaves in its OnDisable, before destruction
@@ -83,6 +88,12 @@ private:
     Ref<GameObject> press_, click_, drag_;
     bool pressed_ = false;
     bool dragging_ = false;
+    struct LastRay {
+        bool valid = false;
+        Vec2 point;
+        uint64_t dispatches = 0;
+        Graphic* hit = nullptr;
+    } lastRay_;
     Ref<InputField> focused_;
 };
 

@@ -1,5 +1,7 @@
 // The card book and the dragon in a small battlefield: cards open for good when the player's
 // creatures of their kind are released; the dragon celebrates the enemy base's fall.
+#include <set>
+
 #include "content/data/CreatureStats.h"
 #include "content/prefabs/CardBookScreen.h"
 #include "content/prefabs/Celebration.h"
@@ -68,6 +70,25 @@ TEST_F(HeroCardsTest, EnemyCreaturesNeverOpenCards) {
     for (HeroCard* c : engine->FindObjectsOfType<HeroCard>(true)) {
         EXPECT_FALSE(ShowsContent(c)) << c->Name;
         EXPECT_FALSE(SaveData::GetBool(c->Key())) << c->Name;
+    }
+}
+
+TEST_F(HeroCardsTest, EveryEggLevelOfEachSideHasAFigureOfItsOwn) {
+    LoadBattle({});
+    for (bool player : {true, false}) {
+        // Shapes and where they sit: colour alone does not make a figure of its own.
+        std::set<std::vector<std::pair<int, int>>> figures;
+        for (int level = 0; level < content::kEggLevels; ++level) {
+            const hf::Prefab& prefab = player ? content::PlayerCreaturePrefab(level) : content::EnemyCreaturePrefab(level);
+            hf::GameObject* go = hf::Instantiate(prefab, {0, 0, -50});
+            std::vector<std::pair<int, int>> parts;
+            for (auto* s : go->transform().Find("Model")->gameObject().GetComponentsInChildren<hf::ShapeRenderer>()) {
+                const hf::Vec3 p = s->transform().localPosition();
+                parts.push_back({int(s->shape), int(p.x * 100) * 10007 + int(p.y * 100) * 101 + int(p.z * 100)});
+            }
+            EXPECT_GE(parts.size(), 5u) << prefab.name << " is more than a capsule";
+            EXPECT_TRUE(figures.insert(parts).second) << prefab.name << " looks like a lower level";
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/framework/SaveData.h"
 #include "game/store/ItemDisplayer.h"
 #include "game/store/SkinChanger.h"
+#include "game/store/Store.h"
 #include "game/store/StoreData.h"
 #include "game/store/StoreItemRenderer.h"
 #include "platform/core/Json.h"
@@ -167,6 +168,17 @@ TEST_F(StoreScreenTest, WithoutInternetTheStoreShowsTheConnectivityGuard) {
     Run(3);
     EXPECT_TRUE(Shown("OfflinePanel"));
     EXPECT_EQ(engine->time().timeScale, 0);
+}
+
+TEST_F(StoreScreenTest, OpeningAPageByNameClosesTheOthersAndTheirTabs) {
+    OpenStore();
+    ZarnokGame::StoreSystem::Store::Instance().OpenPage(std::string_view("Pets"));
+    Run(1);
+    EXPECT_TRUE(Shown("StoreCard_Pup"));
+    EXPECT_FALSE(Shown("StoreCard_Keeper"));
+    hf::GameObject* skinsTab = engine->FindObjectByName("StoreTab_Skins");
+    EXPECT_FALSE(skinsTab->transform().Find("Selected")->gameObject().activeSelf());
+    EXPECT_TRUE(skinsTab->transform().Find("Unselected")->gameObject().activeSelf());
 }
 
 TEST_F(StoreScreenTest, LockedItemTakesNeitherVideoNorMoney) {

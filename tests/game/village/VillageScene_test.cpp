@@ -16,6 +16,10 @@
 #include "game/economy/Upgrade.h"
 #include "game/economy/UpgradeManager.h"
 #include "game/economy/UpgradePrice.h"
+#include "game/economy/UpgradeEffect.h"
+#include "game/battle/Base.h"
+#include "game/battle/HealthBar.h"
+#include "game/battle/TurretPlatform.h"
 #include "game/village/Builder.h"
 #include "game/village/Structure.h"
 #include "game/village/VillageDisplayer.h"
@@ -132,11 +136,16 @@ TEST_F(VillageSceneTest, HoldingTwoSecondsPlacesFortyBlocksAndARestartKeepsThem)
 TEST_F(VillageSceneTest, EachUpgradeBoughtThroughItsButtonChargesItsPriceAndRaisesItsLevel) {
     using ZarnokGame::UpgradeSystem::UpgradeManager;
     using ZarnokGame::UpgradeSystem::UpgradePrice;
+    using ZarnokGame::UpgradeSystem::UpgradeEffect;
     struct Case {
         const char* key;
-        float price;  // of level 2, from the formula of upgrades.json at x = 0
+        float price;   // of level 2, from the formula of upgrades.json at x = 0
+        float effect;  // the factor on what it names at level 2: from + (to - from) / (maxLevel - 1)
     };
-    const Case cases[] = {{"BaseHealth", 300}, {"Income", 400}, {"TurretPower", 500}, {"TurretCount", 1000}};
+    const Case cases[] = {{"BaseHealth", 300, 1 + 2.0f / 19},
+                          {"Income", 400, 1 + 1.0f / 19},
+                          {"TurretPower", 500, 1 + 1.5f / 14},
+                          {"TurretCount", 1000, 2 + 2.0f / 3}};
     TapButton("UpgradesButton");
     Run(10);
     for (const Case& c : cases) {
@@ -151,12 +160,23 @@ TEST_F(VillageSceneTest, EachUpgradeBoughtThroughItsButtonChargesItsPriceAndRais
         ASSERT_NE(upgrade, events.end()) << c.key;
         EXPECT_EQ(payloads[size_t(upgrade - events.begin())], c.key);
         EXPECT_EQ(*(upgrade + 1), "OnAfterUpgrade");
+        EXPECT_FLOAT_EQ(UpgradeEffect::Factor(c.key), c.effect) << c.key;
     }
     // Out of money the button refuses.
     SaveData::SetMoney(10);
     TapButton("Upgrade_BaseHealth");
     EXPECT_EQ(UpgradeManager::Instance().GetLevel("BaseHealth"), 2);
     EXPECT_FLOAT_EQ(SaveData::Money(), 10);
+
+    // The next battle reads them: a stronger base and a third turret platform.
+    engine->LoadSceneNow(engine->BuildIndexOf("Level_1"));
+    Run(2);
+    Base* player = nullptr;
+    for (Base* b : engine->FindObjectsOfType<Base>())
+        if (b->isPlayer) player = b;
+    ASSERT_NE(player, nullptr);
+    EXPECT_FLOAT_EQ(player->healthBar->maxValue, 25 * (1 + 2.0f / 19));
+    EXPECT_EQ(engine->FindObjectsOfType<TurretPlatform>().size(), 3u);
 }
 
 }  // namespace
