@@ -7,6 +7,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/storage/StorageTransaction.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 
 using ZarnokGame::EventSystem::EventManager;
@@ -80,6 +81,9 @@ void WinBattle::OnDisable() {
 }
 
 void WinBattle::OnGameFinished() {
+    // Hands left pointing by earlier steps (the speed button's) have nothing more to show.
+    if (hf::GameObject* canvas = TutorialManager::Instance().CanvasHand.get())
+        for (hf::Transform* child : canvas->transform().children()) hf::Destroy(&child->gameObject());
     hf::StorageTransaction commit;
     if (!SaveData::GetBool(rewardKey)) {
         if (reward > 0) SaveData::SetMoney(SaveData::Money() + reward);

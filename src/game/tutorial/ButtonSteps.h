@@ -48,8 +48,8 @@ public:
     void OpenUpgrade();
 };
 
-/// Waits, without a hand, for the battle to be won ("OnGameFinished"); then pays the tutorial's
-/// reward, once: the payment and `rewardKey` are stored in one commit, so a tutorial replayed after
+/// Waits, without a hand, for the battle to be won ("OnGameFinished"); then takes away the hands
+/// earlier steps left and pays the tutorial's reward, once: the payment and `rewardKey` are stored in one commit, so a tutorial replayed after
 /// a quit wins its battle again for nothing.
 class WinBattle : public ZarnokGame::TutorialSystem::TutorialStepChecker {
 public:

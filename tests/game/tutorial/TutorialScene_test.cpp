@@ -122,6 +122,9 @@ TEST_F(TutorialSceneTest, FreshPlayerIsLedThroughBothScenesByTheHandAloneOntoThe
         if (std::string(step) == "Step_OpenUpgrade") {
             EXPECT_EQ(events->Count("OnGameStarted"), 1);
             EXPECT_GT(SaveData::Money(), money) << "the won battle pays";
+            Run(1);
+            EXPECT_EQ(engine->FindObjectsOfType<TutorialHand>().size(), ActiveHand() ? 1u : 0u)
+                << "the speed button's hand is gone with the battle";
         }
         if (std::string(step) == "Step_GoVillage") {
             EXPECT_EQ(Spawner(0)->level(), 2) << "upgraded, not passed over";
