@@ -107,10 +107,14 @@ void Autoplay::Report(hf::Engine& engine, const char* outcome) {
                   engine.activeScene() ? engine.activeScene()->name().c_str() : "?", outcome,
                   engine.time().time - levelStart_, double(SaveData::Money()));
     hf::Log::Info(line);
-    if (finished()) {
-        std::snprintf(line, sizeof line, "Autoplay: done, %d won, %d lost", won_, lost_);
-        hf::Log::Info(line);
-    }
+}
+
+void Autoplay::Settle() {
+    if (settled_) return;
+    settled_ = true;
+    char line[80];
+    std::snprintf(line, sizeof line, "Autoplay: done, %d won, %d lost", won_, lost_);
+    hf::Log::Info(line);
 }
 
 bool Autoplay::Tap(hf::Engine& engine, hf::GameObject* target) {
@@ -277,6 +281,12 @@ void Autoplay::Decide(hf::Engine& engine) {
         storeVisit_ = 0;
     }
     if (engine.IsLoadPending() || engine.time().unscaledTime - sceneSeenAt_ < 0.5) return;  // let it settle
+    // After the last battle the player still takes what it earned: a win's screens lead out of the
+    // battle, a defeat's consolation lands; then it stops.
+    if (playedAll() && !IsBattleScene(engine) && !IsTutorialScene(engine)) {
+        Settle();
+        return;
+    }
 
     // The map walks on into the level by itself; the start-up scenes move on by themselves too.
     if (!IsBattleScene(engine) && !IsTutorialScene(engine) && scene->name() != "Village") return;
@@ -289,13 +299,13 @@ void Autoplay::Decide(hf::Engine& engine) {
         }
     }
     if (scene->name() == "Village") {
-        if (!finished() && !StoreMove(engine)) VillageMove(engine);
+        if (!playedAll() && !StoreMove(engine)) VillageMove(engine);
         return;
     }
     // The screens a battle can show, most urgent first. The success screen and its progress panel
     // are claimed by video when videos are there (once each: a failed video is not retried), else
     // declined once their decline button has grown in.
-    if (!finished()) {
+    {
         const bool videos = VideosReady(engine);
         for (const char* claim : {"SuccessClaimButton", "ProgressClaimButton", "ProgressExtraButton"}) {
             hf::GameObject* button = Pressable(engine, claim);
@@ -310,6 +320,10 @@ void Autoplay::Decide(hf::Engine& engine) {
             if (endScreenSeenAt_ < 0) endScreenSeenAt_ = engine.time().unscaledTime;
             if (engine.time().unscaledTime - endScreenSeenAt_ < kEndScreenSeconds || PayoutInFlight(engine)) return;
             endScreenSeenAt_ = -1;
+            if (playedAll()) {
+                Settle();
+                return;
+            }
             Tap(engine, retry);
             return;
         }
@@ -331,7 +345,7 @@ void Autoplay::Decide(hf::Engine& engine) {
         levelStart_ = engine.time().time;
         return;
     }
-    if (!finished()) BattleMove(engine);
+    if (!playedAll()) BattleMove(engine);
 }
 
 bool Autoplay::BeforeFrame(hf::Engine& engine, std::string& error) {

@@ -22,7 +22,7 @@ namespace app {
 
 class Autoplay {
 public:
-    /// Plays `levels` battles (won or lost), then reports `finished()`.
+    /// Plays `levels` battles (won or lost), takes what the last one pays, then reports `finished()`.
     explicit Autoplay(int levels);
     ~Autoplay();
     Autoplay(const Autoplay&) = delete;
@@ -31,7 +31,7 @@ public:
     /// Call before every engine tick. Returns false when the player is stuck (a battle that does
     /// not end), with `error` saying so.
     bool BeforeFrame(hf::Engine& engine, std::string& error);
-    bool finished() const { return played_ >= levels_; }
+    bool finished() const { return settled_; }
     int won() const { return won_; }
     int lost() const { return lost_; }
 
@@ -52,10 +52,13 @@ private:
     /// it, then opens and closes the card book. True while the visit goes on (a tap per decision).
     bool StoreMove(hf::Engine& engine);
     void Report(hf::Engine& engine, const char* outcome);
+    bool playedAll() const { return played_ >= levels_; }
+    void Settle();
 
     int levels_;
     int played_ = 0, won_ = 0, lost_ = 0;
     bool subscribed_ = false;
+    bool settled_ = false;  // every battle played and what the last one pays taken
     bool revivedThisLevel_ = false;
     bool upgradesVisited_ = false;
     // The gesture under way: 0 none, 1 a tap to release, 2 a drag moving, 3 holding the build control.

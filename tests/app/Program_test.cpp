@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
+#include <vector>
 
 #include "app/Options.h"
+#include "platform/core/Json.h"
 #include "support/Program.h"
 
 namespace hf::test {
@@ -149,6 +152,57 @@ TEST(AutoplayTest, SameSeedSameGameEventForEvent) {
     std::string first = ReadAll(a.path() / "events.jsonl");
     EXPECT_GT(first.size(), 1000u);
     EXPECT_EQ(first, ReadAll(b.path() / "events.jsonl"));
+}
+
+// Every won level pays its success reward (declined: the plain 200 money and 50 resource of the
+// first band) and the next battle starts with money for an egg; with videos the player claims.
+TEST(AutoplayTest, EveryWinPaysItsRewardAndTheNextBattleStartsWithMoneyForAnEgg) {
+    TempDir d;
+    auto r = RunProgram({"--headless", "--autoplay", "--levels", "3", "--seed", "3", "--set-pref", "Tutorial=1",
+                         "--ads", "rewardedReady=0", "--data-dir", d.str(), "--events",
+                         (d.path() / "events.jsonl").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Autoplay: done, 3 won, 0 lost"), std::string::npos) << r.output;
+
+    std::ifstream in(d.path() / "events.jsonl");
+    float money = 0;
+    int resource = 0, wins = 0, paidMoney = 0, paidResource = 0, startsAfterWin = 0;
+    bool won = false;
+    for (std::string line; std::getline(in, line);) {
+        Json e = Json::parse(line);
+        const std::string name = e["name"];
+        if (name == "OnGameFinished") {
+            ++wins;
+            won = true;
+        } else if (name == "OnMoneyChanged") {
+            float now = e["payload"].get<float>();
+            if (won && now - money == 200) ++paidMoney;
+            money = now;
+        } else if (name == "OnResourceChanged") {
+            int now = e["payload"].get<int>();
+            if (won && now - resource == 50) ++paidResource;
+            resource = now;
+        } else if (name == "OnGameStarted" && won) {
+            won = false;
+            ++startsAfterWin;
+            EXPECT_GE(money, 20) << "battle " << startsAfterWin + 1 << " starts below the cheapest egg";
+        }
+    }
+    EXPECT_EQ(wins, 3);
+    EXPECT_EQ(paidMoney, 3);
+    EXPECT_EQ(paidResource, 3);
+    EXPECT_EQ(startsAfterWin, 2);
+    EXPECT_EQ(r.output.find("RV_WheelOfFortune"), std::string::npos) << "no videos, no claims";
+}
+
+TEST(AutoplayTest, WithVideosTheWinIsClaimedByVideo) {
+    TempDir d;
+    auto r = RunProgram({"--headless", "--autoplay", "--seed", "3", "--set-pref", "Tutorial=1", "--ads",
+                         "rewardedReady=1", "--ads", "videoSeconds=1", "--data-dir", d.str()});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Ads: rewarded video RV_WheelOfFortune shown"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Ads: rewarded video RV_WheelOfFortune rewarded"), std::string::npos);
+    EXPECT_NE(r.output.find("Ads: rewarded video RV_ItemExtraPercentage rewarded"), std::string::npos);
 }
 
 }  // namespace

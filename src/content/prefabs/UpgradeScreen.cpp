@@ -68,6 +68,7 @@ void Card(hf::GameObject* list, Upgrade* upgrade, int row) {
         auto it = kTurkishNames.find(upgrade->key);
         if (it != kTurkishNames.end()) ub->localizedName = it->second;
         ub->levelWord = "Seviye ";
+        ub->fullText = "DOLU";
     }
     hf::Ref<UpgradeButton> ref(ub);
     button->onClick.Connect([ref] {

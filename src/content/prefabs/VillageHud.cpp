@@ -130,12 +130,12 @@ void ConstructionScreen(const VillageWorld& world) {
     ui::AddText(count, "0", 64, hf::TextAnchor::MiddleCenter, hf::Color::White());
     count->AddComponent<ResourceText>();
 
-    hf::GameObject* hold = ui::Element("BuildHoldButton", canvas, {0.5f, 0}, {0.5f, 0.5f}, {0, 330}, {560, 230});
+    hf::GameObject* hold = ui::Element("BuildHoldButton", canvas, {0.5f, 0}, {0.5f, 0.5f}, {-20, 330}, {540, 230});
     ui::AddImage(hold, kBuild, "pill", true);
-    ui::Label(hold, "Label", {0, 0}, {520, 200}, 54, "HOLD TO BUILD", "BASILI TUT: İNŞA", hf::Color::White());
+    ui::Label(hold, "Label", {0, 0}, {520, 200}, 48, "HOLD TO BUILD", "BASILI TUT: İNŞA", hf::Color::White());
     hold->AddComponent<BuildControl>()->builder = builder;
 
-    hf::Button* done = ui::PillButton(canvas, "ConstructionDone", {-125, 330}, {220, 140}, kUpgrade, "DONE",
+    hf::Button* done = ui::PillButton(canvas, "ConstructionDone", {-140, 330}, {250, 140}, kUpgrade, "DONE",
                                       "TAMAM", false, nullptr, {1, 0});
     Bind(done, done->gameObject().AddComponent<ButtonConstructionExit>(), &ButtonConstructionExit::OnClick);
 }

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <memory>
 
+#include "game/board/BoardSupport.h"
 #include "game/board/Slot.h"
 #include "game/board/SlotManager.h"
 #include "game/board/SlotSpawner.h"
 #include "game/framework/SaveData.h"
 #include "game/meta/OfferManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/storage/StorageTransaction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -48,5 +50,9 @@ void RV_EggPanel::OnResult(bool success) {
     SlotManager* manager = SlotManager::Existing();
     Slot* slot = manager ? manager->GetAvailableSlot() : nullptr;
     if (!slot) return;
-    if (auto* spawner = slot->GetComponent<SlotSpawner>()) spawner->SpawnFree(SaveData::MaxEggLevel());
+    auto* spawner = slot->GetComponent<SlotSpawner>();
+    if (!spawner) return;
+    hf::StorageTransaction reward;
+    spawner->SpawnFree(SaveData::MaxEggLevel());
+    board::SaveBoardNow();
 }

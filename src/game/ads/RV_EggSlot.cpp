@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "game/battle/HealthBar.h"
+#include "game/board/BoardSupport.h"
 #include "game/board/Placeable.h"
 #include "game/board/Slot.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
+#include "platform/storage/StorageTransaction.h"
 
 void RV_EggSlot::StartOffer(Slot& target) {
     slot = &target;
@@ -49,16 +51,19 @@ void RV_EggSlot::End(bool keepEgg) {
     Slot* s = slot.get();
     // The overlay sits on the egg: keep a handle on the egg before either goes.
     Placeable* egg = s ? s->active.get() : nullptr;
+    hf::StorageTransaction outcome;
     if (s) s->Unlock();
     if (keepEgg) {
         if (egg)
             if (auto* collider = egg->GetComponent<hf::Collider>()) collider->SetEnabled(true);
         transform().SetParent(nullptr);
         engine().Destroy(&gameObject());
+        board::SaveBoardNow();
         return;
     }
     if (s) s->Clear();
     transform().SetParent(nullptr);
     engine().Destroy(&gameObject());
     if (egg) engine().Destroy(&egg->gameObject());
+    board::SaveBoardNow();
 }

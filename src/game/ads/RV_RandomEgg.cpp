@@ -1,9 +1,11 @@
 #include "game/ads/RV_RandomEgg.h"
 
+#include "game/board/BoardSupport.h"
 #include "game/board/Slot.h"
 #include "game/board/SlotManager.h"
 #include "game/board/SlotSpawner.h"
 #include "platform/core/Engine.h"
+#include "platform/storage/StorageTransaction.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -53,6 +55,10 @@ void RV_RandomEgg::OnClick() {
     Watch(kPlacement, [self](bool success) {
         if (RV_RandomEgg* rv = self.get()) rv->Hide();
         if (!success) return;
-        if (SlotSpawner* spawner = FreeSpawner()) spawner->SpawnRandomFree();
+        SlotSpawner* spawner = FreeSpawner();
+        if (!spawner) return;
+        hf::StorageTransaction reward;
+        spawner->SpawnRandomFree();
+        board::SaveBoardNow();
     });
 }

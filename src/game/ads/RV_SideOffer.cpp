@@ -20,6 +20,8 @@ hf::Tween ScaleObject(hf::Ref<hf::GameObject>& object, float to, hf::Ease ease) 
 }  // namespace
 
 void RV_SideOffer::StartOfferCounter() {
+    // A bought effect runs its course: offering it again meanwhile would strand its end.
+    if (inUse_) return;
     if (!button) button = GetComponent<hf::Button>();
     if (hf::Image* fill = counterFill.get()) fill->color = waitColor;
     if (hf::Button* b = button.get()) b->interactable = true;

@@ -28,7 +28,7 @@ public:
     hf::Tween tween;
 
     /// The offer phase: fill from 1 to 0 over the offer's offerTime, button enabled; restarts
-    /// from full when called during a countdown.
+    /// from full when called during a countdown; ignored during the use phase.
     void StartOfferCounter() override;
     /// The use phase: fill from 1 to 0 over the offer's useTime, button disabled.
     void StartUsageCounter() override;

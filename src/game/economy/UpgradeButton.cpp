@@ -113,7 +113,7 @@ void UpgradeButton::Refresh(float money) {
     p->SetText("level", levelWord + std::to_string(upgrade->level), true);
     p->SetColor("level", defaultTextColor);
     if (upgrade->IsMaxed())
-        p->SetFullText("price", "FULL");
+        p->SetFullText("price", fullText);
     else
         p->SetText("price", FloatText(Price()), true);
 }

@@ -43,6 +43,8 @@ public:
     std::string localizedName;
     /// The word before the level number ("Level ", in the device's language).
     std::string levelWord = "Level ";
+    /// The price text of a maxed upgrade, in the device's language.
+    std::string fullText = "FULL";
 
     /// The price of the next level: the formula at x = level - 1.
     float Price() const;

@@ -181,7 +181,7 @@ template <class Self>
 Self BasicTween<Self>::SetEase(const Curve& curve) {
     TweenNode* n = Find();
     if (!n) return self();
-    n->curve = curve;
+    n->x().curve = curve;
     n->useCurve = true;
     return self();
 }
@@ -237,7 +237,7 @@ template <class Self>
 Self BasicTween<Self>::OnStart(std::function<void()> fn) {
     if (TweenNode* n = Find()) {
         n->callbacks = static_cast<uint8_t>(fn ? n->callbacks | kOnStart : n->callbacks & ~kOnStart);
-        n->onStart = std::move(fn);
+        n->x().onStart = std::move(fn);
     }
     return self();
 }
@@ -246,7 +246,7 @@ template <class Self>
 Self BasicTween<Self>::OnUpdate(std::function<void()> fn) {
     if (TweenNode* n = Find()) {
         n->callbacks = static_cast<uint8_t>(fn ? n->callbacks | kOnUpdate : n->callbacks & ~kOnUpdate);
-        n->onUpdate = std::move(fn);
+        n->x().onUpdate = std::move(fn);
     }
     return self();
 }
@@ -256,7 +256,7 @@ Self BasicTween<Self>::OnStepComplete(std::function<void()> fn) {
     if (TweenNode* n = Find()) {
         n->callbacks =
             static_cast<uint8_t>(fn ? n->callbacks | kOnStepComplete : n->callbacks & ~kOnStepComplete);
-        n->onStepComplete = std::move(fn);
+        n->x().onStepComplete = std::move(fn);
     }
     return self();
 }
@@ -265,7 +265,7 @@ template <class Self>
 Self BasicTween<Self>::OnComplete(std::function<void()> fn) {
     if (TweenNode* n = Find()) {
         n->callbacks = static_cast<uint8_t>(fn ? n->callbacks | kOnComplete : n->callbacks & ~kOnComplete);
-        n->onComplete = std::move(fn);
+        n->x().onComplete = std::move(fn);
     }
     return self();
 }
@@ -274,7 +274,7 @@ template <class Self>
 Self BasicTween<Self>::OnKill(std::function<void()> fn) {
     if (TweenNode* n = Find()) {
         n->callbacks = static_cast<uint8_t>(fn ? n->callbacks | kOnKill : n->callbacks & ~kOnKill);
-        n->onKill = std::move(fn);
+        n->x().onKill = std::move(fn);
     }
     return self();
 }
@@ -337,7 +337,7 @@ Sequence Sequence::AppendInterval(float seconds) {
 Sequence Sequence::PrependInterval(float seconds) {
     TweenNode* n = Find();
     if (!n || !engine_->impl_->CanBuild(index_) || !(seconds > 0) || !std::isfinite(seconds)) return *this;
-    for (SeqItem& item : n->items) {
+    for (SeqItem& item : n->x().items) {
         item.start += seconds;
         item.end = item.start + item.length;
     }

@@ -124,7 +124,11 @@ uint32_t TweenEngine::Impl::Allocate(NodeKind kind) {
         index = freeList.back();
         freeList.pop_back();
     } else {
-        if (count % kChunk == 0) chunks.push_back(std::make_unique<TweenNode[]>(kChunk));
+        if (count % kChunk == 0) {
+            chunks.push_back(std::make_unique<TweenNode[]>(kChunk));
+            extraChunks.push_back(std::make_unique<TweenExtras[]>(kChunk));
+            for (uint32_t k = 0; k < kChunk; ++k) chunks.back()[k].extras = &extraChunks.back()[k];
+        }
         index = count++;
     }
     // Entries of killed tweens are dropped by Update; without updates they would pile up.
@@ -142,14 +146,17 @@ void TweenEngine::Impl::Sweep() {
     for (uint32_t index : graveyard) {
         TweenNode& n = At(index);
         uint32_t generation = n.generation;
-        auto items = std::move(n.items);
-        auto bounds = std::move(n.bounds);
+        TweenExtras* extras = n.extras;
+        auto items = std::move(extras->items);
+        auto bounds = std::move(extras->bounds);
         items.clear();
         bounds.clear();
         n = TweenNode{};
+        *extras = TweenExtras{};
         n.generation = generation;
-        n.items = std::move(items);  // keep the capacity: rebuilding a sequence allocates nothing
-        n.bounds = std::move(bounds);
+        n.extras = extras;
+        n.x().items = std::move(items);  // keep the capacity: rebuilding a sequence allocates nothing
+        n.x().bounds = std::move(bounds);
         freeList.push_back(index);
     }
     graveyard.clear();
@@ -162,23 +169,23 @@ void TweenEngine::Impl::Compact() {
     });
 }
 
-bool TweenEngine::Impl::Fire(uint32_t index, std::function<void()> TweenNode::*slot, uint8_t bit) {
+bool TweenEngine::Impl::Fire(uint32_t index, std::function<void()> TweenExtras::*slot, uint8_t bit) {
     TweenNode& n = At(index);
     if (!(n.callbacks & bit)) return true;
     uint32_t generation = n.generation;
     // Moved out while it runs, so the callback may replace or clear itself or kill its tween.
-    std::function<void()> fn = std::move(n.*slot);
-    n.*slot = nullptr;
+    std::function<void()> fn = std::move(n.x().*slot);
+    n.x().*slot = nullptr;
     fn();
     if (!Alive(index, generation)) return false;
-    if ((n.callbacks & bit) && !(n.*slot)) n.*slot = std::move(fn);
+    if ((n.callbacks & bit) && !(n.x().*slot)) n.x().*slot = std::move(fn);
     return true;
 }
 
 // ---- time ---------------------------------------------------------------------------------
 
 float TweenEngine::Impl::EaseOf(const TweenNode& n, float p) const {
-    if (n.useCurve) return n.curve.Evaluate(p);
+    if (n.useCurve) return n.x().curve.Evaluate(p);
     if (n.ease == Ease::Linear) return p < 0 ? 0 : (p > 1 ? 1 : p);
     return n.easeParams ? Evaluate(n.ease, p, n.easeA, n.easeB) : Evaluate(n.ease, p);
 }
@@ -193,8 +200,8 @@ bool TweenEngine::Impl::Prepare(uint32_t index) {
     }
     if (n.kind == NodeKind::Sequence) {
         // From tweens show their start value as soon as their sequence starts.
-        for (size_t i = 0; i < n.items.size(); ++i) {
-            uint32_t child = n.items[i].child;
+        for (size_t i = 0; i < n.x().items.size(); ++i) {
+            uint32_t child = n.x().items[i].child;
             if (child == kNoNode) continue;
             TweenNode& c = At(child);
             if (c.kind == NodeKind::Sequence || (c.from && !c.captured)) {
@@ -211,9 +218,9 @@ void TweenEngine::Impl::Layout(uint32_t index) {
     TweenNode& n = At(index);
     if (n.prepared) return;
     n.prepared = true;
-    n.bounds.clear();
-    n.bounds.push_back(0);
-    for (SeqItem& item : n.items) {
+    n.x().bounds.clear();
+    n.x().bounds.push_back(0);
+    for (SeqItem& item : n.x().items) {
         if (item.child != kNoNode) {
             TweenNode& c = At(item.child);
             if (c.kind == NodeKind::Sequence) Layout(item.child);
@@ -227,12 +234,12 @@ void TweenEngine::Impl::Layout(uint32_t index) {
             if (c.link || c.nestedLinks) n.nestedLinks = true;
         }
         n.duration = std::max(n.duration, item.end);
-        n.bounds.push_back(item.start);
-        n.bounds.push_back(item.end);
+        n.x().bounds.push_back(item.start);
+        n.x().bounds.push_back(item.end);
     }
-    n.bounds.push_back(n.duration);
-    std::sort(n.bounds.begin(), n.bounds.end());
-    n.bounds.erase(std::unique(n.bounds.begin(), n.bounds.end()), n.bounds.end());
+    n.x().bounds.push_back(n.duration);
+    std::sort(n.x().bounds.begin(), n.x().bounds.end());
+    n.x().bounds.erase(std::unique(n.x().bounds.begin(), n.x().bounds.end()), n.x().bounds.end());
 }
 
 bool TweenEngine::Impl::AdvanceTop(uint32_t index, float dt) {
@@ -274,6 +281,24 @@ bool TweenEngine::Impl::AdvanceTop(uint32_t index, float dt) {
     return MoveTo(index, targetPass, targetTime, done);
 }
 
+bool TweenEngine::Impl::AdvanceRunningFloat(TweenNode& n, float dt) const {
+    if (n.kind != NodeKind::Value || n.write != WriteKind::Float || n.valueType != detail::ValueType::Float ||
+        !n.updated || !n.captured || !n.begun || (n.callbacks & kOnUpdate) || n.delayElapsed < n.delay)
+        return false;
+    const float d = n.duration;
+    if (!(d > 0) || !(n.passTime + dt < d)) return false;
+    const float time = n.passTime + dt;
+    float p = time / d;
+    if (n.loopType == LoopType::Yoyo && (n.pass % 2 == 1)) p = 1 - p;
+    const float e = EaseOf(n, p);
+    const float k = n.loopType == LoopType::Incremental ? e + static_cast<float>(n.pass) : e;
+    float v = n.start[0] + n.change[0] * k;
+    if (n.snapping) v = std::round(v);
+    *static_cast<float*>(n.pointer) = v;
+    n.passTime = time;
+    return true;
+}
+
 bool TweenEngine::Impl::Goto(uint32_t index, float localTime) {
     TweenNode& n = At(index);
     if (localTime < n.delay && !n.begun && n.pass == 0 && n.passTime == 0) {
@@ -298,11 +323,11 @@ bool TweenEngine::Impl::MoveTo(uint32_t index, int targetPass, float targetTime,
     if (forward) {
         if (!n.begun) {
             n.begun = true;
-            if (!Fire(index, &TweenNode::onStart, kOnStart)) return false;
+            if (!Fire(index, &TweenExtras::onStart, kOnStart)) return false;
         }
         while (n.pass < targetPass) {
             if (!RenderSpan(index, n.pass, n.passTime, d)) return false;
-            if (!Fire(index, &TweenNode::onStepComplete, kOnStepComplete)) return false;
+            if (!Fire(index, &TweenExtras::onStepComplete, kOnStepComplete)) return false;
             ++n.pass;
             n.passTime = 0;
             if (!BeginPass(index)) return false;
@@ -316,11 +341,11 @@ bool TweenEngine::Impl::MoveTo(uint32_t index, int targetPass, float targetTime,
     }
     if (!RenderSpan(index, n.pass, n.passTime, targetTime)) return false;
     n.passTime = targetTime;
-    if (!Fire(index, &TweenNode::onUpdate, kOnUpdate)) return false;
+    if (!Fire(index, &TweenExtras::onUpdate, kOnUpdate)) return false;
     if (done && forward && !n.complete) {
         n.complete = true;
-        if (!Fire(index, &TweenNode::onStepComplete, kOnStepComplete)) return false;
-        if (!Fire(index, &TweenNode::onComplete, kOnComplete)) return false;
+        if (!Fire(index, &TweenExtras::onStepComplete, kOnStepComplete)) return false;
+        if (!Fire(index, &TweenExtras::onComplete, kOnComplete)) return false;
     }
     return true;
 }
@@ -372,8 +397,8 @@ bool TweenEngine::Impl::Capture(uint32_t index) {
             detail::ValueTraits<Quat>::Pack(*static_cast<Quat*>(n.pointer), cur);
             break;
         case WriteKind::Setter:
-            if (n.getter) {
-                n.getter(cur);
+            if (n.x().getter) {
+                n.x().getter(cur);
                 if (!Alive(index, generation)) return false;
             }
             break;
@@ -434,8 +459,8 @@ bool TweenEngine::Impl::RenderValue(uint32_t index, int pass, float time, bool a
                 break;
             case EffectKind::Jump: {
                 Vec3 target = detail::ValueTraits<Vec3>::Unpack(n.end);
-                if (n.movingTarget) {
-                    target = n.movingTarget();
+                if (n.x().movingTarget) {
+                    target = n.x().movingTarget();
                     if (!Alive(index, generation)) return false;
                 }
                 float u = std::clamp(e, 0.0f, 1.0f) * static_cast<float>(std::max(n.count, 1));
@@ -467,8 +492,8 @@ bool TweenEngine::Impl::RenderValue(uint32_t index, int pass, float time, bool a
             *static_cast<Quat*>(n.pointer) = detail::ValueTraits<Quat>::Unpack(v);
             break;
         case WriteKind::Setter:
-            if (n.setter) {
-                n.setter(v);
+            if (n.x().setter) {
+                n.x().setter(v);
                 return Alive(index, generation);
             }
             break;
@@ -480,7 +505,7 @@ bool TweenEngine::Impl::RenderValue(uint32_t index, int pass, float time, bool a
 
 bool TweenEngine::Impl::SequenceMove(uint32_t index, float from, float to, bool includeFrom) {
     TweenNode& s = At(index);
-    const std::vector<float>& b = s.bounds;
+    const std::vector<float>& b = s.x().bounds;
     if (from < to || (from == to && includeFrom)) {
         // Step from item time to item time so that everything in between happens in time order.
         size_t j = static_cast<size_t>(std::upper_bound(b.begin(), b.end(), from) - b.begin());
@@ -512,9 +537,9 @@ bool TweenEngine::Impl::SequenceMove(uint32_t index, float from, float to, bool 
 bool TweenEngine::Impl::StepForward(uint32_t index, float lo, float hi, bool includeLo) {
     TweenNode& s = At(index);
     const uint32_t generation = s.generation;
-    const size_t count = s.items.size();
+    const size_t count = s.x().items.size();
     for (size_t i = 0; i < count; ++i) {
-        SeqItem& item = s.items[i];
+        SeqItem& item = s.x().items[i];
         if (item.child == kNoNode) {
             if ((lo < item.start && item.start <= hi) || (includeLo && item.start == lo)) {
                 item.callback();
@@ -532,8 +557,8 @@ bool TweenEngine::Impl::StepForward(uint32_t index, float lo, float hi, bool inc
 bool TweenEngine::Impl::StepBackward(uint32_t index, float hi, float lo) {
     TweenNode& s = At(index);
     const uint32_t generation = s.generation;
-    for (size_t i = s.items.size(); i-- > 0;) {
-        SeqItem& item = s.items[i];
+    for (size_t i = s.x().items.size(); i-- > 0;) {
+        SeqItem& item = s.x().items[i];
         if (item.child == kNoNode) {
             if (lo <= item.start && item.start < hi) {
                 item.callback();
@@ -564,8 +589,8 @@ bool TweenEngine::Impl::BeginPass(uint32_t index) {
 bool TweenEngine::Impl::Rewind(uint32_t index) {
     TweenNode& s = At(index);
     const uint32_t generation = s.generation;
-    for (size_t i = s.items.size(); i-- > 0;) {
-        uint32_t child = s.items[i].child;
+    for (size_t i = s.x().items.size(); i-- > 0;) {
+        uint32_t child = s.x().items[i].child;
         if (child == kNoNode) continue;
         TweenNode& c = At(child);
         if (c.kind == NodeKind::Sequence) {
@@ -586,7 +611,7 @@ bool TweenEngine::Impl::Rewind(uint32_t index) {
 
 void TweenEngine::Impl::ResetFlags(uint32_t index) {
     TweenNode& s = At(index);
-    for (SeqItem& item : s.items) {
+    for (SeqItem& item : s.x().items) {
         if (item.child == kNoNode) continue;
         TweenNode& c = At(item.child);
         c.begun = false;
@@ -633,13 +658,13 @@ void TweenEngine::Impl::KillNode(uint32_t index) {
     n.live = false;
     if (++n.generation == 0) n.generation = 1;  // 0 is the null handle's
     graveyard.push_back(index);
-    for (const SeqItem& item : n.items)
+    for (const SeqItem& item : n.x().items)
         if (item.child != kNoNode) KillNode(item.child);
     if (n.parent != kNoNode) return;  // nested tweens end with their sequence, silently
     --liveTop;
-    if (n.onKill) {
-        std::function<void()> fn = std::move(n.onKill);
-        n.onKill = nullptr;
+    if (n.x().onKill) {
+        std::function<void()> fn = std::move(n.x().onKill);
+        n.x().onKill = nullptr;
         fn();
     }
 }
@@ -653,7 +678,7 @@ void TweenEngine::Impl::KillTop(uint32_t index, bool complete) {
 bool TweenEngine::Impl::LinkLost(const TweenNode& n) const {
     if (n.link && !ObjectRegistry::Resolve(n.link)) return true;
     if (!n.nestedLinks) return false;
-    for (const SeqItem& item : n.items)
+    for (const SeqItem& item : n.x().items)
         if (item.child != kNoNode && LinkLost(At(item.child))) return true;
     return false;
 }
@@ -661,7 +686,7 @@ bool TweenEngine::Impl::LinkLost(const TweenNode& n) const {
 bool TweenEngine::Impl::HasTarget(uint32_t index, const void* target) const {
     const TweenNode& n = At(index);
     if (n.target == target) return true;
-    for (const SeqItem& item : n.items)
+    for (const SeqItem& item : n.x().items)
         if (item.child != kNoNode && HasTarget(item.child, target)) return true;
     return false;
 }
@@ -712,9 +737,9 @@ void TweenEngine::Impl::AddChild(uint32_t seq, const Tween& tween, float at) {
     item.length = FullLength(*c);
     item.end = at + item.length;
     item.child = tween.index_;
-    auto pos = std::upper_bound(s.items.begin(), s.items.end(), at,
+    auto pos = std::upper_bound(s.x().items.begin(), s.x().items.end(), at,
                                 [](float t, const SeqItem& i) { return t < i.start; });
-    s.items.insert(pos, std::move(item));
+    s.x().items.insert(pos, std::move(item));
     s.duration = std::max(s.duration, at + FullLength(*c));
     s.lastStart = at;
     if (c->link || c->nestedLinks)
@@ -728,9 +753,9 @@ void TweenEngine::Impl::AddCallback(uint32_t seq, float at, std::function<void()
     SeqItem item;
     item.start = item.end = at;
     item.callback = std::move(fn);
-    auto pos = std::upper_bound(s.items.begin(), s.items.end(), at,
+    auto pos = std::upper_bound(s.x().items.begin(), s.x().items.end(), at,
                                 [](float t, const SeqItem& i) { return t < i.start; });
-    s.items.insert(pos, std::move(item));
+    s.x().items.insert(pos, std::move(item));
     s.duration = std::max(s.duration, at);
 }
 
@@ -756,6 +781,7 @@ void TweenEngine::Update(float scaledDt, float unscaledDt) {
         }
         if (node.paused || node.complete) continue;
         const float dt = (node.unscaled ? unscaledDt : scaledDt) * im.timeScale * node.timeScale;
+        if (im.AdvanceRunningFloat(node, dt)) continue;
         if (im.AdvanceTop(e.index, dt) && node.complete && node.autoKill) im.KillNode(e.index);
     }
     im.Compact();
@@ -824,8 +850,8 @@ Tween TweenEngine::MakeValue(ValueSpec spec) {
     n.write = spec.pointer ? WriteFor(spec.type) : WriteKind::Setter;
     n.pointer = spec.pointer;
     n.target = spec.pointer;
-    n.getter = std::move(spec.getter);
-    n.setter = std::move(spec.setter);
+    n.x().getter = std::move(spec.getter);
+    n.x().setter = std::move(spec.setter);
     std::copy(spec.given, spec.given + 4, n.given);
     n.duration = SanitizeSeconds(spec.duration, "a duration");
     n.from = spec.from;
@@ -848,9 +874,9 @@ Tween TweenEngine::MakeEffect(EffectSpec spec) {
     n.write = spec.pointer ? WriteKind::Vec3 : WriteKind::Setter;
     n.pointer = spec.pointer;
     n.target = spec.pointer;
-    n.getter = std::move(spec.getter);
-    n.setter = std::move(spec.setter);
-    n.movingTarget = std::move(spec.movingTarget);
+    n.x().getter = std::move(spec.getter);
+    n.x().setter = std::move(spec.setter);
+    n.x().movingTarget = std::move(spec.movingTarget);
     detail::ValueTraits<Vec3>::Pack(spec.vector, n.given);
     n.duration = SanitizeSeconds(spec.duration, "a duration");
     n.strength = spec.strength;
@@ -953,7 +979,7 @@ Tween TweenEngine::DelayedCall(float delay, std::function<void()> fn, bool unsca
     n.duration = SanitizeSeconds(delay, "a delay");
     n.unscaled = unscaled;
     if (fn) n.callbacks |= kOnComplete;
-    n.onComplete = std::move(fn);
+    n.x().onComplete = std::move(fn);
     return Tween(this, index, n.generation);
 }
 

@@ -39,6 +39,16 @@ enum CallbackBit : uint8_t {
     kOnKill = 16,
 };
 
+struct TweenExtras {
+    detail::RawGetter getter;
+    detail::RawSetter setter;
+    std::function<Vec3()> movingTarget;
+    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+    Curve curve;
+    std::vector<SeqItem> items;  // sorted by start, insertion order among equals
+    std::vector<float> bounds;   // sorted distinct item times, for stepping in time order
+};
+
 struct TweenNode {
     // Hot: everything a running tween reads each frame, in the first two cache lines.
     uint32_t generation = 1;
@@ -89,19 +99,18 @@ struct TweenNode {
     uint32_t seed = 0;
     float lastStart = 0;  // sequence: where Join places the next tween
     const void* target = nullptr;
-    detail::RawGetter getter;
-    detail::RawSetter setter;
-    std::function<Vec3()> movingTarget;
-    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
-    Curve curve;
-    std::vector<SeqItem> items;  // sorted by start, insertion order among equals
-    std::vector<float> bounds;   // sorted distinct item times, for stepping in time order
+    // The bulky rest (functions, curve, sequence contents) sits apart, so that the nodes a frame
+    // walks stay small; it belongs to the node's slot for the engine's life.
+    TweenExtras* extras = nullptr;
+    TweenExtras& x() { return *extras; }
+    const TweenExtras& x() const { return *extras; }
 };
 
 struct TweenEngine::Impl {
     static constexpr uint32_t kChunk = 256;
 
     std::vector<std::unique_ptr<TweenNode[]>> chunks;
+    std::vector<std::unique_ptr<TweenExtras[]>> extraChunks;  // beside chunks
     uint32_t count = 0;
     std::vector<uint32_t> freeList;
     std::vector<uint32_t> graveyard;
@@ -129,10 +138,14 @@ struct TweenEngine::Impl {
     void Compact();
 
     // Returns false when the node died on the way (a callback or setter killed it).
-    bool Fire(uint32_t index, std::function<void()> TweenNode::*slot, uint8_t bit);
+    bool Fire(uint32_t index, std::function<void()> TweenExtras::*slot, uint8_t bit);
     bool Prepare(uint32_t index);
     void Layout(uint32_t index);
     bool AdvanceTop(uint32_t index, float dt);
+    /// AdvanceTop for the common frame of a running float tween (begun, captured, no delay left,
+    /// no loop boundary, no update callback): the same arithmetic without the general path's calls.
+    /// False, having done nothing, for any other frame.
+    bool AdvanceRunningFloat(TweenNode& n, float dt) const;
     bool Goto(uint32_t index, float localTime);
     bool MoveTo(uint32_t index, int targetPass, float targetTime, bool done);
     bool RenderSpan(uint32_t index, int pass, float from, float to);

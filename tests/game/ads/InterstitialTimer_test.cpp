@@ -23,9 +23,10 @@ protected:
             shownAt.push_back(engine->time().time);
         });
     }
-    InterstitialTimer* Start(int level) {
+    /// Empty once the timer has removed itself.
+    Ref<InterstitialTimer> Start(int level) {
         SaveData::SetCurrentLevel(level);
-        InterstitialTimer* timer = nullptr;
+        Ref<InterstitialTimer> timer;
         LoadTestScene([&](Scene&) { timer = GameObject::Create("Timer")->AddComponent<InterstitialTimer>(); });
         Run(1);
         return timer;
@@ -48,7 +49,7 @@ TEST_F(InterstitialTimerTest, ShowsOneEveryPeriodFromTheFirstLevel) {
 }
 
 TEST_F(InterstitialTimerTest, AWatchedVideoPostponesTheNextByTenSeconds) {
-    InterstitialTimer* timer = Start(5);
+    Ref<InterstitialTimer> timer = Start(5);
     RunSeconds(20);
     bool rewarded = false;
     ads->ShowRewarded("RV_Speed", [&](bool ok) { rewarded = ok; });
@@ -64,7 +65,7 @@ TEST_F(InterstitialTimerTest, NeverBelowLevelTwoOrTheFirstLevelButKeepsCounting)
     for (int level : {1, 2}) {
         remote->Set("IS_FirstLevel", level == 1 ? "0" : "3");
         shown.clear();
-        InterstitialTimer* timer = Start(level);
+        Ref<InterstitialTimer> timer = Start(level);
         RunSeconds(61);
         EXPECT_TRUE(shown.empty()) << level;
         EXPECT_LT(timer->time, 2) << "the period restarted";
@@ -82,7 +83,7 @@ TEST_F(InterstitialTimerTest, SwitchedOffRemotelyItRemovesItselfAndListensToNoth
 
 TEST_F(InterstitialTimerTest, APeriodThatIsNotPositiveKeepsTheDefault) {
     remote->Set("TimedISCooldown", "0");
-    InterstitialTimer* timer = Start(5);
+    Ref<InterstitialTimer> timer = Start(5);
     EXPECT_FLOAT_EQ(timer->interstitialTime, 120);
     RunSeconds(5);
     EXPECT_TRUE(shown.empty());

@@ -338,6 +338,66 @@ TEST_F(QueriesTest, QueriesSeeMovesAfterASyncOrInTheNextPhase) {
     EXPECT_EQ(Physics::OverlapSphere({-52, 0, 0}, 0.1f).size(), 1u);
 }
 
+// A sync reuses the shapes of colliders that did not change; each way of changing one shows.
+struct ChangeCase {
+    const char* name;
+    void (*change)(Collider& c, GameObject& parent);
+    Vec3 seenAt;  // where a small probe finds the collider after the change
+};
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class QueriesSeeChanges : public QueriesTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(QueriesSeeChanges, FromTheNextPhaseOn) {
+    const ChangeCase& k = GetParam();
+    GameObject* parent = GameObject::Create("parent");
+    Collider* c = Make("child", Box({0, 0, 0}));
+    c->transform().SetParent(&parent->transform(), false);
+    ASSERT_EQ(Physics::OverlapSphere({0, 0, 0}, 0.1f).size(), 1u);
+    k.change(*c, *parent);
+    Run(1);
+    EXPECT_EQ(Physics::OverlapSphere(k.seenAt, 0.1f, LayerMask::Everything()).size(), 1u) << k.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, QueriesSeeChanges,
+    ::testing::Values(
+        ChangeCase{"parent moved", [](Collider&, GameObject& p) { p.transform().SetPosition({20, 0, 0}); }, {20, 0, 0}},
+        ChangeCase{"parent scaled",
+                   [](Collider&, GameObject& p) { p.transform().SetLocalScale({10, 10, 10}); }, {4.5f, 0, 0}},
+        ChangeCase{"reparented",
+                   [](Collider& c, GameObject&) {
+                       GameObject* other = GameObject::Create("other");
+                       other->transform().SetPosition({0, 30, 0});
+                       c.transform().SetParent(&other->transform(), false);
+                   },
+                   {0, 30, 0}},
+        ChangeCase{"size field", [](Collider& c, GameObject&) { static_cast<BoxCollider&>(c).size = {9, 1, 1}; },
+                   {4.4f, 0, 0}},
+        ChangeCase{"centre field",
+                   [](Collider& c, GameObject&) { static_cast<BoxCollider&>(c).center = {0, 0, -7}; }, {0, 0, -7}}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (ch == ' ') ch = '_';
+        return n;
+    });
+
+TEST_F(QueriesTest, LayerAndTriggerChangesShowWithoutAMove) {
+    Collider* c = Make("still", Sphere({0, 0, 0}));
+    ASSERT_EQ(Physics::OverlapSphere({0, 0, 0}, 0.1f, LayerMask::Of({0})).size(), 1u);
+    c->gameObject().SetLayer(5);
+    Run(1);
+    EXPECT_THAT(Physics::OverlapSphere({0, 0, 0}, 0.1f, LayerMask::Of({0})), IsEmpty());
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 0.1f, LayerMask::Of({5})).size(), 1u);
+    c->isTrigger = true;
+    Run(1);
+    EXPECT_THAT(Physics::OverlapSphere({0, 0, 0}, 0.1f, LayerMask::Everything(), QueryTriggerInteraction::Ignore),
+                IsEmpty());
+}
+
 TEST_F(QueriesTest, WarmQueriesAllocateNothing) {
     // Creatures on a lane: each senses ahead and around every fixed step.
     struct Sensor : Component {

@@ -20,7 +20,7 @@ const char* const kIconFonts[] = {
 };
 // The colour icon font is a bitmap font with one size; scalable fallbacks are opened at it too.
 constexpr int kIconFontSize = 109;
-constexpr int kMinPx = 4, kMaxPx = 256;
+constexpr int kMinPx = kTextMinPx, kMaxPx = kTextMaxPx;
 
 template <size_t N>
 std::string FirstExisting(const char* const (&paths)[N]) {
@@ -31,8 +31,6 @@ std::string FirstExisting(const char* const (&paths)[N]) {
 }
 
 uint8_t Byte(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
-bool IsEmojiRange(uint32_t cp) { return cp >= 0x2190 && cp != 0xFFFD; }
 
 /// Area-averaged downscale of an ARGB8888 surface, fitted into size x size and centred.
 SDL_Surface* Downscale(SDL_Surface* src, int size) {
@@ -183,161 +181,47 @@ void SdlText::DrawIcon(uint32_t codepoint, const SDL_FRect& rect, Color tint) {
     SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
 }
 
-void SdlText::Layout(const DrawCommand& c, std::vector<Line>& lines) {
-    lines.clear();
-    lines.emplace_back();
-    const float maxWidth = c.wrap && c.rect.width > 0 ? c.rect.width + 0.5f : 1e9f;
-    float trailing = 0;  // width of spaces at the end of the current line
-    std::string word;
+float SdlText::Ascent(int px) { return float(TTF_FontAscent(Font(px))); }
+float SdlText::LineSkip(int px) { return float(TTF_FontLineSkip(Font(px))); }
 
-    auto lineMetrics = [](Line& line, float ascent, float height) {
-        line.ascent = std::max(line.ascent, ascent);
-        line.height = std::max(line.height, height);
-    };
-    for (const TextRun& run : *c.runs) {
-        const int px = std::clamp(int(std::lround(run.size * c.pixelsPerPoint)), kMinPx, kMaxPx);
-        TTF_Font* font = Font(px);
-        if (!font) return;
-        const Color color{run.color.r * c.tint.r, run.color.g * c.tint.g, run.color.b * c.tint.b, run.color.a * c.tint.a};
-        const float ascent = float(TTF_FontAscent(font)), height = float(TTF_FontLineSkip(font));
-        lineMetrics(lines.back(), ascent, height);
-        auto measure = [&](const std::string& s) {
-            int w = 0, h = 0;
-            TTF_SizeUTF8(font, s.c_str(), &w, &h);
-            return float(w);
-        };
-        auto append = [&](Line& line, Piece piece) {
-            line.width += piece.width;
-            if (!piece.icon && !line.pieces.empty()) {
-                Piece& last = line.pieces.back();
-                if (!last.icon && last.px == piece.px && last.color == piece.color) {
-                    last.text += piece.text;
-                    last.width += piece.width;
-                    return;
-                }
-            }
-            line.pieces.push_back(std::move(piece));
-        };
+float SdlText::Measure(const std::string& text, int px) {
+    int w = 0, h = 0;
+    TTF_SizeUTF8(Font(px), text.c_str(), &w, &h);
+    return float(w);
+}
 
-        const std::string& s = run.text;
-        size_t i = 0;
-        while (i < s.size()) {
-            if (s[i] == '\n') {
-                lines.emplace_back();
-                lineMetrics(lines.back(), ascent, height);
-                trailing = 0;
-                ++i;
-                continue;
-            }
-            // One word and the spaces after it.
-            size_t end = i;
-            while (end < s.size() && s[end] != ' ' && s[end] != '\n') ++end;
-            size_t gapEnd = end;
-            while (gapEnd < s.size() && s[gapEnd] == ' ') ++gapEnd;
-            // Split the word where the UI font lacks a character: those come from the icon font.
-            std::vector<Piece> pieces;
-            size_t p = i;
-            word.clear();
-            while (p < end) {
-                size_t at = p;
-                uint32_t cp = DecodeUtf8(s, p);
-                const bool icon = iconFont_ && IsEmojiRange(cp) && !TTF_GlyphIsProvided32(font, cp);
-                if (icon) {
-                    if (!word.empty()) pieces.push_back({word, 0, px, color, measure(word)});
-                    word.clear();
-                    pieces.push_back({{}, cp, px, color, float(px) * 1.15f});
-                    // Swallow the emoji presentation selector.
-                    if (s.compare(p, 3, "\xEF\xB8\x8F") == 0) p += 3;
-                } else {
-                    word.append(s, at, p - at);
-                }
-            }
-            if (!word.empty()) pieces.push_back({word, 0, px, color, measure(word)});
-            float wordWidth = 0;
-            for (auto& piece : pieces) wordWidth += piece.width;
-            Line* line = &lines.back();
-            if (!line->pieces.empty() && line->width - trailing + wordWidth > maxWidth) {
-                line->width -= trailing;
-                lines.emplace_back();
-                line = &lines.back();
-                lineMetrics(*line, ascent, height);
-                trailing = 0;
-            }
-            for (auto& piece : pieces) {
-                if (piece.icon) lineMetrics(*line, float(px) * 0.95f, float(px) * 1.2f);
-                append(*line, std::move(piece));
-            }
-            trailing = 0;
-            if (gapEnd > end) {
-                std::string gap(gapEnd - end, ' ');
-                float w = measure(gap);
-                append(*line, {gap, 0, px, color, w});
-                trailing = w;
-            }
-            i = gapEnd;
-        }
+bool SdlText::HasGlyph(uint32_t codepoint, int px) { return TTF_GlyphIsProvided32(Font(px), codepoint) != 0; }
+
+float SdlText::String(const std::string& text, int px, float x, float top, Color col, bool shadow) {
+    Texture* t = TextTexture(text, px);
+    if (!t) return 0;
+    if (shadow) {
+        const float off = std::max(1.0f, float(px) / 14.0f);
+        SDL_SetTextureColorMod(t->texture, 20, 24, 40);
+        SDL_SetTextureAlphaMod(t->texture, Byte(col.a * 0.35f));
+        SDL_FRect under{x, top + off, float(t->w), float(t->h)};
+        SDL_RenderCopyF(renderer_, t->texture, nullptr, &under);
     }
-    lines.back().width -= trailing;
+    SDL_SetTextureColorMod(t->texture, Byte(col.r), Byte(col.g), Byte(col.b));
+    SDL_SetTextureAlphaMod(t->texture, Byte(col.a));
+    SDL_FRect dst{x, top, float(t->w), float(t->h)};
+    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    return float(t->w);
+}
+
+void SdlText::Icon(uint32_t codepoint, float x, float y, float side, Color tint) {
+    DrawIcon(codepoint, {x, y, side, side}, tint);
+}
+
+void SdlText::Caret(float x, float y, float width, float height, Color color) {
+    SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    SDL_FRect bar{x, y, width, height};
+    SDL_RenderFillRectF(renderer_, &bar);
 }
 
 void SdlText::DrawText(const DrawCommand& c) {
     if (!c.runs || textFontPath_.empty()) return;
-    Layout(c, lines_);
-    float total = 0;
-    for (auto& l : lines_) total += l.height;
-    const int a = int(c.alignment);
-    const int column = a % 3, row = a / 3;
-    float y = c.rect.y + (row == 0 ? 0 : row == 1 ? (c.rect.height - total) * 0.5f : c.rect.height - total);
-    float caretX = c.rect.x, caretY = y, caretH = 0;
-    Color caretColor = c.runs->empty() ? c.tint : c.runs->back().color;
-    if (c.caret && c.runs->empty()) {
-        // An empty field: the cursor at the line's start, as tall as its base size.
-        caretH = 14 * c.pixelsPerPoint * 1.2f;
-        caretX = c.rect.x + (column == 0 ? 0 : column == 1 ? c.rect.width * 0.5f : c.rect.width);
-        caretY = c.rect.y + (row == 0 ? 0 : row == 1 ? (c.rect.height - caretH) * 0.5f : c.rect.height - caretH);
-    }
-    for (const Line& line : lines_) {
-        float x = c.rect.x + (column == 0 ? 0 : column == 1 ? (c.rect.width - line.width) * 0.5f : c.rect.width - line.width);
-        for (const Piece& piece : line.pieces) {
-            if (piece.icon) {
-                const float side = float(piece.px) * 1.1f;
-                DrawIcon(piece.icon, {x + (piece.width - side) / 2, y + line.ascent - side * 0.86f, side, side},
-                         {1, 1, 1, piece.color.a});
-                x += piece.width;
-                continue;
-            }
-            Texture* t = TextTexture(piece.text, piece.px);
-            TTF_Font* font = Font(piece.px);
-            if (!t || !font) continue;
-            const float top = y + line.ascent - float(TTF_FontAscent(font));
-            const Color& col = piece.color;
-            const float luminance = 0.3f * col.r + 0.59f * col.g + 0.11f * col.b;
-            if (luminance > 0.6f && piece.px >= 10) {
-                // Light text gets a soft drop shadow so it reads on any background.
-                const float off = std::max(1.0f, float(piece.px) / 14.0f);
-                SDL_SetTextureColorMod(t->texture, 20, 24, 40);
-                SDL_SetTextureAlphaMod(t->texture, Byte(col.a * 0.35f));
-                SDL_FRect shadow{x, top + off, float(t->w), float(t->h)};
-                SDL_RenderCopyF(renderer_, t->texture, nullptr, &shadow);
-            }
-            SDL_SetTextureColorMod(t->texture, Byte(col.r), Byte(col.g), Byte(col.b));
-            SDL_SetTextureAlphaMod(t->texture, Byte(col.a));
-            SDL_FRect dst{x, top, float(t->w), float(t->h)};
-            SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
-            x += float(t->w);
-        }
-        if (c.caret && !c.runs->empty()) {
-            caretX = x;
-            caretY = y;
-            caretH = line.height;
-        }
-        y += line.height;
-    }
-    if (c.caret && caretH > 0) {
-        SDL_SetRenderDrawColor(renderer_, Byte(caretColor.r), Byte(caretColor.g), Byte(caretColor.b), Byte(caretColor.a * c.tint.a));
-        SDL_FRect bar{caretX + 1, caretY + caretH * 0.12f, std::max(1.5f, caretH / 14), caretH * 0.76f};
-        SDL_RenderFillRectF(renderer_, &bar);
-    }
+    DrawTextCommand(c, *this, *this, lines_);
 }
 
 void SdlText::EndFrame() {

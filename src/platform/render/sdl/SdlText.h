@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/TextLayout.h"
 
 namespace hf {
 
-class SdlText {
+class SdlText final : private TextFonts, private TextSink {
 public:
     /// Needs TTF_Init to have succeeded. Missing fonts are logged once; what needs them is skipped.
     explicit SdlText(SDL_Renderer* renderer);
@@ -39,22 +40,22 @@ private:
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
     };
-    struct Piece {  // one stretch of a line: a string in one style, or one icon
-        std::string text;
-        uint32_t icon = 0;
-        int px = 0;
-        Color color;
-        float width = 0;
-    };
-    struct Line {
-        std::vector<Piece> pieces;
-        float width = 0, ascent = 0, height = 0;
-    };
+
+    // TextFonts
+    bool HasFont(int px) override { return Font(px) != nullptr; }
+    float Ascent(int px) override;
+    float LineSkip(int px) override;
+    float Measure(const std::string& text, int px) override;
+    bool HasGlyph(uint32_t codepoint, int px) override;
+    bool HasIconFont() override { return iconFont_ != nullptr; }
+    // TextSink
+    float String(const std::string& text, int px, float x, float top, Color color, bool shadow) override;
+    void Icon(uint32_t codepoint, float x, float y, float side, Color tint) override;
+    void Caret(float x, float y, float width, float height, Color color) override;
 
     TTF_Font* Font(int px);
     Texture* TextTexture(const std::string& text, int px);
     Texture* IconTexture(uint32_t codepoint, int px);
-    void Layout(const DrawCommand& command, std::vector<Line>& lines);
 
     SDL_Renderer* renderer_;
     std::string textFontPath_, iconFontPath_;
@@ -63,7 +64,7 @@ private:
     std::unordered_map<std::string, Texture> texts_;
     std::unordered_map<uint64_t, Texture> icons_;
     std::unordered_map<uint32_t, SDL_Surface*> iconGlyphs_;
-    std::vector<Line> lines_;
+    std::vector<TextLine> lines_;
     uint64_t frame_ = 0;
 };
 
