@@ -14,6 +14,7 @@
 #include "game/economy/CurrencyPiece.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/SaveData.h"
+#include "game/meta/CanvasDailySpin.h"
 #include "game/tutorial/TutorialHand.h"
 #include "game/tutorial/TutorialManager.h"
 #include "platform/core/Engine.h"
@@ -33,6 +34,7 @@ constexpr double kThinkSeconds = 0.2;     // between decisions, like a quick but
 constexpr double kDragSeconds = 0.25;
 constexpr double kLevelTimeout = 900.0;   // game seconds: a battle this long is stuck
 constexpr double kEndScreenSeconds = 0.5;  // at least this long on an end screen before leaving it
+constexpr double kPopupSeconds = 1.2;
 constexpr double kHoldSeconds = 6.0;      // the longest a thumb holds the build control at once
 // A tutorial step that shows no hand for this long wants the battle played.
 constexpr double kHandlessStepSeconds = 1.0;
@@ -264,6 +266,35 @@ void Autoplay::VillageMove(hf::Engine& engine) {
     if (TapIfUsable(engine, "MapButton")) upgradesVisited_ = false;
 }
 
+bool Autoplay::MetaMove(hf::Engine& engine) {
+    // An open screen first: take what it offers, then close it.
+    if (ActiveNamed(engine, "DailyRewardsScreen")) {
+        const double now = engine.time().unscaledTime;
+        if (dailySeenAt_ < 0) dailySeenAt_ = now;
+        // The pop-up scales in once the streak has answered; a person waits for it.
+        if (now - dailySeenAt_ < kPopupSeconds) return true;
+        if (ActiveNamed(engine, "ClaimLook")) return Tap(engine, ActiveNamed(engine, "ClaimDailyRewardButton"));
+        if (now - dailySeenAt_ < 2 * kPopupSeconds) return true;  // the claim answers, the coins fly
+        dailySeenAt_ = -1;
+        return Tap(engine, ActiveNamed(engine, "DailyRewardsClose"));
+    }
+    if (ActiveNamed(engine, "SpinScreen")) {
+        if (ActiveNamed(engine, "SpinPrizePopup")) return Tap(engine, ActiveNamed(engine, "ClaimSpinPrizeButton"));
+        for (CanvasDailySpin* wheel : engine.FindObjectsOfType<CanvasDailySpin>())
+            if (wheel->isSpinning) return true;
+        if (Tap(engine, ActiveNamed(engine, "SpinWheelButton"))) return true;
+        return Tap(engine, ActiveNamed(engine, "SpinClose"));
+    }
+    if (ActiveNamed(engine, "QuestsScreen")) {
+        if (Tap(engine, ActiveNamed(engine, "ClaimQuestButton"))) return true;
+        return Tap(engine, ActiveNamed(engine, "QuestsClose"));
+    }
+    // Then the buttons whose dot says something waits.
+    if (ActiveNamed(engine, "SpinButtonAlert") && Tap(engine, ActiveNamed(engine, "SpinButton"))) return true;
+    if (ActiveNamed(engine, "QuestsButtonAlert") && Tap(engine, ActiveNamed(engine, "QuestsButton"))) return true;
+    return false;
+}
+
 void Autoplay::Decide(hf::Engine& engine) {
     hf::Scene* scene = engine.activeScene();
     if (!scene) return;
@@ -298,6 +329,10 @@ void Autoplay::Decide(hf::Engine& engine) {
             return;
         }
     }
+    // The daily and meta screens between battles, or before a battle starts (not in a tutorial).
+    if (!IsTutorialScene(engine) && (!IsBattleScene(engine) || ActiveNamed(engine, "StartButton")) &&
+        MetaMove(engine))
+        return;
     if (scene->name() == "Village") {
         if (!playedAll() && !StoreMove(engine)) VillageMove(engine);
         return;

@@ -3,8 +3,9 @@
 // off the spawner slots, merges equal eggs, drops the best egg on its base, taps the speed button
 // and works the start, revive, defeat, success and progress screens (by video when videos are
 // ready), closes interstitials as soon as it may; in a tutorial it does what the active step's hand
-// shows; in the village it builds with its bricks, buys the upgrades it can afford and takes the map
-// to the next battle.
+// shows; between battles it claims the daily reward, spins the wheel and claims completed quests; in
+// the village it builds with its bricks, buys the upgrades it can afford and takes the map to the
+// next battle.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -47,6 +48,8 @@ private:
     bool FollowTutorial(hf::Engine& engine);
     bool BattleMove(hf::Engine& engine);
     void VillageMove(hf::Engine& engine);
+    /// The daily and meta screens: claims the daily reward, spins, claims completed quests.
+    bool MetaMove(hf::Engine& engine);
     bool TapIfUsable(hf::Engine& engine, const char* name);
     /// In the village, now and then: opens the store, buys and equips what money affords, closes
     /// it, then opens and closes the card book. True while the visit goes on (a tap per decision).
@@ -73,6 +76,7 @@ private:
     double endScreenSeenAt_ = -1;
     hf::Ref<hf::GameObject> sceneMarker_;  // a root object of the scene last seen
     std::set<std::string> videosTried_;     // video buttons pressed since the scene loaded
+    double dailySeenAt_ = -1;
     const void* followedStep_ = nullptr;  // identity only: the step whose hand was last looked at
     double stepSeenAt_ = 0;
     // The store visit of this village scene: 0 not yet, 1 shopping, 3 and 4 the card book, 2 done.

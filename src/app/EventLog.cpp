@@ -40,7 +40,8 @@ EventLog::EventLog(const std::filesystem::path& file) : out_(file, std::ios::tru
         } else {
             line["payload"] = payload;
         }
-        out_ << line.dump() << '\n';
+        // Line by line: a run killed at any moment leaves every event before the kill.
+        out_ << line.dump() << '\n' << std::flush;
     });
 }
 

@@ -88,7 +88,7 @@ Game::Game(const Options& options, std::string& error) {
     auto serverTime = std::make_unique<hf::ClockServerTime>(*clock, hf::ServerTimeSettings{.offsetSeconds = options.serverTimeOffset, .offline = options.offline});
     services.dailyStreak = std::make_unique<hf::StoredDailyStreak>("DailyReward", *services.prefs, *serverTime, *clock);
     services.serverTime = std::move(serverTime);
-    services.notifications = std::make_unique<hf::DesktopNotifications>(*clock);
+    services.notifications = std::make_unique<hf::DesktopNotifications>(*clock, dataDir_ / "notifications.json");
     services.leaderboard = std::make_unique<hf::SimulatedLeaderboard>(*services.prefs);
     services.haptics = std::make_unique<hf::RecordingHaptics>();
     auto env = [](const char* name) -> std::string_view {

@@ -63,6 +63,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--data-dir") {
             const std::string* v = value("a folder");
             if (!v) return r;
+            // An empty one would silently fall back to the player's own data folder.
+            if (v->empty()) {
+                r.error = "--data-dir needs a folder, not an empty name";
+                return r;
+            }
             o.dataDir = *v;
         } else if (a == "--events") {
             const std::string* v = value("a file name");

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/input/Input.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/ui/RectTransform.h"
@@ -95,6 +98,11 @@ std::optional<Script> ParseScript(const std::string& text, const std::string& fi
 }
 
 std::optional<Script> LoadScript(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = file.string() + ": is a folder, not a script";
+        return std::nullopt;
+    }
     std::ifstream in(file);
     if (!in) {
         error = file.string() + ": cannot be read";
@@ -150,6 +158,15 @@ std::optional<hf::Vec2> ScreenPointOf(hf::Engine& engine, hf::GameObject& object
     if (!p) return std::nullopt;
     return hf::Vec2{p->x, p->y};
 }
+
+namespace {
+// The touch reached the object, a part of it, or what it is part of.
+bool Related(hf::GameObject* took, hf::GameObject* wanted) {
+    if (!took || !wanted) return false;
+    return took == wanted || took->transform().IsChildOf(&wanted->transform()) ||
+           wanted->transform().IsChildOf(&took->transform());
+}
+}  // namespace
 
 hf::GameObject* ScriptPlayer::Find(hf::Engine& engine, const std::string& name) const {
     return engine.FindObjectByName(name);
@@ -222,6 +239,16 @@ bool ScriptPlayer::Continue(hf::Engine& engine, std::string& error) {
                     return false;
                 }
                 input.PointerDown(from_);
+                // A touch that something else took (the opening curtain, a panel in front) would
+                // otherwise do nothing and the run would still pass.
+                hf::GameObject* wanted = Find(engine, a.name);
+                const hf::PointerReceiver* owner = input.pressOwner();
+                hf::GameObject* took = owner ? owner->PressedObject() : nullptr;
+                if (!Related(took, wanted)) {
+                    error = where + "the touch on '" + a.name + "' " +
+                            (took ? "was taken by '" + took->name() + "'" : "reached nothing that takes a touch");
+                    return false;
+                }
                 startedAt_ = engine.time().time;
                 phase_ = 1;
                 return true;

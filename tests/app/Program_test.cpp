@@ -94,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadArgumentsTest,
                                            BadArgs{{"--seconds", "-1"}, "number of seconds"},
                                            BadArgs{{"--seed", "x1"}, "--seed needs"},
                                            BadArgs{{"--set-pref", "novalue"}, "KEY=VALUE"},
+                                           BadArgs{{"--data-dir", ""}, "--data-dir needs a folder"},
                                            BadArgs{{"--remote", "novalue"}, "--remote needs KEY=VALUE"},
                                            BadArgs{{"--ads", "speed=2"}, "--ads: "},
                                            BadArgs{{"--levels", "0"}, "--levels needs"},
@@ -121,6 +122,15 @@ namespace {
 std::string ReadAll(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Seed 2 once hung in its fourth battle with the enemy's creatures queued, none attacking.
+TEST(AutoplayTest, EveryBattleOfALongSeededRunEnds) {
+    TempDir data;
+    auto r = RunProgram({"--headless", "--autoplay", "--seed", "2", "--levels", "14", "--data-dir", data.str()});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("did not end"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Autoplay: done,"), std::string::npos) << r.output;
 }
 
 TEST(AutoplayTest, PlaysThroughTheTutorialAndTheMapAndWinsTheFirstLevelFromAFreshStart) {

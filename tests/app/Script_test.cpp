@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "app/Script.h"
+#include "platform/core/Json.h"
 #include "support/Program.h"
 
 namespace hf::test {
@@ -114,6 +116,34 @@ TEST(ScriptProgramTest, BoardIsRestoredWhenTheProgramStartsAgain) {
     EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
+TEST(ScriptProgramTest, ATouchSomethingElseTakesStopsTheRunWithItsLine) {
+    TempDir data;
+    auto early = WriteScript(data, "early.txt", "tap SpawnerSlot0\n");  // the opening curtain is still down
+    auto r = RunProgram({"--headless", "--data-dir", data.str(), "--scene", "Level_1", "--script", early.string()});
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("early.txt:1: the touch on 'SpawnerSlot0' was taken by '"), std::string::npos) << r.output;
+}
+
+TEST(ScriptProgramTest, TheReadmesExampleScriptPlays) {
+    std::ifstream in(hf::AssetsDir().parent_path() / "README.md");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    size_t scripts = text.find("### Scripts");
+    ASSERT_NE(scripts, std::string::npos);
+    size_t begin = text.find("```\n", scripts) + 4;
+    size_t end = text.find("```", begin);
+    TempDir data;
+    auto example = WriteScript(data, "example.txt", text.substr(begin, end - begin));
+    auto r = RunProgram({"--headless", "--data-dir", data.str(), "--scene", "Level_1", "--script", example.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+TEST(ScriptProgramTest, AFolderIsNoScript) {
+    TempDir data;
+    auto r = RunProgram({"--headless", "--data-dir", data.str(), "--script", data.str()});
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_NE(r.output.find("is a folder, not a script"), std::string::npos) << r.output;
+}
+
 TEST(ScriptProgramTest, FailedExpectationStopsTheRunWithItsLine) {
     TempDir data;
     auto check = WriteScript(data, "check.txt", "wait 1\nexpect SocketBlock\nexpectnot SocketBlock\n");
@@ -132,7 +162,7 @@ namespace {
 TEST(ScriptProgramTest, TheVillagesBattleButtonLeadsOverTheMapToTheCurrentLevel) {
     TempDir data;
     auto file = data.path() / "route.txt";
-    std::ofstream(file) << "waitfor MapButton\nwait 2.5\ntap MapButton\nwaitfor LevelMapRoad 3\nwaitfor Board 6\n"
+    std::ofstream(file) << "waitfor MapButton\nwait 2.5\ntap DailyRewardsClose\ntap MapButton\nwaitfor LevelMapRoad 3\nwaitfor Board 6\n"
                            "expect StartButton\n";
     auto r = RunProgram({"--headless", "--data-dir", data.str(), "--set-pref", "Tutorial=1", "--set-pref",
                          "CurrentLevel=3", "--script", file.string()});

@@ -40,7 +40,7 @@ test('a fresh start plays on a phone and keeps its money across a reload', { tim
   await started('the first load');
 
   // Splash, level selector, then the first battle, whose spawner takes a tap.
-  await waitFor(page, 'StartButton', 30000);
+  await waitFor(page, 'SpawnerSlot0', 30000);
   const before = await money(page);
   await tap(page, 'SpawnerSlot0');
   let spent = before;

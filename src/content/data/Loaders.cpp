@@ -2,6 +2,7 @@
 
 #include "content/data/LoadCreatures.h"
 #include "content/data/LoadEggs.h"
+#include "content/data/LoadMeta.h"
 #include "content/data/LoadMissions.h"
 #include "content/data/LoadOffers.h"
 #include "content/data/LoadSettings.h"
@@ -21,6 +22,9 @@ const std::vector<DataLoader>& DataLoaders() {
         {"settings.json", &LoadSettings},
         {"creatures.json", &LoadCreatures},
         {"eggs.json", &LoadEggs},
+        {"quests.json", &LoadQuests},
+        {"daily_spin.json", &LoadDailySpin},
+        {"daily_rewards.json", &LoadDailyRewards},
         {"villages.json", &LoadVillages},
         {"store.json", &LoadStore},
         {"tutorial.json", &LoadTutorial},

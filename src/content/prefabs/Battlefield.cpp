@@ -227,9 +227,10 @@ const hf::Prefab& TurretPrefab() {
     return prefab;
 }
 
-TurretPlatform* BuildTurretPlatform(hf::Vec3 position, float cost) {
+TurretPlatform* BuildTurretPlatform(hf::Vec3 position, float cost, int index) {
     DefineLayers();
-    hf::GameObject* root = hf::GameObject::Create("TurretPlatform");
+    // Numbered: a script taps each platform by its own name.
+    hf::GameObject* root = hf::GameObject::Create("TurretPlatform" + std::to_string(index));
     root->SetLayer(layer::kPlatform);
     root->transform().SetPosition(position);
     AddShape(root, hf::Shape::Cylinder, {1.3f, 0.2f, 1.3f}, hf::Color::Rgb(0x9E9E9E), {0, 0.1f, 0});

@@ -36,8 +36,8 @@ hf::Spline* BuildLane();
 Base* BuildPlayerBase(hf::Spline& lane, float health = 25);
 /// The enemy base at the lane's end (layer "EnemyBase"), whose creatures walk the lane backwards.
 EnemyBase* BuildEnemyBase(hf::Spline& lane, const EnemyBaseSpec& spec);
-/// A platform that builds TurretPrefab() for `cost` money when tapped.
-TurretPlatform* BuildTurretPlatform(hf::Vec3 position, float cost);
+/// A platform that builds TurretPrefab() for `cost` money when tapped, named "TurretPlatform<index>".
+TurretPlatform* BuildTurretPlatform(hf::Vec3 position, float cost, int index = 0);
 
 const hf::Prefab& TurretPrefab();
 const hf::Prefab& BulletPrefab();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/prefabs/CreatureModels.h"
+#include "content/prefabs/ConnectivityGuard.h"
 #include "content/prefabs/UiBuild.h"
 #include "game/economy/MoneyDisplay.h"
 #include "game/framework/ButtonSound.h"
@@ -16,7 +17,6 @@
 #include "game/store/StorePageButton.h"
 #include "game/store/StorePageRenderer.h"
 #include "game/store/StoreRenderSettings.h"
-#include "game/ui/WifiMonitor.h"
 #include "platform/core/Engine.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/ui/Button.h"
@@ -185,16 +185,7 @@ hf::GameObject* BuildStore() {
     view->spin = 35;
     view->raycastTarget = false;
 
-    auto* guard = panel->AddComponent<WifiMonitor>();
-    hf::GameObject* offline = ui::Fill("OfflinePanel", canvas);
-    ui::AddImage(offline, {0, 0, 0, 0.8f}, {}, true);
-    ui::Label(offline, "OfflineText", {0, 120}, {900, 200}, 60, "No internet connection", "İnternet bağlantısı yok",
-              hf::Color::White());
-    hf::Button* restart = ui::PillButton(offline, "OfflineRestart", {0, -120}, {560, 150}, kEquip, "RESTART",
-                                         "YENİDEN BAŞLAT", false);
-    OnPress(restart, guard, [guard] { guard->OnRestartClicked(); });
-    offline->SetActive(false);
-    guard->wifiPanel = offline;
+    NeedsNetwork(panel);  // the store's videos and purchases need the network
 
     hf::Ref<ItemDisplayer> displayerRef = displayer;
     const int pageCount = data ? int(data->storePages.size()) : 0;

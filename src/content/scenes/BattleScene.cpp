@@ -13,6 +13,7 @@
 #include "content/prefabs/Board.h"
 #include "content/prefabs/CurrencyCounters.h"
 #include "content/prefabs/LoadingCurtain.h"
+#include "content/prefabs/MetaButtons.h"
 #include "content/prefabs/MissionList.h"
 #include "content/prefabs/Offers.h"
 #include "content/prefabs/Pets.h"
@@ -102,6 +103,7 @@ BattleRefs BuildBattle(hf::Scene&, const BattleLevel& level) {
     hf::GameObject::Create("GameManager")->AddComponent<GameManager>();
     BuildCurrencyCounters(false);
     BuildMissionList();
+    BuildMetaButtons(MetaScreen::Battle);
     BuildOfferManager();
     BuildUpgradeManager();
     BuildScreenManagers();
@@ -119,7 +121,7 @@ BattleRefs BuildBattle(hf::Scene&, const BattleLevel& level) {
     // The "TurretCount" upgrade opens more platforms, each dearer than the last.
     const hf::Vec3 platforms[] = {{-2.3f, 0, 6.6f}, {2.3f, 0, 9.4f}, {-2.3f, 0, 11.2f}, {2.3f, 0, 7.0f}};
     const int open = std::clamp(int(std::lround(UpgradeEffect::Factor("TurretCount"))), 1, int(std::size(platforms)));
-    for (int i = 0; i < open; ++i) battlefield::BuildTurretPlatform(platforms[i], d.turretCost * float(i + 1));
+    for (int i = 0; i < open; ++i) battlefield::BuildTurretPlatform(platforms[i], d.turretCost * float(i + 1), i);
     BuildDragon({3.1f, 0, 12.6f});
     BuildPetSpawner({-1.35f, 0, battlefield::kPlayerBaseZ + 0.3f});
     BuildCardBook();  // records the kinds released in this battle

@@ -4,6 +4,7 @@
 #include "content/prefabs/CollectionButtons.h"
 #include "content/prefabs/CurrencyCounters.h"
 #include "content/prefabs/LoadingCurtain.h"
+#include "content/prefabs/MetaButtons.h"
 #include "content/prefabs/MissionList.h"
 #include "content/prefabs/Offers.h"
 #include "content/prefabs/ScreenManagers.h"
@@ -30,6 +31,7 @@ void BuildVillage(hf::Scene&) {
     BuildVillageHud(world);
     BuildUpgradeScreen(kVillageCanvas);
     BuildMissionList();
+    BuildMetaButtons(MetaScreen::Village);
     BuildCollectionButtons();
     BuildScreenManagers();
     BuildSettingsScreen();

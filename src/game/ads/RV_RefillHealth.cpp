@@ -54,8 +54,14 @@ void RV_RefillHealth::OnClick() {
     hf::Ref<RV_RefillHealth> self(this);
     RequestVideo(kPlacement, [self](bool success) {
         RV_RefillHealth* r = self.get();
-        if (!success) return;
-        if (HealthBar* bar = r->healthBar.get()) bar->SetValue(bar->maxValue);
+        if (!r || !success) return;
+        HealthBar* bar = r->healthBar.get();
+        // A base that fell while the video played is for the revive offer, not a refill.
+        if (bar && bar->Value() <= 0) {
+            r->Hide();
+            return;
+        }
+        if (bar) bar->SetValue(bar->maxValue);
         r->Hide();
     });
 }

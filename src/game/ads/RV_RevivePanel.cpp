@@ -24,6 +24,13 @@ void RV_RevivePanel::OnOfferShow(OfferSO* offer) {
     OfferManager::Instance().SetCooldown(reviveOffer);
 }
 
+void RV_RevivePanel::Update() {
+    // A video can become ready (or stop being ready) while the panel shows, e.g. once another
+    // offer's video has ended.
+    if (!shown_) return;
+    if (hf::Button* b = claimButton.get()) b->interactable = !waiting_ && IsVideoReady(kPlacement);
+}
+
 void RV_RevivePanel::Hide() {
     shown_ = false;
     if (hf::GameObject* p = revivePanel.get()) p->SetActive(false);
@@ -35,6 +42,7 @@ void RV_RevivePanel::OnRevive() {
     hf::Ref<RV_RevivePanel> self(this);
     RequestVideo(kPlacement, [self](bool success) {
         RV_RevivePanel* panel = self.get();
+        if (!panel) return;
         panel->waiting_ = false;
         if (!success || !panel->shown_) return;
         panel->Hide();

@@ -13,7 +13,7 @@ class RV_RevivePanel : public RV {
 public:
     OfferSO* reviveOffer = nullptr;
     hf::Ref<hf::GameObject> revivePanel;
-    /// Optional: the watch button, made non-interactable when the panel shows with no video ready.
+    /// Optional: the watch button, interactable while the panel shows and a video is ready.
     hf::Ref<hf::Button> claimButton;
 
     /// The watch button.
@@ -25,6 +25,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     void OnOfferShow(OfferSO* offer);

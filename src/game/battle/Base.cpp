@@ -42,9 +42,17 @@ void Base::Start() {
     }
 }
 
-void Base::OnEnable() { EventManager::StartListening("OnSpeedChanged", this, &Base::OnSpeedChanged); }
+void Base::OnEnable() {
+    EventManager::StartListening("OnSpeedChanged", this, &Base::OnSpeedChanged);
+    EventManager::StartListening("OnGameStarted", this, &Base::OnGameStarted);
+    EventManager::StartListening("OnEnemyBaseDestroyed", this, &Base::OnEnemyBaseDestroyed);
+}
 
-void Base::OnDisable() { EventManager::StopListening("OnSpeedChanged", this, &Base::OnSpeedChanged); }
+void Base::OnDisable() {
+    EventManager::StopListening("OnSpeedChanged", this, &Base::OnSpeedChanged);
+    EventManager::StopListening("OnGameStarted", this, &Base::OnGameStarted);
+    EventManager::StopListening("OnEnemyBaseDestroyed", this, &Base::OnEnemyBaseDestroyed);
+}
 
 void Base::OnDestroy() {
     tween.Kill();
@@ -119,11 +127,21 @@ void Base::Spawn(const hf::Prefab* creatureTemplate) {
 }
 
 void Base::ReleaseCreature(const hf::Prefab* creatureTemplate) {
+    // An egg still cracking when the battle was decided (or its own base fell) hatches nothing.
+    if (isDead || decided_) {
+        for (auto& a : animators)
+            if (hf::Animator* animator = a.get()) animator->SetBool("IsBreaking", false);
+        currentEgg = nullptr;
+        return;
+    }
     hf::Spline* lane = splineComputer.get();
     hf::Vec3 at = lane ? lane->Evaluate(reverseSpline ? 1.0 : 0.0) : transform().position();
     hf::GameObject* go = hf::Instantiate(*creatureTemplate, at, hf::Quat::Identity());
     Creature* creature = go->GetComponent<Creature>();
-    if (creature) creature->SetPath(lane, reverseSpline);
+    if (creature) {
+        creature->SetPath(lane, reverseSpline);
+        if (!started_) creature->HoldUntilStart();
+    }
     for (auto& a : animators)
         if (hf::Animator* animator = a.get()) animator->SetBool("IsBreaking", false);
     currentEgg = nullptr;

@@ -93,6 +93,8 @@ private:
     void DecideOutcome();
     void TurnAnimators(float degrees);
     void OnRevive() { Revive(); }
+    void OnGameStarted() { started_ = true; }
+    void OnEnemyBaseDestroyed() { decided_ = true; }
 
     hf::Ref<Egg> currentEgg;
     hf::Color aliveMat = hf::Color::White();
@@ -102,4 +104,6 @@ private:
     hf::Tween colorLerpSequence;
     std::vector<hf::Ref<Creature>> spawnedCreatures;
     bool listeningRevive_ = false;
+    bool started_ = false;  ///< "OnGameStarted" was raised: released creatures walk at once
+    bool decided_ = false;  ///< the enemy base fell: nothing more is released
 };

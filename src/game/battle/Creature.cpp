@@ -76,7 +76,23 @@ void Creature::Awake() {
 
 void Creature::OnEnable() { EventManager::StartListening("OnSpeedChanged", this, &Creature::OnSpeedChanged); }
 
-void Creature::OnDisable() { EventManager::StopListening("OnSpeedChanged", this, &Creature::OnSpeedChanged); }
+void Creature::OnDisable() {
+    EventManager::StopListening("OnSpeedChanged", this, &Creature::OnSpeedChanged);
+    if (held_) EventManager::StopListening("OnGameStarted", this, &Creature::OnGameStarted);
+}
+
+void Creature::HoldUntilStart() {
+    if (held_) return;
+    held_ = true;
+    SetWalking(false);
+    EventManager::StartListening("OnGameStarted", this, &Creature::OnGameStarted);
+}
+
+void Creature::OnGameStarted() {
+    if (!held_) return;
+    held_ = false;
+    EventManager::StopListening("OnGameStarted", this, &Creature::OnGameStarted);
+}
 
 void Creature::OnDestroy() {
     engine().tweens().Kill(&transform());
@@ -104,6 +120,7 @@ void Creature::SetWalking(bool walking) {
 }
 
 void Creature::FixedUpdate() {
+    if (held_) return;
     hf::Vec3 origin = transform().TransformPoint(raycastPoint_);
     hit_ = hf::Physics::BoxCast(origin, kSenseHalfExtents, transform().forward(), hf::Quat::Identity(), attackRange,
                                 layerMask_);
@@ -121,7 +138,13 @@ void Creature::OnHit(const hf::RaycastHit& hit) {
     if (!other) return;
     hf::GameObject& target = other->gameObject();
     if (target.CompareTag("Base")) {
-        if (hit.distance > baseAttackRange || struckBase_) return;
+        if (struckBase_) return;
+        // Sensed but not yet in reach: walk on. A creature stopped behind another one would
+        // otherwise stand here for good once the way clears, and the lane would lock up.
+        if (hit.distance > baseAttackRange) {
+            SetWalking(true);
+            return;
+        }
         // Several fixed steps can run in one frame before the deferred destruction: strike once.
         struckBase_ = true;
         SetEnabled(false);

@@ -54,6 +54,10 @@ public:
     float bossMultiplier() const { return bossMultiplier_; }
 
     void SetPath(hf::Spline* spline, bool reverse);
+    /// Keeps the creature standing at its base until "OnGameStarted": one released before the
+    /// battle starts must not take the enemy base before it can fight back.
+    void HoldUntilStart();
+    bool IsHeld() const { return held_; }
     /// Returns true when health is now 0 or less. Overkill is not capped.
     bool TakeDamage(float damage);
     void Die();
@@ -70,6 +74,7 @@ public:
 
 private:
     void OnSpeedChanged(float boost);
+    void OnGameStarted();
     void SetWalking(bool walking);
     const char* OwnTag() const { return alliance == Alliance::Player ? "Player" : "Enemy"; }
     const char* OpponentTag() const { return alliance == Alliance::Player ? "Enemy" : "Player"; }
@@ -87,4 +92,5 @@ private:
     bool isAttacking_ = false;
     bool isDead_ = false;
     bool struckBase_ = false;
+    bool held_ = false;
 };

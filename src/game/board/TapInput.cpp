@@ -32,6 +32,11 @@ bool TapInput::OnPointerDown(const hf::PointerEvent& e) {
     return pressed_ != nullptr;
 }
 
+hf::GameObject* TapInput::PressedObject() const {
+    TapTarget* t = pressed_.get();
+    return t ? &t->gameObject() : nullptr;
+}
+
 void TapInput::OnPointerUp(const hf::PointerEvent& e, bool owner) {
     TapTarget* pressed = pressed_.get();
     pressed_ = nullptr;

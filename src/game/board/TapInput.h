@@ -22,6 +22,7 @@ public:
     bool OnPointerDown(const hf::PointerEvent& e) override;
     void OnPointerMove(const hf::PointerEvent&, bool) override {}
     void OnPointerUp(const hf::PointerEvent& e, bool owner) override;
+    hf::GameObject* PressedObject() const override;
 
     void OnEnable() override;
     void OnDisable() override;

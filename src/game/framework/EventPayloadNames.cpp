@@ -11,11 +11,6 @@ std::string PayloadName(const ZarnokGame::UpgradeSystem::Upgrade* upgrade) {
     return upgrade->name.empty() ? upgrade->key : upgrade->name;
 }
 
-// FIXME: report the quest's name once Quest exists.
-std::string PayloadName(const Quest*) {
-    return {};
-}
-
 std::string PayloadName(const OfferSO* offer) {
     if (!offer) return {};
     return offer->name.empty() ? offer->key : offer->name;

@@ -5,6 +5,7 @@
 #include "game/economy/MoneyPopper.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/SaveData.h"
+#include "game/meta/QuestManager.h"
 #include "platform/core/Log.h"
 #include "platform/storage/StorageTransaction.h"
 
@@ -61,6 +62,8 @@ void MissionManager::OnApplicationQuit() {
 }
 
 void MissionManager::Progress(std::string_view triggerKey, int progressAmount) {
+    // Quests count the same trigger words as missions.
+    if (QuestManager* quests = QuestManager::Existing()) quests->Progress(triggerKey, float(progressAmount));
     // The first three open missions, taken before any listener runs.
     MissionSO* open[kProgressingMissions] = {};
     int n = 0;

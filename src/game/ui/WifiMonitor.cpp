@@ -24,5 +24,7 @@ void WifiMonitor::OnRestartClicked() {
     SetTimeScales(1);
     if (hf::GameObject* panel = wifiPanel.get()) panel->SetActive(false);
     panelOpen_ = false;
+    // Watching on until the reload would pause the game again on this very frame, for good.
+    SetEnabled(false);
     ZarnokGame::LevelSystem::LevelManager::Instance().OpenBuildIndex(0);
 }

@@ -13,6 +13,11 @@ Draggable* DragController::held() const {
     return d && d->held_ ? d : nullptr;
 }
 
+GameObject* DragController::PressedObject() const {
+    Draggable* d = held();
+    return d ? &d->gameObject() : nullptr;
+}
+
 Draggable* DragController::LiveHeld() {
     Draggable* d = held();
     if (!d) held_ = nullptr;

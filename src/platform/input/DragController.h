@@ -33,6 +33,7 @@ public:
     uint32_t pickMask = ~0u;
     /// The draggable being dragged, or nullptr.
     Draggable* held() const;
+    GameObject* PressedObject() const override;
 
     bool OnPointerDown(const PointerEvent& e) override;
     void OnPointerMove(const PointerEvent& e, bool owner) override;

@@ -13,6 +13,8 @@ public:
     virtual void ProgressionEvent(ProgressionStatus status, std::string_view level, std::string_view subLevel,
                                   int score) = 0;
     virtual void DesignEvent(std::string_view name) = 0;
+    /// A design event carrying a value.
+    virtual void DesignEvent(std::string_view name, float value) = 0;
 };
 
 std::string_view ToString(ProgressionStatus status);

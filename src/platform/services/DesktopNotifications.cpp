@@ -1,13 +1,38 @@
 #include "platform/services/DesktopNotifications.h"
 
 #include <algorithm>
+#include <fstream>
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/core/Json.h"
 
 namespace hf {
 
-DesktopNotifications::DesktopNotifications(const Clock& clock) : clock_(clock) {}
+DesktopNotifications::DesktopNotifications(const Clock& clock, std::filesystem::path file)
+    : clock_(clock), file_(std::move(file)) {}
+
+void DesktopNotifications::Write() const {
+    if (file_.empty()) return;
+    nlohmann::json list = nlohmann::json::array();
+    for (const ScheduledNotification& n : scheduled_)
+        list.push_back({{"id", n.id}, {"title", n.title}, {"text", n.text}, {"channel", n.channel},
+                        {"due", FormatIso(n.due) + "Z"}});
+    // Written beside and renamed over, so a kill leaves the old schedule or the new one.
+    std::filesystem::path temp = file_;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << nlohmann::json{{"scheduled", list}}.dump(2) << '\n';
+        if (!out) {
+            Log::Info("Notifications: cannot write " + temp.string() + "; the schedule stays in memory only.");
+            return;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, file_, ec);
+    if (ec) Log::Info("Notifications: cannot replace " + file_.string() + ": " + ec.message());
+}
 
 bool DesktopNotifications::IsKnownChannel(std::string_view channel) {
     return channel == "mainNotifChannel" || channel == "offlineEarningNotifChannel";
@@ -17,7 +42,10 @@ void DesktopNotifications::AddInitializedCallback(InitializedCallback callback) 
     if (callback) waiting_.push_back(std::move(callback));
 }
 
-void DesktopNotifications::CancelAll() { scheduled_.clear(); }
+void DesktopNotifications::CancelAll() {
+    scheduled_.clear();
+    Write();
+}
 
 void DesktopNotifications::Schedule(std::string_view title, std::string_view text, std::string_view channel, int id,
                                     int hours, int minutes, int seconds) {
@@ -32,7 +60,9 @@ void DesktopNotifications::Schedule(std::string_view title, std::string_view tex
     // Kept sorted; a later one with the same due time goes after the earlier ones.
     auto at = std::upper_bound(scheduled_.begin(), scheduled_.end(), n.due,
                                [](WallTime due, const ScheduledNotification& s) { return due < s.due; });
+    Log::Info("Notifications: \"" + n.title + "\" on " + n.channel + " at " + FormatIso(n.due) + " UTC");
     scheduled_.insert(at, std::move(n));
+    Write();
 }
 
 std::vector<ScheduledNotification> DesktopNotifications::Scheduled() const { return scheduled_; }

@@ -1,6 +1,9 @@
 #pragma once
 // Desktop local notifications: nothing reaches the desktop; the schedule is kept so that the game,
-// a debugging view or a test can show it. Channels: "mainNotifChannel", "offlineEarningNotifChannel".
+// a debugging view or a test can show it, and each notification scheduled is logged. With a file,
+// the schedule is also written there (JSON, replaced whole on every change) for the player to see.
+// Channels: "mainNotifChannel", "offlineEarningNotifChannel".
+#include <filesystem>
 #include <vector>
 
 #include "platform/services/LocalNotifications.h"
@@ -10,7 +13,7 @@ namespace hf {
 class DesktopNotifications final : public LocalNotifications {
 public:
     /// `clock` dates the schedule and must outlive this object.
-    explicit DesktopNotifications(const Clock& clock);
+    explicit DesktopNotifications(const Clock& clock, std::filesystem::path file = {});
 
     void AddInitializedCallback(InitializedCallback callback) override;
     void CancelAll() override;
@@ -24,7 +27,10 @@ public:
     static bool IsKnownChannel(std::string_view channel);
 
 private:
+    void Write() const;
+
     const Clock& clock_;
+    std::filesystem::path file_;
     bool initialized_ = false;
     std::vector<InitializedCallback> waiting_;
     std::vector<ScheduledNotification> scheduled_;

@@ -36,6 +36,11 @@ void JsonLinesAnalytics::DesignEvent(std::string_view name) {
     Write(j.dump());
 }
 
+void JsonLinesAnalytics::DesignEvent(std::string_view name, float value) {
+    nlohmann::json j{{"time", FormatIso(clock_.UtcNow())}, {"type", "design"}, {"name", name}, {"value", value}};
+    Write(j.dump());
+}
+
 void JsonLinesAnalytics::Write(const std::string& line) {
     if (!out_) return;
     out_ << line << '\n';

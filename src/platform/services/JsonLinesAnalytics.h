@@ -2,6 +2,7 @@
 // Desktop analytics: every event appended as one JSON line to a file in the data folder.
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ public:
     void ProgressionEvent(ProgressionStatus status, std::string_view level, std::string_view subLevel,
                           int score) override;
     void DesignEvent(std::string_view name) override;
+    void DesignEvent(std::string_view name, float value) override;
 
 private:
     void Write(const std::string& line);
@@ -33,12 +35,16 @@ public:
         ProgressionStatus status{};
         std::string level, subLevel, name;
         int score = -1;
+        std::optional<float> value;
     };
     void ProgressionEvent(ProgressionStatus status, std::string_view level, std::string_view subLevel,
                           int score) override {
-        events.push_back({"progression", status, std::string(level), std::string(subLevel), {}, score});
+        events.push_back({"progression", status, std::string(level), std::string(subLevel), {}, score, {}});
     }
-    void DesignEvent(std::string_view name) override { events.push_back({"design", {}, {}, {}, std::string(name), -1}); }
+    void DesignEvent(std::string_view name) override { events.push_back({"design", {}, {}, {}, std::string(name), -1, {}}); }
+    void DesignEvent(std::string_view name, float value) override {
+        events.push_back({"design", {}, {}, {}, std::string(name), -1, value});
+    }
     std::vector<Event> events;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/core/Clock.h"
 #include "platform/services/ServerTime.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/storage/StorageTransaction.h"
 
 namespace hf {
 namespace {
@@ -53,6 +54,9 @@ std::vector<StreakReward> StoredDailyStreak::EarnedRewards(int maxCount) const {
 }
 
 void StoredDailyStreak::Answer(bool claim, std::optional<WallTime> now, const Callback& onAnswer) {
+    // A claim's writes and what the caller pays for it commit together.
+    std::optional<StorageTransaction> transaction;
+    if (claim) transaction.emplace();
     StreakAnswer answer;
     if (!now) {
         answer.status = StreakStatus::COULD_NOT_VALIDATE_TIME;

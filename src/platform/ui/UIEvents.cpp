@@ -158,6 +158,7 @@ bool UIEvents::OnPointerDown(const PointerEvent& e) {
         Focus(nullptr);
     pressed_ = dragging_ = false;
     press_ = click_ = drag_ = nullptr;
+    pressHit_ = hit;
     if (!hit) return false;
 
     pressed_ = true;

@@ -71,6 +71,7 @@ public:
     bool OnPointerDown(const PointerEvent& e) override;
     void OnPointerMove(const PointerEvent& e, bool owner) override;
     void OnPointerUp(const PointerEvent& e, bool owner) override;
+    GameObject* PressedObject() const override { return pressHit_.get(); }
 
 private:
     void UpdateHover(const PointerEvent& e);
@@ -86,6 +87,7 @@ private:
     mutable std::vector<UIDrawItem> scratch_;
     std::vector<Ref<GameObject>> hoverChain_;  // the hovered object and its ancestors, nearest first
     Ref<GameObject> press_, click_, drag_;
+    Ref<GameObject> pressHit_;  // the graphic the last press landed on
     bool pressed_ = false;
     bool dragging_ = false;
     struct LastRay {

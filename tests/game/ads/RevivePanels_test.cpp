@@ -119,5 +119,22 @@ TEST_F(RevivePanelTest, WatchedRefillFillsTheBasesBar) {
     EXPECT_FALSE(playerBase->IsDead()) << "the refill counts as health";
 }
 
+// The refill video plays while the base falls: it must not "heal" a dead base, and the revive
+// panel that opened meanwhile offers its video as soon as one is ready.
+TEST_F(RevivePanelTest, ARefillEndingOnAFallenBaseLeavesItToTheReviveOffer) {
+    Load();
+    playerBase->TakeDamage(15);
+    refill->OnClick();
+    KillPlayerBase();
+    ASSERT_TRUE(revive->revivePanel->activeSelf());
+    RunSeconds(0.7f);
+    EXPECT_LE(playerBase->healthBar->Value(), 0);
+    EXPECT_TRUE(playerBase->IsDead());
+    EXPECT_TRUE(revive->claimButton->interactable);
+    revive->OnRevive();
+    RunSeconds(0.7f);
+    EXPECT_FALSE(playerBase->IsDead());
+}
+
 }  // namespace
 }  // namespace battletest

@@ -1,7 +1,10 @@
 #include "game/battle/Base.h"
 
 #include "game/battle/BattleKit.h"
+#include "game/framework/EventManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/physics/Collider.h"
+#include "platform/spline/SplineFollower.h"
 
 namespace battletest {
 namespace {
@@ -19,6 +22,7 @@ protected:
 
 TEST_F(BaseTest, AcceptedEggHatchesItsCreatureOnTheLaneAfterTheCrack) {
     LoadBattle([this] { BuildField(); });
+    ZarnokGame::EventSystem::EventManager::TriggerEvent("OnGameStarted");
     hf::GameObject* e = DropEgg();
     EXPECT_EQ(events->eggsDropped, std::vector<hf::GameObject*>{e});
     EXPECT_EQ(haptics->Count(hf::HapticKind::LightImpact), 1);
@@ -35,6 +39,36 @@ TEST_F(BaseTest, AcceptedEggHatchesItsCreatureOnTheLaneAfterTheCrack) {
     float z = c->transform().position().z;
     RunSeconds(1);
     EXPECT_GT(c->transform().position().z, z + 0.8f) << "walks towards the enemy";
+}
+
+TEST_F(BaseTest, AnEggStillCrackingWhenTheEnemyBaseFallsReleasesNothing) {
+    LoadBattle([this] { BuildField(); });
+    ZarnokGame::EventSystem::EventManager::TriggerEvent("OnGameStarted");
+    DropEgg();
+    RunSeconds(1);
+    enemyBase->TakeDamage(enemyBase->health);
+    RunSeconds(2);
+    EXPECT_TRUE(playerBase->SpawnedCreatures().empty());
+    EXPECT_EQ(LiveCreatures(Alliance::Player), 0);
+    EXPECT_EQ(playerBase->CurrentEgg(), nullptr);
+}
+
+// A creature that stands (stopped behind another one that has since gone) and then senses the base
+// beyond its reach must walk on to it, or the lane locks up.
+TEST_F(BaseTest, AStandingCreatureThatSensesTheBaseOutOfReachWalksOnToIt) {
+    LoadBattle([this] { BuildField(); });
+    hf::Ref<Creature> lead(PutCreature(content::EnemyCreaturePrefab(0), 0.06));
+    auto* follower = lead->GetComponent<hf::SplineFollower>();
+    hf::RaycastHit friendAhead;
+    friendAhead.collider = PutCreature(content::EnemyCreaturePrefab(0), 0.03)->GetComponent<hf::Collider>();
+    friendAhead.distance = 0.3f;
+    lead->OnHit(friendAhead);
+    ASSERT_FALSE(follower->follow);
+    hf::RaycastHit base;
+    base.collider = playerBase->GetComponent<hf::Collider>();
+    base.distance = lead->baseAttackRange + 0.2f;
+    lead->OnHit(base);
+    EXPECT_TRUE(follower->follow);
 }
 
 TEST_F(BaseTest, SecondEggWhileTheFirstCracksIsRefused) {

@@ -73,6 +73,7 @@ protected:
 
 TEST_F(BattleSceneTest, EggDroppedOnTheBaseHatchesTwoSecondsLaterAndWalksTheLane) {
     OpenLevel("Level_1");
+    TapButton("StartButton");
     ASSERT_TRUE(BuyAndDrop());
     EXPECT_EQ(events->eggsDropped.size(), 1u);
     EXPECT_NE(playerBase->CurrentEgg(), nullptr);
@@ -87,13 +88,20 @@ TEST_F(BattleSceneTest, EggDroppedOnTheBaseHatchesTwoSecondsLaterAndWalksTheLane
     EXPECT_GT(c->transform().position().z, z + 1.5f);
 }
 
-TEST_F(BattleSceneTest, CreatureReachingTheEnemyBaseDealsFive) {
+TEST_F(BattleSceneTest, ACreatureHatchedBeforeTheStartWaitsThenReachesTheEnemyBaseForFive) {
     OpenLevel("Level_1");
     ASSERT_TRUE(BuyAndDrop());
     hf::Ref<Creature> c;
     ASSERT_TRUE(RunUntil([&] { return !playerBase->SpawnedCreatures().empty(); }, 3));
     c = playerBase->SpawnedCreatures()[0];
-    ASSERT_TRUE(RunUntil([&] { return !c; }, 20)) << "the battle was not started: nothing stops it";
+    float z = c->transform().position().z;
+    RunSeconds(10);
+    ASSERT_TRUE(c);
+    EXPECT_NEAR(c->transform().position().z, z, 0.01f) << "the battle has not started";
+    EXPECT_FLOAT_EQ(enemyBase->healthBar->Value(), enemyBase->health);
+
+    TapButton("StartButton");
+    ASSERT_TRUE(RunUntil([&] { return !c; }, 20)) << "the enemy's creatures start later: nothing stops it";
     EXPECT_FLOAT_EQ(enemyBase->healthBar->Value(), enemyBase->health - 5);
 }
 

@@ -1,0 +1,168 @@
+#include "game/meta/CanvasDailySpin.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "game/meta/ClaimPayout.h"
+#include "game/framework/AudioManager.h"
+#include "game/meta/DailySpinTimer.h"
+#include "game/meta/SpinSegment.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/services/AdMediation.h"
+#include "platform/storage/StorageTransaction.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+constexpr const char* kPlacement = "RV_DailySpin3x";
+}
+
+void CanvasDailySpin::Start() {
+    audioManager = &AudioManager::Instance();
+    LayOut();
+}
+
+void CanvasDailySpin::OnDestroy() { engine().tweens().Kill(this); }
+
+float CanvasDailySpin::WheelAngle() const {
+    float z = std::fmod(angle_, 360.0f);
+    return z < 0 ? z + 360.0f : z;
+}
+
+int CanvasDailySpin::SegmentAt(float degrees, int count) {
+    if (count <= 0) return -1;
+    const float w = 360.0f / float(count);
+    float z = std::fmod(degrees, 360.0f);
+    if (z < 0) z += 360.0f;
+    return std::min(int(std::floor(z / w)), count - 1);
+}
+
+void CanvasDailySpin::SetAngle(float degrees) {
+    angle_ = degrees;
+    if (hf::RectTransform* w = wheel.get()) w->transform().SetLocalRotation(hf::Quat::Euler({0, 0, degrees}));
+    LayOut();
+}
+
+void CanvasDailySpin::Update() { LayOut(); }
+
+void CanvasDailySpin::LayOut() {
+    // The canvas draws no rotation, so the wheel's turn places its segments around the pointer:
+    // segment i's centre sits under the pointer (straight up) at a turn of (i + 0.5)·w.
+    const int n = int(spinSegments.size());
+    if (n == 0) return;
+    const float w = 360.0f / float(n);
+    for (int i = 0; i < n; ++i) {
+        SpinSegment* s = spinSegments[size_t(i)].get();
+        if (!s) continue;
+        auto* rect = s->GetComponent<hf::RectTransform>();
+        if (!rect) continue;
+        const float deg = 90.0f + (float(i) + 0.5f) * w - angle_;
+        const float rad = deg * std::numbers::pi_v<float> / 180.0f;
+        rect->anchoredPosition = {segmentRadius * std::cos(rad), segmentRadius * std::sin(rad)};
+    }
+}
+
+void CanvasDailySpin::Spin() {
+    if (spinSegments.empty() || isSpinning || prizePending_) return;
+    DailySpinTimer* t = timer.get();
+    {
+        // The spin is spent the moment it starts: a kill during the turn cannot give a second one.
+        hf::StorageTransaction transaction;
+        if (!t || !t->SetSpinTime()) return;
+    }
+    isSpinning = true;
+    const float w = 360.0f / float(spinSegments.size());
+    const int k = engine().random().Range(kMinTurns, kMaxTurns + 1);
+    const float from = angle_;
+    const float to = from + float(k) * w + w / 2;
+    hf::Ref<CanvasDailySpin> self(this);
+    engine()
+        .tweens()
+        .Virtual(from, to, spinDuration, [self](float a) { self.get()->SetAngle(a); })
+        .SetEase(spinCurve)
+        .SetTarget(this)
+        .SetLink(gameObject().handle())
+        .OnComplete([self] {
+            if (self) self.get()->OnSpinComplete();
+        });
+    engine().tweens().DelayedCall(kSoundDelay, [self] {
+        if (!self) return;
+        if (AudioManager* audio = self.get()->audioManager.get()) audio->PlayAudio(audio->spinSound);
+    });
+}
+
+void CanvasDailySpin::OnSpinComplete() {
+    isSpinning = false;
+    const int index = SegmentAt(WheelAngle(), int(spinSegments.size()));
+    if (index < 0) return;
+    currentSegment = spinSegments[size_t(index)];
+    SpinSegment* s = currentSegment.get();
+    if (!s) return;
+    prizePending_ = true;
+    if (hf::Text* t = popupText.get()) t->text = std::to_string(s->Value);
+    if (hf::Image* i = popupImage.get()) i->sprite = s->Sprite;
+    if (hf::Button* b = claimButton.get()) b->interactable = true;
+    if (hf::Button* b = rewardedClaimButton.get()) {
+        const hf::AdMediation* ads = engine().services().ads.get();
+        b->interactable = ads && ads->IsRewardedReady(kPlacement);
+    }
+    if (hf::GameObject* p = popup.get()) p->SetActive(true);
+}
+
+void CanvasDailySpin::Pay(int multiplier) {
+    SpinSegment* s = currentSegment.get();
+    prizePending_ = false;
+    if (!s) return;
+    const float value = float(s->Value) * float(multiplier);
+    hf::StorageTransaction transaction;
+    switch (s->Type) {
+        case SpinSegmentType::Money:
+            PayClaim(ClaimCurrency::Money, kPrizePieces, value, s->imagePosition(), kScatter, true);
+            break;
+        case SpinSegmentType::Resource:
+            PayClaim(ClaimCurrency::Resource, kPrizePieces, value, s->imagePosition(), kScatter, true);
+            break;
+        case SpinSegmentType::Item:
+            break;  // nothing is paid for an item prize
+    }
+}
+
+void CanvasDailySpin::OnClaimClick() {
+    if (!prizePending_) return;
+    if (hf::GameObject* p = popup.get()) p->SetActive(false);
+    if (hf::Button* b = claimButton.get()) b->interactable = false;
+    Pay(1);
+}
+
+void CanvasDailySpin::OnRewardedClaimClick() {
+    if (!prizePending_ || waitingForVideo_) return;
+    if (hf::Button* b = rewardedClaimButton.get()) b->interactable = false;
+    hf::AdMediation* ads = engine().services().ads.get();
+    if (!ads) {
+        OnRewarded(false);
+        return;
+    }
+    waitingForVideo_ = true;
+    hf::Ref<CanvasDailySpin> self(this);
+    ads->ShowRewarded(kPlacement, [self](bool success) {
+        if (self) self.get()->OnRewarded(success);
+    });
+}
+
+void CanvasDailySpin::OnRewarded(bool success) {
+    waitingForVideo_ = false;
+    if (!success) {
+        hf::Log::Info("Player did not receive reward!");
+        return;
+    }
+    hf::Log::Info("Player received reward!");
+    if (!prizePending_) return;  // claimed plainly while the video played
+    if (hf::GameObject* p = popup.get()) p->SetActive(false);
+    Pay(3);
+}

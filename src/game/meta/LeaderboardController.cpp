@@ -1,0 +1,44 @@
+#include "game/meta/LeaderboardController.h"
+
+#include <algorithm>
+
+#include "game/framework/SaveData.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/services/Leaderboard.h"
+#include "platform/tween/Tween.h"
+
+void LeaderboardController::OnEnable() {
+    hf::Leaderboard* board = engine().services().leaderboard.get();
+    if (!board) return;
+    if (!connected_) {
+        hf::Ref<LeaderboardController> self(this);
+        finishedConnection_ = board->animationFinished.Connect([self] {
+            if (self) self.get()->OnFinished();
+        });
+        connected_ = true;
+    }
+    // Levels won is the player's score.
+    board->data().playerScore = std::max(0, SaveData::CurrentLevel() - 1);
+    board->Show();
+}
+
+void LeaderboardController::OnDestroy() {
+    if (hf::Leaderboard* board = engine().services().leaderboard.get(); board && connected_) {
+        board->animationFinished.Disconnect(finishedConnection_);
+        board->Hide();
+    }
+    engine().tweens().Kill(this);
+}
+
+void LeaderboardController::OnFinished() {
+    if (!gameObject().activeInHierarchy()) return;
+    hf::Ref<LeaderboardController> self(this);
+    engine().tweens().DelayedCall(kCloseDelay, [self] {
+        LeaderboardController* c = self.get();
+        if (!c) return;
+        if (hf::Leaderboard* board = c->engine().services().leaderboard.get()) board->Hide();
+        c->gameObject().SetActive(false);
+        c->onAnimationFinished.Emit();
+    }).SetTarget(this);
+}
