@@ -39,8 +39,9 @@ test('a fresh start plays on a phone and keeps its money across a reload', { tim
   await page.goto(address);
   await started('the first load');
 
-  // Splash, level selector, then the first battle, whose spawner takes a tap.
+  // Splash, level selector, then the tutorial's battle, whose first step is a tap on the spawner.
   await waitFor(page, 'SpawnerSlot0', 30000);
+  await sleep(2500);  // the opening curtain takes taps until it has drawn back
   const before = await money(page);
   await tap(page, 'SpawnerSlot0');
   let spent = before;

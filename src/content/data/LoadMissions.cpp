@@ -34,6 +34,7 @@ std::unique_ptr<MissionSO> ReadMission(const AssetFields& f) {
     m->name = m->Key;
     m->TriggerKey = f.String("TriggerKey", "");
     m->Description = f.String("Description", "");
+    m->DescriptionTr = f.String("DescriptionTr", "");
     m->Goal = f.Int("Goal", 1);
     m->Reward = f.Int("Reward", 0);
     if (m->Goal < 1) {

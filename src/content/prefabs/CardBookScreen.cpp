@@ -92,7 +92,6 @@ hf::GameObject* BuildCardBook() {
     ui::AddImage(closeObject, hf::Color::Rgb(0xD9534F), "close", true);
     auto* close = closeObject->AddComponent<hf::Button>();
     closeObject->AddComponent<ButtonSound>();
-    ui::AddText(ui::Fill("Label", closeObject), "X", 60, hf::TextAnchor::MiddleCenter);
     hf::Ref<hf::GameObject> panelRef = panel;
     close->onClick.Connect([panelRef] {
         if (panelRef) panelRef->SetActive(false);

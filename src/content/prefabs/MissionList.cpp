@@ -7,6 +7,7 @@
 #include "game/meta/MissionManager.h"
 #include "game/meta/MissionRenderer.h"
 #include "game/meta/MissionsListRenderer.h"
+#include "game/ui/TextTranslator.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
@@ -50,7 +51,7 @@ MissionRenderer* BuildRow(hf::GameObject* list, int index) {
     auto* row = rowObject->AddComponent<MissionRenderer>();
 
     row->descriptionText =
-        ui::AddText(ui::Element("Description", rowObject, {0, 1}, {0, 1}, {40, -30}, {560, 110}), "", 50,
+        ui::AddText(ui::Element("Description", rowObject, {0, 1}, {0, 1}, {40, -30}, {520, 110}), "", 50,
                     hf::TextAnchor::UpperLeft);
     auto* reward = ui::Element("Reward", rowObject, {1, 1}, {1, 1}, {-40, -30}, {260, 80});
     ui::AddImage(ui::Element("Coin", reward, {0, 0.5f}, {0, 0.5f}, {0, 0}, {70, 70}), kGold, "coin");
@@ -70,7 +71,10 @@ MissionRenderer* BuildRow(hf::GameObject* list, int index) {
 
     auto* done = ui::Element("Completed", rowObject, {1, 0}, {1, 0}, {-40, 40}, {260, 110});
     auto* claim = AddButton(done, kClaim, "button");
-    ui::AddText(ui::Fill("Label", done), "CLAIM", 52, hf::TextAnchor::MiddleCenter);
+    ui::AddText(ui::Fill("Label", done), "CLAIM", 52, hf::TextAnchor::MiddleCenter)
+        ->gameObject()
+        .AddComponent<TextTranslator>()
+        ->translations = {{"en", "CLAIM"}, {"tr", "AL"}};
     hf::Ref<MissionRenderer> rowRef = row;
     claim->onClick.Connect([rowRef] {
         if (rowRef) rowRef->Claim();
@@ -99,12 +103,14 @@ void BuildMissionList() {
     auto* window = ui::Element("Window", backdrop, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 1300});
     ui::AddImage(window, kWindow, "panel", true);
     ui::AddText(ui::Element("Title", window, {0.5f, 1}, {0.5f, 1}, {0, -40}, {800, 110}), "MISSIONS", 72,
-                hf::TextAnchor::MiddleCenter);
+                hf::TextAnchor::MiddleCenter)
+        ->gameObject()
+        .AddComponent<TextTranslator>()
+        ->translations = {{"en", "MISSIONS"}, {"tr", "G\xC3\x96REVLER"}};
     auto* list = window->AddComponent<MissionsListRenderer>();
     for (int i = 0; i < kRows; ++i) list->missionRenderers.push_back(BuildRow(window, i));
     auto* close = AddButton(ui::Element("Close", window, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {110, 110}),
                             hf::Color::Rgb(0xD9534F), "close");
-    ui::AddText(ui::Fill("Label", &close->gameObject()), "X", 60, hf::TextAnchor::MiddleCenter);
     hf::Ref<hf::GameObject> panel = backdrop;
     close->onClick.Connect([panel] {
         if (panel) panel->SetActive(false);
@@ -116,7 +122,10 @@ void BuildMissionList() {
     auto* buttonObject = ui::Element("MissionsButton", hud, {0, 1}, {0, 1}, {40, -210}, {150, 150});
     auto* button = AddButton(buttonObject, hf::Color::Rgb(0x4A7BD0), "missions");
     ui::AddText(ui::Element("Label", buttonObject, {0.5f, 0}, {0.5f, 1}, {0, -4}, {220, 50}), "Missions", 36,
-                hf::TextAnchor::UpperCenter);
+                hf::TextAnchor::UpperCenter)
+        ->gameObject()
+        .AddComponent<TextTranslator>()
+        ->translations = {{"en", "Missions"}, {"tr", "G\xC3\xB6revler"}};
     auto* missions = buttonObject->AddComponent<ButtonMissions>();
     auto* alert = ui::Element("Alert", buttonObject, {1, 1}, {0.5f, 0.5f}, {-14, -14}, {46, 46});
     ui::AddImage(alert, hf::Color::Rgb(0xE8412C), "dot");

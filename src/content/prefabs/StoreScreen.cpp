@@ -280,7 +280,6 @@ hf::GameObject* BuildStore() {
 
     hf::GameObject* closeObject = ui::Element("StoreClose", window, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {110, 110});
     hf::Button* close = Pressable(closeObject, hf::Color::Rgb(0xD9534F), "close");
-    ui::AddText(ui::Fill("Label", closeObject), "X", 60, hf::TextAnchor::MiddleCenter);
     hf::Ref<hf::GameObject> panelRef = panel;
     close->onClick.Connect([panelRef] {
         if (panelRef) panelRef->SetActive(false);

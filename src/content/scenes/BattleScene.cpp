@@ -9,6 +9,7 @@
 #include "content/prefabs/BattleScreens.h"
 #include "content/prefabs/CardBookScreen.h"
 #include "content/prefabs/Celebration.h"
+#include "content/prefabs/Feedback.h"
 #include "content/prefabs/Battlefield.h"
 #include "content/prefabs/Board.h"
 #include "content/prefabs/CurrencyCounters.h"
@@ -141,6 +142,7 @@ BattleRefs BuildBattle(hf::Scene&, const BattleLevel& level) {
     BuildRevivePanel();
     BuildSideOffers();
     BuildDefeatScreen(100);
+    BuildActionFeedback(level.boss);
     // A tutorial leads on after the win by its own steps, and offers no extra egg before its first
     // lesson and no advertisement meanwhile.
     if (!level.tutorial) {

@@ -2,9 +2,11 @@
 
 #include "game/economy/MoneyPopper.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/SaveData.h"
 #include "game/meta/OfferManager.h"
 #include "game/meta/OfferSO.h"
 #include "platform/core/GameObject.h"
+#include "platform/storage/StorageTransaction.h"
 
 using ZarnokGame::EventSystem::EventManager;
 
@@ -32,10 +34,16 @@ void RV_Construction::OnRewardedClick() {
     hf::Ref<RV_Construction> self(this);
     RequestVideo(kPlacement, [self](bool success) {
         RV_Construction* panel = self.get();
+        if (!panel) return;
         panel->waiting_ = false;
         if (!success) return;
+        // Committed at once; the pieces only show it, so a kill while they fly loses nothing.
+        {
+            hf::StorageTransaction tx;
+            SaveData::SetResource(SaveData::Resource() + kReward);
+        }
         panel->Hide();
-        MoneyPopper::Instance().SpawnResources(kPieces, kReward, {}, kScatter, {}, false, 0, false);
+        MoneyPopper::Instance().ShowCreditedResources(kPieces, kReward, {}, kScatter, false);
     });
 }
 

@@ -4,16 +4,24 @@
 
 #include "game/economy/MoneyPopper.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/SaveData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/storage/StorageTransaction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 using ZarnokGame::EventSystem::EventManager;
 
 namespace {
+// The whole amount is credited and committed at once; the pieces only show it, so a kill while
+// they fly loses nothing.
 void Pay(int pieces, int amount) {
-    MoneyPopper::Instance().Spawn(pieces, float(amount), {}, RV_OfflineEarnings::kScatter, {}, false, 0, false);
+    {
+        hf::StorageTransaction tx;
+        SaveData::SetMoney(SaveData::Money() + float(amount));
+    }
+    MoneyPopper::Instance().ShowCredited(pieces, float(amount), {}, RV_OfflineEarnings::kScatter, false);
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "game/battle/HealthBar.h"
 #include "game/board/Egg.h"
 #include "game/framework/EventManager.h"
+#include "game/ui/ActionFeedback.h"
 #include "game/meta/MissionManager.h"
 #include "game/meta/OfferManager.h"
 #include "platform/anim/Animator.h"
@@ -175,6 +176,8 @@ void Base::TakeDamage(float v) {
     if (isDead) return;
     if (hf::ParticleSystem* p = damageParticles.get()) p->Play();
     OnDamageFeedback();
+    Shake();
+    DamageNumbers::Show(v, transform().position() + hf::Vec3{0, 2.4f, 0}, !isPlayer);
     HealthBar* bar = healthBar.get();
     if (!bar) return;
     bar->SetValue(bar->Value() - v);
@@ -240,6 +243,19 @@ void Base::Revive() {
     if (wasDead && !BattleServices::IsBossLevel()) TurnAnimators(90);
     if (hf::ShapeRenderer* c = character.get(); c && deadMat) c->color = aliveMat;
     if (HealthBar* bar = healthBar.get()) bar->SetValue(bar->maxValue);
+}
+
+void Base::Shake() {
+    hf::ShapeRenderer* body = character.get();
+    if (!body) return;
+    hf::Transform& t = body->transform();
+    engine().tweens().Kill(&t);
+    if (!bodyRestKnown_) {
+        bodyRest_ = t.localPosition();
+        bodyRestKnown_ = true;
+    }
+    t.SetLocalPosition(bodyRest_);  // a hit during a shake starts again from rest, never drifts
+    hf::ShakePosition(t, 0.25f, {0.12f, 0.04f, 0.06f}, 14, 90);
 }
 
 void Base::OnDamageFeedback() { BattleServices::Haptic(hf::HapticKind::SoftImpact); }

@@ -64,6 +64,8 @@ public:
     virtual void Revive();
     /// The feedback of one hit: a soft haptic here.
     virtual void OnDamageFeedback();
+    /// Shakes the body (not the base: creatures and bullets aim at it) for a moment.
+    void Shake();
 
     bool IsDead() const { return isDead; }
     bool IsAvailable() const { return available; }
@@ -106,4 +108,8 @@ private:
     bool listeningRevive_ = false;
     bool started_ = false;  ///< "OnGameStarted" was raised: released creatures walk at once
     bool decided_ = false;  ///< the enemy base fell: nothing more is released
+
+private:
+    hf::Vec3 bodyRest_;
+    bool bodyRestKnown_ = false;
 };

@@ -6,6 +6,7 @@
 #include "game/battle/HealthBar.h"
 #include "game/economy/MoneyPopper.h"
 #include "game/framework/EventManager.h"
+#include "game/ui/ActionFeedback.h"
 #include "game/framework/SaveData.h"
 #include "game/meta/MissionManager.h"
 #include "game/meta/OfferManager.h"
@@ -174,6 +175,7 @@ void Creature::OnAttackEnd() { isAttacking_ = false; }
 
 bool Creature::TakeDamage(float amount) {
     health -= amount;
+    DamageNumbers::Show(amount, transform().position() + hf::Vec3{0, 1.2f, 0}, alliance == Alliance::Enemy);
     if (hf::ShapeRenderer* r = renderer.get()) {
         // Restart from the resting colour, so hits landing during a flash cannot leave it red.
         engine().tweens().Kill(&r->color);

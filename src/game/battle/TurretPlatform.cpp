@@ -4,10 +4,12 @@
 #include <string>
 
 #include "game/battle/Turret.h"
+#include "game/framework/EventManager.h"
 #include "game/framework/SaveData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/StorageTransaction.h"
+#include "platform/tween/TransformTweens.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -29,6 +31,10 @@ void TurretPlatform::OnClick() {
     if (active) return;
     if (SaveData::Money() < cost) {
         hf::Log::Info("Not enough money");
+        engine().tweens().Kill(&transform());
+        transform().SetLocalScale(hf::Vec3::One());
+        hf::PunchScale(transform(), {0.15f, 0.15f, 0.15f}, 0.35f, 8, 1);
+        ZarnokGame::EventSystem::EventManager::TriggerEvent("OnNotEnoughMoney");
         return;
     }
     // A free platform leaves the balance untouched (and raises no money event).
@@ -42,4 +48,5 @@ void TurretPlatform::Spawn() {
     hf::Transform* at = turretSpawnPoint ? &turretSpawnPoint->transform() : &transform();
     hf::GameObject* go = hf::Instantiate(*turretTemplate, at->position(), hf::Quat::Identity(), at);
     active = go->GetComponent<Turret>();
+    if (hf::Text* text = costText.get()) text->gameObject().SetActive(false);  // nothing left to sell here
 }

@@ -5,6 +5,7 @@
 #include "game/framework/SaveData.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/StorageTransaction.h"
+#include "game/framework/EventManager.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Text.h"
 
@@ -23,6 +24,7 @@ void SocketBlock::OnDestroy() { flash_.Kill(); }
 
 void SocketBlock::Buy() {
     if (SaveData::Money() < float(price)) {
+        ZarnokGame::EventSystem::EventManager::TriggerEvent("OnNotEnoughMoney");
         hf::Text* text = priceText.get();
         if (!text) return;
         flash_.Kill(true);

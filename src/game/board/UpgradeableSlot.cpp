@@ -156,6 +156,7 @@ void UpgradeableSlot::SetFeedbackCollider(bool enabled) {
 }
 
 void UpgradeableSlot::OnNotEnoughMoney() {
+    ZarnokGame::EventSystem::EventManager::TriggerEvent("OnNotEnoughMoney");
     tint_.Kill();
     punch_.Kill();
     SetFeedbackCollider(false);

@@ -13,6 +13,8 @@ public:
     /// The trigger word that advances it (exact, case-sensitive).
     std::string TriggerKey;
     std::string Description;
+    /// The description on a Turkish device; empty shows `Description`.
+    std::string DescriptionTr;
     int Goal = 1;
     /// Money paid on claim.
     int Reward = 0;

@@ -2,12 +2,14 @@
 
 #include "game/framework/EventManager.h"
 #include "game/meta/MissionManager.h"
+#include "platform/core/Engine.h"
+#include "platform/tween/Tween.h"
 
 using ZarnokGame::EventSystem::EventManager;
 
 void MissionsListRenderer::OnEnable() {
     for (auto& row : missionRenderers)
-        if (row) connections_.push_back({row, row->OnClaimed.Connect([this] { Render(); })});
+        if (row) connections_.push_back({row, row->OnClaimed.Connect([this] { RenderAfterClaim(); })});
     Render();
     EventManager::StartListening("MissionProgress", this, &MissionsListRenderer::Render);
 }
@@ -27,4 +29,17 @@ void MissionsListRenderer::Render() {
         row->data = manager.GetActiveMission(int(i));
         row->Render();
     }
+}
+
+void MissionsListRenderer::RenderAfterClaim() {
+    Render();
+    // The rows below the claimed one have just moved up: a tap already on its way would land on
+    // another mission's claim, so the claims wait until the list has settled.
+    SetClaimsInteractable(false);
+    engine().tweens().DelayedCall(kSettleSeconds, [this] { SetClaimsInteractable(true); }, true).SetLink(handle());
+}
+
+void MissionsListRenderer::SetClaimsInteractable(bool interactable) {
+    for (auto& row : missionRenderers)
+        if (row && row->claimButton) row->claimButton->interactable = interactable;
 }

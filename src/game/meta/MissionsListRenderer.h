@@ -10,12 +10,18 @@ class MissionsListRenderer : public hf::Component {
 public:
     std::vector<hf::Ref<MissionRenderer>> missionRenderers;
 
+    /// Seconds after a claim's re-render during which no claim button takes a tap.
+    static constexpr float kSettleSeconds = 0.4f;
+
     void Render();
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void RenderAfterClaim();
+    void SetClaimsInteractable(bool interactable);
+
     struct Connection {
         hf::Ref<MissionRenderer> row;
         int id;

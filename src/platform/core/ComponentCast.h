@@ -2,8 +2,8 @@
 // dynamic_cast from a component to T, remembered per concrete class. Looking components up by type
 // (GetComponent, FindObjectsOfType, the UI's handler searches) is the engine's hottest cast, and a
 // failing dynamic_cast walks the whole class hierarchy comparing type names. The answer depends only
-// on the object's concrete class, so it is cached: one small table per T and thread, direct-mapped,
-// a collision only costing a fresh dynamic_cast.
+// on the object's concrete class, so it is cached: one small open-addressed table per T and thread;
+// when the few slots a class may take are full it just costs a fresh dynamic_cast.
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -20,7 +20,8 @@ struct CastEntry {
     std::ptrdiff_t offset = 0;  // from the Component subobject to the T subobject; kNoCast: not a T
 };
 inline constexpr std::ptrdiff_t kNoCast = PTRDIFF_MIN;
-inline constexpr unsigned kCastSlots = 64;
+inline constexpr unsigned kCastSlots = 256;
+inline constexpr unsigned kCastProbes = 8;
 
 template <class T>
 struct CastTable {
@@ -28,7 +29,7 @@ struct CastTable {
 };
 
 inline unsigned CastSlot(const std::type_info* type) {
-    return unsigned((uintptr_t(type) * 0x9E3779B97F4A7C15ull) >> 58);  // top 6 bits: 64 slots
+    return unsigned((uintptr_t(type) * 0x9E3779B97F4A7C15ull) >> 56);  // top 8 bits: 256 slots
 }
 
 }  // namespace detail
@@ -41,14 +42,24 @@ T* ComponentCast(Component* c) {
     } else {
         if (!c) return nullptr;
         const std::type_info* type = &typeid(*c);
-        detail::CastEntry& e = detail::CastTable<U>::entries[detail::CastSlot(type)];
-        if (e.type != type) {
-            U* t = dynamic_cast<U*>(c);
-            e.type = type;
-            e.offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : detail::kNoCast;
+        detail::CastEntry* entries = detail::CastTable<U>::entries;
+        const unsigned home = detail::CastSlot(type);
+        detail::CastEntry* e = nullptr;
+        for (unsigned k = 0; k < detail::kCastProbes; ++k) {
+            detail::CastEntry& slot = entries[(home + k) % detail::kCastSlots];
+            if (slot.type == type || !slot.type) {
+                e = &slot;
+                break;
+            }
         }
-        if (e.offset == detail::kNoCast) return nullptr;
-        return reinterpret_cast<U*>(reinterpret_cast<char*>(c) + e.offset);
+        if (!e || e->type != type) {
+            U* t = dynamic_cast<U*>(c);
+            if (!e) return t;
+            e->type = type;
+            e->offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : detail::kNoCast;
+        }
+        if (e->offset == detail::kNoCast) return nullptr;
+        return reinterpret_cast<U*>(reinterpret_cast<char*>(c) + e->offset);
     }
 }
 

@@ -391,12 +391,21 @@ void Engine::SortBySerial(std::vector<GameObject*>& objects) {
 }
 
 GameObject* Engine::FindObjectByName(std::string_view name, bool includeInactive) {
-    GameObject* found = nullptr;
-    ForEachObjectInCreationOrder([&](GameObject& go) {
-        if (go.name() == name && (includeInactive || go.activeInHierarchy())) found = &go;
-        return found != nullptr;
-    });
-    return found;
+    auto& index = names_.byName;
+    auto byName = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (names_.version != Scene::StructureVersion()) {
+        index.clear();
+        ForEachObjectInCreationOrder([&](GameObject& go) { index.emplace_back(go.name(), &go); });
+        std::sort(index.begin(), index.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first < b.first : a.second->serial() < b.second->serial();
+        });
+        names_.version = Scene::StructureVersion();
+    }
+    const std::pair<std::string_view, GameObject*> key{name, nullptr};
+    for (auto it = std::lower_bound(index.begin(), index.end(), key, byName); it != index.end() && it->first == name;
+         ++it)
+        if (includeInactive || it->second->activeInHierarchy()) return it->second;
+    return nullptr;
 }
 
 // ---------------------------------------------------------------- destruction

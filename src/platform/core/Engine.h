@@ -238,6 +238,14 @@ private:
     }
     static void SortBySerial(std::vector<GameObject*>& objects);
 
+    // Every object by name, names of one kind in creation order; rebuilt after the scenes'
+    // structure changed (a rename counts), so the views into the names stay valid while used.
+    struct NameIndex {
+        uint64_t version = 0;
+        std::vector<std::pair<std::string_view, GameObject*>> byName;
+    };
+    NameIndex names_;
+
     void EndBuild();
     void ActivateObject(GameObject& go);
     void ActivateComponent(Component& c);

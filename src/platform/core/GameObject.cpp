@@ -28,6 +28,11 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     return go;
 }
 
+void GameObject::SetName(std::string name) {
+    name_ = std::move(name);
+    ++Scene::structureVersion_;  // searches by name look again
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;

@@ -33,8 +33,8 @@ public:
     }
     size_t objectCount() const { return objects_.size() - holes_; }
 
-    /// Grows whenever an object or component comes or goes, or an object changes scene, in any
-    /// scene: searches keep what they found until it moves on.
+    /// Grows whenever an object or component comes or goes, an object changes scene or is renamed,
+    /// in any scene: searches keep what they found until it moves on.
     static uint64_t StructureVersion() { return structureVersion_; }
 
 private:

@@ -8,7 +8,8 @@
 
 namespace hf {
 
-AdOverlayLayout PaintAdOverlay(const OnScreenAd& ad, Vec2 size, float t, DrawList& out) {
+AdOverlayLayout PaintAdOverlay(const OnScreenAd& ad, Vec2 size, float t, DrawList& out,
+                               const AdOverlayWords& words) {
     AdOverlayLayout layout;
     const float w = size.x, h = size.y;
     // Layout in units of a 450-pixel-wide portrait screen, so it keeps its proportions at any size.
@@ -30,10 +31,11 @@ AdOverlayLayout PaintAdOverlay(const OnScreenAd& ad, Vec2 size, float t, DrawLis
     out.AddIcon(IconCodepoint(rewarded ? "video" : "ad"),
                 {card.center().x - icon / 2, card.center().y - icon / 2, icon, icon}, Color::White());
 
-    out.AddOwnedText(rewarded ? "Rewarded video" : "Advertisement", 30 * u, Color::White(),
+    out.AddOwnedText(rewarded ? words.rewardedTitle : words.interstitialTitle, 30 * u, Color::White(),
                      {0, card.y + card.height + 28 * u, w, 40 * u}, TextAnchor::MiddleCenter);
-    out.AddOwnedText(ad.placement, 15 * u, soft, {0, card.y + card.height + 70 * u, w, 24 * u},
-                     TextAnchor::MiddleCenter);
+    if (!words.caption.empty())
+        out.AddOwnedText(words.caption, 22 * u, accent, {0, card.y + card.height + 72 * u, w, 30 * u},
+                         TextAnchor::MiddleCenter);
 
     const int secondsLeft = int(std::ceil(std::max(ad.secondsLeft, 0.0f) - 1e-3f));
     if (rewarded) {
@@ -55,7 +57,7 @@ AdOverlayLayout PaintAdOverlay(const OnScreenAd& ad, Vec2 size, float t, DrawLis
         out.AddEllipse({c.x - ir, c.y - ir, 2 * ir, 2 * ir}, bottom);
         out.AddOwnedText(std::to_string(secondsLeft), 38 * u, Color::White(), {c.x - r, c.y - r, 2 * r, 2 * r},
                          TextAnchor::MiddleCenter);
-        out.AddOwnedText("Watch to the end to earn your reward", 16 * u, soft, {0, c.y + r + 22 * u, w, 26 * u},
+        out.AddOwnedText(words.watchHint, 16 * u, soft, {0, c.y + r + 22 * u, w, 26 * u},
                          TextAnchor::MiddleCenter);
     }
 
@@ -70,11 +72,11 @@ AdOverlayLayout PaintAdOverlay(const OnScreenAd& ad, Vec2 size, float t, DrawLis
             const float bw = 120 * u, bh = 44 * u;
             layout.closeButton = {w - bw - 18 * u, 18 * u, bw, bh};
             out.AddRoundedRect(layout.closeButton, bh / 2, accent);
-            out.AddOwnedText("Skip  \xE2\x80\xBA", 19 * u, Color::Rgb(0x081c26), layout.closeButton,
+            out.AddOwnedText(words.skip, 19 * u, Color::Rgb(0x081c26), layout.closeButton,
                              TextAnchor::MiddleCenter);
         }
     } else if (!rewarded) {
-        out.AddOwnedText("Ends in " + std::to_string(std::max(secondsLeft, 1)), 16 * u, soft,
+        out.AddOwnedText(words.endsIn + std::to_string(std::max(secondsLeft, 1)), 16 * u, soft,
                          {w - 150 * u, 18 * u, 132 * u, 44 * u}, TextAnchor::MiddleRight);
     }
     return layout;

@@ -17,11 +17,14 @@
 #include "game/battle/TurretPlatform.h"
 #include "game/board/Slot.h"
 #include "game/board/UpgradeableSlot.h"
+#include "game/framework/EventManager.h"
 #include "game/framework/LevelManager.h"
+#include "game/ui/ActionFeedback.h"
 #include "platform/core/Json.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace battletest {
 namespace {
@@ -242,6 +245,44 @@ TEST_F(LostBattleTest, DecliningTheReviveLosesTheLevelAndPaysTheConsolation) {
     Run(2);
     EXPECT_EQ(engine->activeScene()->name(), "Level_1");
     EXPECT_FALSE(engine->FindObjectOfType<Base>()->IsDead()) << "a fresh battle";
+}
+
+TEST_F(BattleSceneTest, ActionsAnswerWithAToastDamageNumbersAShakeAndTheBossBanner) {
+    SaveData::SetCurrentLevel(5);
+    OpenLevel("Level_5_Boss");
+    hf::GameObject* banner = engine->FindObjectByName("BossBanner", true);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->activeSelf());
+    ZarnokGame::EventSystem::EventManager::TriggerEvent("OnGameStarted");
+    EXPECT_TRUE(banner->activeSelf());
+    RunSeconds(StartBanner::kHoldSeconds + 0.1f);
+    EXPECT_FALSE(banner->activeSelf());
+
+    // A refused turret: the toast shows for a moment, the money and the platform stay as they were.
+    SaveData::SetMoney(0);
+    TurretPlatform* platform = engine->FindObjectOfType<TurretPlatform>();
+    hf::GameObject* toast = engine->FindObjectByName("NotEnoughMoneyToast", true);
+    ASSERT_TRUE(platform && toast);
+    platform->OnClick();
+    EXPECT_TRUE(toast->activeSelf());
+    EXPECT_FALSE(platform->active);
+    RunSeconds(MoneyToast::kShowSeconds + 0.1f);
+    EXPECT_FALSE(toast->activeSelf());
+
+    // A hit on the enemy base: its number floats up, its body shakes and comes back to rest.
+    hf::Transform& body = enemyBase->character->transform();
+    const hf::Vec3 rest = body.localPosition();
+    enemyBase->TakeDamage(5);
+    int shown = 0;
+    for (int i = 0; i < DamageNumbers::kCount; ++i) {
+        hf::GameObject* n = engine->FindObjectByName("DamageNumber" + std::to_string(i), true);
+        if (n && n->activeSelf() && n->GetComponent<hf::Text>()->text == "5") ++shown;
+    }
+    EXPECT_EQ(shown, 1);
+    RunSeconds(DamageNumbers::kRiseSeconds + 0.3f);
+    EXPECT_FLOAT_EQ(body.localPosition().x, rest.x);
+    EXPECT_FLOAT_EQ(body.localPosition().z, rest.z);
+    EXPECT_EQ(engine->FindObjectByName("DamageNumber0"), nullptr) << "faded and put away";
 }
 
 }  // namespace

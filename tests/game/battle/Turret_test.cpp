@@ -138,6 +138,7 @@ TEST_F(TurretTest, FreePlatformBuildsWithoutMoneyAndAShortPurseIsRefused) {
         EXPECT_EQ(bool(platform->active), c.built) << c.cost << " " << c.money;
         EXPECT_FLOAT_EQ(SaveData::Money(), c.moneyAfter);
         EXPECT_EQ(log.Contains("Not enough money"), !c.built);
+        EXPECT_EQ(platform->costText->gameObject().activeSelf(), !c.built) << "a bought platform has no price";
         platform->OnClick();
         EXPECT_FLOAT_EQ(SaveData::Money(), c.moneyAfter) << "one turret per platform";
     }

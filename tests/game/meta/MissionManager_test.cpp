@@ -243,6 +243,7 @@ protected:
                 row->progressText = GameObject::Create("Progress", rowObject)->AddComponent<Text>();
                 row->progressSlider = GameObject::Create("Slider", rowObject)->AddComponent<Slider>();
                 row->completionPanel = GameObject::Create("Done", rowObject);
+                row->claimButton = GameObject::Create("Claim", &*row->completionPanel)->AddComponent<Button>();
                 list->missionRenderers.push_back(row);
             }
             this->list = list;
@@ -269,15 +270,20 @@ TEST_F(MissionListTest, ProgressRefreshesAndAClaimedMissionDropsOut) {
     Add("b", "Kill", 5);
     BuildList(2);
     MissionManager::Instance().Progress("Merge", 3);
-    EXPECT_EQ(row(0).progressText->text, "3 / 2");
-    EXPECT_EQ(row(0).progressSlider->value(), 2);  // the bar clamps, the text does not
+    EXPECT_EQ(row(0).progressText->text, "2 / 2");  // counted past the goal, shown at the goal
+    EXPECT_EQ(row(0).progressSlider->value(), 2);
     EXPECT_TRUE(row(0).completionPanel->activeSelf());
     row(0).Claim();
     RunSeconds(0.45f);
     EXPECT_EQ(row(0).data, missions[0].get());  // the row refreshes half a second later
+    EXPECT_FALSE(row(0).claimButton->interactable);
     RunSeconds(0.1f);
     EXPECT_EQ(row(0).data, missions[1].get());
     EXPECT_FALSE(row(1).gameObject().activeSelf());
+    // The next mission moved under the finger: its claim waits until the list has settled.
+    EXPECT_FALSE(row(0).claimButton->interactable);
+    RunSeconds(MissionsListRenderer::kSettleSeconds);
+    EXPECT_TRUE(row(0).claimButton->interactable);
 }
 
 TEST_F(MissionListTest, AlertShowsWhileARewardWaits) {

@@ -164,6 +164,8 @@ TEST_F(OfflinePanelTest, ShowsTheAmountAndPaysItPlainOrThreefoldByVideo) {
         } else {
             rv->RefuseOfflineEarnings();
             rv->RefuseOfflineEarnings();
+            // Stored before the first piece lands, so a kill while they fly loses nothing.
+            EXPECT_FLOAT_EQ(SaveData::Money(), c.paid);
         }
         RunSeconds(4);
         EXPECT_FLOAT_EQ(SaveData::Money(), c.paid) << c.watch << c.videoSucceeds;
