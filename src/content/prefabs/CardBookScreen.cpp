@@ -6,6 +6,8 @@
 #include "content/prefabs/Prefabs.h"
 #include "content/prefabs/UiBuild.h"
 #include "game/battle/CardBook.h"
+#include "game/framework/CanvasObject.h"
+#include "game/framework/UIManager.h"
 #include "game/battle/Creature.h"
 #include "game/battle/HeroCard.h"
 #include "game/framework/ButtonSound.h"
@@ -92,11 +94,13 @@ hf::GameObject* BuildCardBook() {
     ui::AddImage(closeObject, hf::Color::Rgb(0xD9534F), "close", true);
     auto* close = closeObject->AddComponent<hf::Button>();
     closeObject->AddComponent<ButtonSound>();
-    hf::Ref<hf::GameObject> panelRef = panel;
-    close->onClick.Connect([panelRef] {
-        if (panelRef) panelRef->SetActive(false);
-    });
-    panel->SetActive(false);
+    close->onClick.Connect([] { ZarnokGame::UISystem::UIManager::Instance().DeactivateWithName("Book"); });
+    // The book is the screen named "Book", shown and hidden by the screen manager.
+    auto* screen = canvas->AddComponent<ZarnokGame::UISystem::CanvasObject>();
+    screen->name = "Book";
+    screen->canvas = canvas->GetComponent<hf::Canvas>();
+    screen->priority = kScreenOrder;
+    canvas->SetActive(false);
     return panel;
 }
 

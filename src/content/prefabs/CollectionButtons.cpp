@@ -5,6 +5,7 @@
 #include "content/prefabs/UiBuild.h"
 #include "game/economy/MoneyDisplay.h"
 #include "game/framework/SaveData.h"
+#include "game/meta/ButtonBook.h"
 #include "game/store/StorePointer.h"
 #include "game/framework/ButtonSound.h"
 #include "platform/ui/Button.h"
@@ -29,7 +30,7 @@ hf::Button* RoundButton(hf::GameObject* canvas, const char* name, float y, hf::C
 }  // namespace
 
 void BuildCollectionButtons() {
-    hf::GameObject* cardBook = BuildCardBook();
+    BuildCardBook();
     hf::GameObject* store = BuildStore();
     hf::GameObject* canvas = ui::Overlay("CollectionButtonsCanvas", kButtonOrder);
     hf::Button* shop = RoundButton(canvas, "StoreButton", -350, hf::Color::Rgb(0xF0A030), "icon:shop", "Store",
@@ -48,9 +49,9 @@ void BuildCollectionButtons() {
 
     hf::Button* cards = RoundButton(canvas, "CardBookButton", -580, hf::Color::Rgb(0x8E6CC9), "icon:book", "Cards",
                                     "Kartlar");
-    hf::Ref<hf::GameObject> cardBookRef = cardBook;
-    cards->onClick.Connect([cardBookRef] {
-        if (cardBookRef) cardBookRef->SetActive(true);
+    auto* book = cards->gameObject().AddComponent<ButtonBook>();
+    cards->onClick.Connect([book = hf::Ref<ButtonBook>(book)] {
+        if (ButtonBook* b = book.get()) b->OnClick();
     });
 }
 

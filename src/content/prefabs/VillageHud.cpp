@@ -7,9 +7,8 @@
 #include "game/ads/RV_Construction.h"
 #include "game/ads/RV_OfflineEarnings.h"
 #include "game/meta/OfferManager.h"
-#include "game/framework/CanvasLoading.h"
+#include "game/meta/ButtonMap.h"
 #include "game/framework/CanvasObject.h"
-#include "game/framework/LevelManager.h"
 #include "game/ui/LevelText.h"
 #include "game/ui/TextTranslator.h"
 #include "game/village/BuildControl.h"
@@ -24,7 +23,6 @@
 namespace content {
 namespace {
 
-using ZarnokGame::LevelSystem::LevelManager;
 using ZarnokGame::UISystem::CanvasObject;
 
 constexpr int kHudOrder = 20;  // above the world, below the settings screen, offers and the curtain
@@ -72,10 +70,11 @@ void VillageScreen(const VillageWorld& world) {
     hf::Button* map = ui::PillButton(canvas, "MapButton", {0, kButtonRow}, {400, 190}, kGo, "MAP", "HARİTA", false,
                                      nullptr, {0.5f, 0});
     hf::Ref<hf::Button> once(map);
-    map->onClick.Connect([once] {
-        // One way out: a second tap while the curtain closes would open the map twice.
+    auto* toMap = map->gameObject().AddComponent<ButtonMap>();
+    map->onClick.Connect([once, toMap = hf::Ref<ButtonMap>(toMap)] {
+        // One way out: the button greys as the curtain closes.
         if (hf::Button* b = once.get()) b->interactable = false;
-        CanvasLoading::CloseThen([] { LevelManager::Instance().OpenMap(); });
+        if (ButtonMap* m = toMap.get()) m->OnClick();
     });
 
     hf::Button* build = ui::PillButton(canvas, "ConstructionButton", {200, kButtonRow}, {330, 190}, kBuild, "BUILD",
