@@ -151,6 +151,12 @@ bool Autoplay::FollowTutorial(hf::Engine& engine) {
         followedStep_ = step;
         stepSeenAt_ = now;
     }
+    // A screen that opened by itself (the daily rewards) is dealt with first, as a person would.
+    for (const char* screen : {"DailyRewardsScreen", "SpinScreen", "QuestsScreen"})
+        if (ActiveNamed(engine, screen)) {
+            MetaMove(engine);
+            return true;
+        }
     // Do what the hand shows; without one, play on (a step that waits for the battle's end).
     using ZarnokGame::TutorialSystem::TutorialHand;
     TutorialHand* hand = step->hand.get();

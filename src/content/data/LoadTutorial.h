@@ -1,7 +1,7 @@
 #pragma once
-// assets/data/tutorial.json: {"victoryReward": 500}, the money the main tutorial pays once its
-// battle is won and the player heads for the village (it also pays for the upgrade lesson that
-// follows). A missing, negative or unreadable value falls back to the built-in 500.
+// assets/data/tutorial.json: {"victoryReward": 500, "victoryResource": 40}, the money and resource
+// the main tutorial pays once when its battle is won (they pay for the upgrade and building lessons
+// that follow). A missing, negative or unreadable value falls back to its built-in default.
 #include <filesystem>
 
 namespace hf {

@@ -22,6 +22,8 @@ constexpr int kTutorialButtonOrder = 42;
 constexpr int kHandOrder = 45;
 
 constexpr float kFingerSize = 190;
+// Between the columns of side offers at the screen's edges.
+constexpr float kMessageWidth = 660;
 // Finger pointing down at the spot it shows; the other pressing into the screen.
 constexpr const char* kFingerLifted = "👇";
 constexpr const char* kFingerPressed = "🫵";
@@ -51,13 +53,13 @@ const hf::Prefab& TutorialHandPrefab() {
     return prefab;
 }
 
-TutorialOverlay BuildTutorialOverlay() {
+TutorialOverlay BuildTutorialOverlay(float messageTop) {
     TutorialOverlay o;
     hf::GameObject* canvas = ui::Overlay("CanvasTutorial", kTutorialOrder);
     o.canvas = canvas;
-    hf::GameObject* panel = ui::Element("MessagePanel", canvas, {0.5f, 1}, {0.5f, 1}, {0, -400}, {1040, 230});
+    hf::GameObject* panel = ui::Element("MessagePanel", canvas, {0.5f, 1}, {0.5f, 1}, {0, -messageTop}, {kMessageWidth, 240});
     ui::AddImage(panel, kMessagePanel, "panel");
-    o.message = ui::AddText(ui::Fill("TutorialMessage", panel, 30), "", 50, hf::TextAnchor::MiddleCenter, ui::kInk);
+    o.message = ui::AddText(ui::Fill("TutorialMessage", panel, 30), "", 46, hf::TextAnchor::MiddleCenter, ui::kInk);
     o.handCanvas = ui::Overlay("CanvasHand", kHandOrder);
     return o;
 }

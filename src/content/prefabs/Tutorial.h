@@ -28,7 +28,8 @@ struct TutorialOverlay {
     hf::Ref<hf::Text> message;
     hf::Ref<hf::GameObject> handCanvas;
 };
-TutorialOverlay BuildTutorialOverlay();
+/// The message panel hangs `messageTop` canvas units below the screen's top edge.
+TutorialOverlay BuildTutorialOverlay(float messageTop);
 
 /// A hidden overlay holding one pill button; returns the button.
 hf::Button* BuildTutorialButton(const char* canvasName, const char* buttonName, const char* en, const char* tr,

@@ -141,11 +141,12 @@ BattleRefs BuildBattle(hf::Scene&, const BattleLevel& level) {
     BuildRefillPanel(*playerBase->healthBar);
     BuildRevivePanel();
     BuildSideOffers();
-    BuildEggPanel();
     BuildDefeatScreen(100);
     BuildActionFeedback(level.boss);
-    // A tutorial leads on after the win by its own steps, and shows no advertisement meanwhile.
+    // A tutorial leads on after the win by its own steps, and offers no extra egg before its first
+    // lesson and no advertisement meanwhile.
     if (!level.tutorial) {
+        BuildEggPanel();
         BuildSuccessScreen(level.boss);
         BuildInterstitialTimer();
     }

@@ -1,7 +1,8 @@
-// The two tutorial scenes. Both hold the first level's board. The first teaches buying, merging,
-// hatching and speeding up, then lets the player win the battle and sends them on to the second;
-// that one teaches upgrading a slot and leads to the level map. The first is the main tutorial: once
-// done, a new launch goes to the village. The second runs once under a key of its own.
+// The two tutorial scenes. The first holds the first level's battle: it teaches buying, merging,
+// hatching and speeding up, lets the player win the battle, teaches upgrading a slot with the
+// battle's reward and sends them on to the second. That one is the village: it teaches building
+// and leads to the level map. The first is the main tutorial: once done, a new launch goes to the
+// village. The second runs once under a key of its own.
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@
 #include "game/board/UpgradeableSlot.h"
 #include "game/tutorial/BoardSteps.h"
 #include "game/tutorial/ButtonSteps.h"
+#include "game/tutorial/ConstructionSteps.h"
+#include "game/village/Builder.h"
+#include "content/prefabs/VillageHud.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialRewardSO.h"
 #include "platform/core/Engine.h"
@@ -29,6 +33,10 @@ using ZarnokGame::TutorialSystem::TutorialStepChecker;
 
 /// Stored under this key once the second tutorial scene is done.
 constexpr const char* kSecondTutorialKey = "TutorialVillage";
+/// Canvas units from the screen's top to the message panel: over the lane below the enemy base in
+/// battle, under the construction screen's progress in the village.
+constexpr float kBattleMessageTop = 640;
+constexpr float kVillageMessageTop = 720;
 
 /// The scene's steps, in order, as they are added; each waits disabled for its turn.
 class Steps {
@@ -76,7 +84,7 @@ void BuildBattleLessons(hf::Scene& scene) {
     hf::GameObject::Create("TutorialBattle");
     const BoardRefs& board = battle.board;
     Base& base = *battle.playerBase;
-    TutorialOverlay overlay = BuildTutorialOverlay();
+    TutorialOverlay overlay = BuildTutorialOverlay(kBattleMessageTop);
     TutorialManager& manager = AddManager("main", overlay);
     // The battle starts from the lesson on speed, not from the start button; the upgrades wait too.
     manager.startPanel = battle.startPanel;
@@ -112,28 +120,12 @@ void BuildBattleLessons(hf::Scene& scene) {
     hf::GameObject* lookAt = hf::GameObject::Create("ArrowTarget");
     lookAt->transform().SetPosition({0, 0, battlefield::kEnemyBaseZ});
     hf::GameObject* arrow = BuildTutorialArrow(base.transform().position() + hf::Vec3{0, 2.2f, 1.6f}, lookAt);
-    steps.Add<WinBattle>("WinBattle", "Hatch more eggs and knock down the enemy base!",
-                         "Daha çok yumurta çıkar ve düşman üssünü yık!", arrow);
-
-    hf::Button* villageButton =
-        BuildTutorialButton("VillageButtonCanvas", "VillageButton", "VILLAGE", "KÖY", {0, -150});
-    auto* goVillage = steps.Add<GoVillage>("GoVillage", "Victory! Now head to your village.",
-                                           "Zafer! Şimdi köyüne git.");
-    goVillage->villageButton = &villageButton->gameObject();
-    if (auto* reward = hf::Engine::Current().assets().Find<TutorialRewardSO>("main")) goVillage->reward = reward->money;
-    goVillage->VillageButtonCanvas = &villageButton->gameObject().transform().parent()->gameObject();
-    goVillage->confetties = BuildConfetti({{-2.5f, 0.5f, 4}, {2.5f, 0.5f, 4}, {0, 0.5f, 8}});
-    Wire(*villageButton, goVillage, &GoVillage::Click);
-}
-
-void BuildUpgradeLessons(hf::Scene& scene) {
-    BattleRefs battle = BuildBattle(scene, BattleLevel{.number = 1, .boss = false, .tutorial = true});
-    hf::GameObject::Create("TutorialVillage");
-    const BoardRefs& board = battle.board;
-    TutorialOverlay overlay = BuildTutorialOverlay();
-    TutorialManager& manager = AddManager(kSecondTutorialKey, overlay);
-    // No battle here: the map leads to the next one.
-    battle.startPanel->SetActive(false);
+    auto* win = steps.Add<WinBattle>("WinBattle", "Hatch more eggs and knock down the enemy base!",
+                                     "Daha çok yumurta çıkar ve düşman üssünü yık!", arrow);
+    if (auto* reward = hf::Engine::Current().assets().Find<TutorialRewardSO>("main")) {
+        win->reward = reward->money;
+        win->resourceReward = reward->resource;
+    }
 
     // Everything on the spawner row that takes a tap, the first slot's upgrade panel first.
     std::vector<hf::Ref<hf::Collider>> row{ColliderOf(board.spawnerSlots[0]->upgradeSlot.get())};
@@ -146,22 +138,54 @@ void BuildUpgradeLessons(hf::Scene& scene) {
     }
     row.insert(row.end(), others.begin(), others.end());
 
-    Steps steps(manager);
-    auto* open = steps.Add<OpenUpgradeNew>("OpenUpgrade", "Tap UPGRADE to improve your egg slots.",
-                                           "Yumurta yuvalarını geliştirmek için GELİŞTİR'e dokun.");
-    open->eggColliders = row;
-    open->upgradeButton = &board.upgradeButton->gameObject();
-    open->upgradeCanvas = &board.upgradeButton->gameObject().transform().parent()->gameObject();
-    Wire(*board.upgradeButton, open, &OpenUpgradeNew::OpenUpgrade);
+    auto* openUpgrade = steps.Add<OpenUpgradeNew>("OpenUpgrade", "You won! Tap UPGRADE to improve your egg slots.",
+                                                  "Kazandın! Yumurta yuvalarını geliştirmek için GELİŞTİR'e dokun.");
+    openUpgrade->eggColliders = row;
+    openUpgrade->upgradeButton = &board.upgradeButton->gameObject();
+    // Shown by this step as well, however the player got here.
+    openUpgrade->upgradeCanvas = &board.upgradeButton->gameObject();
+    Wire(*board.upgradeButton, openUpgrade, &OpenUpgradeNew::OpenUpgrade);
 
     auto* upgrade = steps.Add<UpgradeSlotNew>("UpgradeSlot", "Tap the green slot: it sells better eggs from now on!",
                                               "Yeşil yuvaya dokun: artık daha iyi yumurtalar satacak!");
     upgrade->eggColliders = others;
     upgrade->eggSlot = board.spawnerSlots[0];
 
+    hf::Button* villageButton =
+        BuildTutorialButton("VillageButtonCanvas", "VillageButton", "VILLAGE", "KÖY", {0, -150});
+    auto* goVillage = steps.Add<GoVillage>("GoVillage", "Well done! Now head to your village.",
+                                           "Aferin! Şimdi köyüne git.");
+    goVillage->villageButton = &villageButton->gameObject();
+    goVillage->VillageButtonCanvas = &villageButton->gameObject().transform().parent()->gameObject();
+    goVillage->confetties = BuildConfetti({{-2.5f, 0.5f, 4}, {2.5f, 0.5f, 4}, {0, 0.5f, 8}});
+    Wire(*villageButton, goVillage, &GoVillage::Click);
+}
+
+void BuildBuildingLessons(hf::Scene& scene) {
+    BuildVillage(scene);
+    hf::GameObject::Create("TutorialVillage");
+    hf::Engine& engine = hf::Engine::Current();
+    TutorialOverlay overlay = BuildTutorialOverlay(kVillageMessageTop);
+    TutorialManager& manager = AddManager(kSecondTutorialKey, overlay);
+    Steps steps(manager);
+
+    hf::GameObject* buildButton = engine.FindObjectByName("ConstructionButton", true);
+    auto* open = steps.Add<OpenConstruction>("OpenConstruction", "Tap BUILD to put up your village.",
+                                             "Köyünü kurmak için İNŞA ET'e dokun.");
+    open->buttonConstruction = buildButton;
+    open->buttonConstructionCanvas = engine.FindObjectByName(kVillageCanvas, true);
+    Wire(*buildButton->GetComponent<hf::Button>(), open, &OpenConstruction::Click);
+
+    auto* build = steps.Add<CompleteConstruction>("CompleteConstruction",
+                                                  "Hold the button to lay bricks until the cottage stands.",
+                                                  "Kulübe bitene kadar tuğla koymak için düğmeyi basılı tut.");
+    build->buttonConstruction = buildButton;
+    build->builder = engine.FindObjectOfType<Builder>(true);
+    build->buildControl = engine.FindObjectByName("BuildHoldButton", true);
+
     hf::Button* play = BuildTutorialButton("PlayButtonCanvas", "PlayButton", "PLAY", "OYNA", {0, -150});
-    auto* start = steps.Add<StartBattle>("StartBattle", "All set! Tap PLAY to march on to your first level.",
-                                         "Hazırsın! İlk bölümüne gitmek için OYNA'ya dokun.",
+    auto* start = steps.Add<StartBattle>("StartBattle", "Well built! Tap PLAY to march on to your first level.",
+                                         "Harika! İlk bölümüne gitmek için OYNA'ya dokun.",
                                          &play->gameObject().transform().parent()->gameObject());
     start->buttonPlay = &play->gameObject();
     Wire(*play, start, &StartBattle::Click);
@@ -173,7 +197,7 @@ void BuildTutorial(hf::Scene& scene, int index) {
     if (index == 0) {
         BuildBattleLessons(scene);
     } else {
-        BuildUpgradeLessons(scene);
+        BuildBuildingLessons(scene);
     }
 }
 

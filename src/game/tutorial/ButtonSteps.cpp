@@ -7,6 +7,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/storage/StorageTransaction.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 
 using ZarnokGame::EventSystem::EventManager;
@@ -79,7 +80,18 @@ void WinBattle::OnDisable() {
     TutorialStepChecker::OnDisable();
 }
 
-void WinBattle::OnGameFinished() { Complete(); }
+void WinBattle::OnGameFinished() {
+    // Hands left pointing by earlier steps (the speed button's) have nothing more to show.
+    if (hf::GameObject* canvas = TutorialManager::Instance().CanvasHand.get())
+        for (hf::Transform* child : canvas->transform().children()) hf::Destroy(&child->gameObject());
+    hf::StorageTransaction commit;
+    if (!SaveData::GetBool(rewardKey)) {
+        if (reward > 0) SaveData::SetMoney(SaveData::Money() + reward);
+        if (resourceReward > 0) SaveData::SetResource(SaveData::Resource() + resourceReward);
+        SaveData::SetBool(rewardKey, true);
+    }
+    Complete();
+}
 
 // ---- GoVillage
 
@@ -93,11 +105,7 @@ void GoVillage::OnEnable() {
 void GoVillage::Click() {
     if (!isActiveAndEnabled()) return;
     ShowManagersUpgradeButton();
-    {
-        hf::StorageTransaction commit;
-        if (reward > 0) SaveData::SetMoney(SaveData::Money() + reward);
-        Complete();
-    }
+    Complete();
     LevelManager::Instance().OpenTutorialLevel(1);
 }
 

@@ -2,6 +2,7 @@
 // Tutorial steps on the screen's buttons: speeding up, opening the upgrades, winning the battle,
 // going to the village and on to the map. A button's Click() (or OpenUpgrade()) is wired to it in
 // the scene data and counts only while its step is the active one.
+#include <string>
 #include <vector>
 
 #include "game/tutorial/TutorialStepChecker.h"
@@ -47,21 +48,24 @@ public:
     void OpenUpgrade();
 };
 
-/// Waits, without a hand, for the battle to be won ("OnGameFinished").
+/// Waits, without a hand, for the battle to be won ("OnGameFinished"); then takes away the hands
+/// earlier steps left and pays the tutorial's reward, once: the payment and `rewardKey` are stored in one commit, so a tutorial replayed after
+/// a quit wins its battle again for nothing.
 class WinBattle : public ZarnokGame::TutorialSystem::TutorialStepChecker {
 public:
+    float reward = 0;
+    int resourceReward = 0;
+    /// Preference set once the reward is paid.
+    std::string rewardKey = "TutorialReward";
     void OnEnable() override;
     void OnDisable() override;
     void OnGameFinished();
 };
 
-/// Celebrates with `confetties`, shows the village button and waits for its Click(); then pays
-/// `reward` with the step's completion (in one commit, so the tutorial that closes here never pays
-/// twice) and opens the second tutorial scene. Its hand stays.
+/// Celebrates with `confetties`, shows the village button and waits for its Click(); then opens
+/// the second tutorial scene. Its hand stays.
 class GoVillage : public ZarnokGame::TutorialSystem::TutorialStepChecker {
 public:
-    /// Money.
-    float reward = 0;
     hf::Ref<hf::GameObject> villageButton;
     hf::Ref<hf::GameObject> VillageButtonCanvas;
     std::vector<hf::Ref<hf::ParticleSystem>> confetties;

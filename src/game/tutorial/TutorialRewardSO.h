@@ -4,6 +4,7 @@
 
 class TutorialRewardSO : public hf::Asset {
 public:
-    /// Paid once, when the player leaves the tutorial's won battle for the village.
+    /// Paid once, when the tutorial's battle is won.
     float money = 0;
+    int resource = 0;
 };

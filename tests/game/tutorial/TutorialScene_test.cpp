@@ -16,6 +16,7 @@
 #include "game/board/UpgradeableSlot.h"
 #include "game/tutorial/BoardSteps.h"
 #include "game/tutorial/ButtonSteps.h"
+#include "game/tutorial/ConstructionSteps.h"
 #include "game/tutorial/TutorialManager.h"
 #include "platform/core/Json.h"
 #include "platform/input/Input.h"
@@ -113,35 +114,41 @@ TEST_F(TutorialSceneTest, FreshPlayerIsLedThroughBothScenesByTheHandAloneOntoThe
     Open("Tutorial_1");
     const float money = SaveData::Money();
     // Each step in order, completed by doing what its hand shows (the battle step by playing).
-    const char* first[] = {"Step_BuySlot", "Step_BuyEgg2", "Step_MergeEggs", "Step_BreakEgg",
-                           "Step_SpeedUp", "Step_WinBattle", "Step_GoVillage"};
+    const char* first[] = {"Step_BuySlot",   "Step_BuyEgg2",   "Step_MergeEggs",  "Step_BreakEgg", "Step_SpeedUp",
+                           "Step_WinBattle", "Step_OpenUpgrade", "Step_UpgradeSlot", "Step_GoVillage"};
     for (const char* step : first) {
         ASSERT_EQ(ActiveName(), step);
         EXPECT_FALSE(Manager()->messageField->text.empty()) << step;
-        if (std::string(step) == "Step_GoVillage") {
+        if (std::string(step) == "Step_OpenUpgrade") {
             EXPECT_EQ(events->Count("OnGameStarted"), 1);
+            EXPECT_GT(SaveData::Money(), money) << "the won battle pays";
+            Run(1);
+            EXPECT_EQ(engine->FindObjectsOfType<TutorialHand>().size(), ActiveHand() ? 1u : 0u)
+                << "the speed button's hand is gone with the battle";
+        }
+        if (std::string(step) == "Step_GoVillage") {
+            EXPECT_EQ(Spawner(0)->level(), 2) << "upgraded, not passed over";
         }
         double start = engine->time().unscaledTime;
-        while (SceneName() == "Tutorial_1" && ActiveName() == step && engine->time().unscaledTime - start < 120)
+        while (SceneName() == "Tutorial_1" && ActiveName() == step && engine->time().unscaledTime - start < 120) {
             if (!FollowHand()) PlayBattleMove();
+            RunSeconds(0.2f);  // some hands show after half a second
+        }
         ASSERT_NE(ActiveName(), step) << step << " did not complete";
     }
     EXPECT_TRUE(SaveData::IsTutorialFinished());
     RunSeconds(0.2f);
     ASSERT_EQ(SceneName(), "Tutorial_2");
-    EXPECT_GT(SaveData::Money(), money) << "the won battle pays";
     Settle();
-    for (const char* step : {"Step_OpenUpgrade", "Step_UpgradeSlot", "Step_StartBattle"}) {
+    for (const char* step : {"Step_OpenConstruction", "Step_CompleteConstruction", "Step_StartBattle"}) {
         ASSERT_EQ(ActiveName(), step);
-        if (std::string(step) == "Step_StartBattle") {
-            EXPECT_EQ(Spawner(0)->level(), 2) << "upgraded, not passed over";
-        }
-        for (int tries = 0; tries < 10 && ActiveName() == step; ++tries) {
+        for (int taps = 0; taps < 200 && ActiveName() == step; ++taps) {
             ASSERT_TRUE(FollowHand()) << step;
-            RunSeconds(0.6f);  // a later step's hand shows after half a second
+            RunSeconds(0.1f);
         }
         ASSERT_NE(ActiveName(), step) << step << " did not complete";
     }
+    EXPECT_GT(SaveData::CompletedStructureCount(), 1) << "the first structure stands";
     EXPECT_TRUE(SaveData::GetBool("TutorialVillage"));
     RunSeconds(1);
     EXPECT_EQ(SceneName(), "Map");
@@ -219,33 +226,51 @@ TEST_F(TutorialSceneTest, QuitTutorialResumesPastWhatTheBoardAlreadyShows) {
     EXPECT_FLOAT_EQ(SaveData::Money(), money);
 }
 
-TEST_F(TutorialSceneTest, FinishedTutorialPaysOnceAndItsBattleSceneIsAPlainBattle) {
-    Open("Tutorial_1");
-    auto* go = engine->FindObjectByName("Step_GoVillage", true)->GetComponent<GoVillage>();
-    const float reward = go->reward;
-    ASSERT_GT(reward, 0);
-    // Straight to the last step.
+TEST_F(TutorialSceneTest, WonTutorialBattlePaysOnceAndTheFinishedTutorialIsAPlainBattle) {
+    auto winTheBattle = [&] {
+        Open("Tutorial_1");
+        while (ActiveName() != "Step_WinBattle") Manager()->NextTutorial();
+        ZarnokGame::EventSystem::EventManager::TriggerEvent("OnGameFinished");
+        Run(2);
+    };
+    const float money = SaveData::Money();
+    const int resource = SaveData::Resource();
+    winTheBattle();
+    auto* win = engine->FindObjectByName("Step_WinBattle", true)->GetComponent<WinBattle>();
+    ASSERT_GT(win->reward, 0);
+    ASSERT_GT(win->resourceReward, 0);
+    EXPECT_FLOAT_EQ(SaveData::Money(), money + win->reward);
+    EXPECT_EQ(SaveData::Resource(), resource + win->resourceReward);
+    const float paid = SaveData::Money();
+    winTheBattle();  // as after a quit before the village: the battle is played again
+    EXPECT_FLOAT_EQ(SaveData::Money(), paid) << "a second reward";
     while (ActiveName() != "Step_GoVillage") Manager()->NextTutorial();
     Run(2);
-    const float money = SaveData::Money();
     ASSERT_TRUE(FollowHand());
-    EXPECT_FLOAT_EQ(SaveData::Money(), money + reward);
     EXPECT_TRUE(SaveData::IsTutorialFinished());
     Open("Tutorial_1");
     EXPECT_EQ(Active(), nullptr);
-    EXPECT_FLOAT_EQ(SaveData::Money(), money + reward);
     EXPECT_NE(engine->FindObjectByName("StartButton"), nullptr);
     EXPECT_EQ(engine->FindObjectByName("CanvasTutorial"), nullptr);
 }
 
-TEST_F(TutorialSceneTest, UpgradeLessonIsPassedOverWhenThePlayerCannotPayForIt) {
+TEST_F(TutorialSceneTest, LessonsThePlayerCannotPayForArePassedOver) {
+    Open("Tutorial_1");
+    while (ActiveName() != "Step_OpenUpgrade") Manager()->NextTutorial();
     SaveData::SetMoney(100);
-    Open("Tutorial_2");
+    RunSeconds(0.6f);
     ASSERT_TRUE(FollowHand());
-    Run(2);
-    EXPECT_EQ(ActiveName(), "Step_StartBattle");
+    RunSeconds(0.2f);
+    EXPECT_EQ(ActiveName(), "Step_GoVillage");
     EXPECT_EQ(Spawner(0)->level(), 1);
     EXPECT_TRUE(Spawner(0)->mergeSlot->GetComponent<hf::Collider>()->enabled()) << "the board is given back";
+
+    SaveData::SetResource(10);  // the first structure takes more
+    Open("Tutorial_2");
+    ASSERT_TRUE(FollowHand());
+    for (int taps = 0; taps < 30 && ActiveName() == "Step_CompleteConstruction"; ++taps) ASSERT_TRUE(FollowHand());
+    EXPECT_EQ(SaveData::Resource(), 0);
+    EXPECT_EQ(ActiveName(), "Step_StartBattle");
 }
 
 // ---- each step's completion, in a scene of its own over the battle board
@@ -268,7 +293,7 @@ TEST_P(StepCompletionTest, CompletesOnWhatItWaitsForAndNotBefore) {
     engine->LoadSceneNow(0);
     LoadTestScene([&](hf::Scene& scene) {
         refs = content::BuildBattle(scene, content::BattleLevel{.tutorial = true});
-        content::TutorialOverlay overlay = content::BuildTutorialOverlay();
+        content::TutorialOverlay overlay = content::BuildTutorialOverlay(400);
         auto* m = hf::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
         m->tutorialKey = "Test";
         m->hand = &content::TutorialHandPrefab();
