@@ -33,6 +33,13 @@ void RV_SideOffer::StartOfferCounter() {
     OfferSO* offer = Offer();
     const float seconds = offer ? offer->offerTime : 0;
     hf::Ref<RV_SideOffer> self(this);
+    RunCounter(seconds, [self] {
+        if (self) self->Hide();
+    });
+}
+
+void RV_SideOffer::RunCounter(float seconds, std::function<void()> done) {
+    hf::Ref<RV_SideOffer> self(this);
     tween = engine()
                 .tweens()
                 .Virtual(1, 0, seconds,
@@ -41,9 +48,7 @@ void RV_SideOffer::StartOfferCounter() {
                          })
                 .SetEase(hf::Ease::Linear)
                 .SetLink(gameObject().handle())
-                .OnComplete([self] {
-                    if (self) self->Hide();
-                });
+                .OnComplete(std::move(done));
 }
 
 void RV_SideOffer::StartUsageCounter() {
@@ -59,24 +64,16 @@ void RV_SideOffer::StartUsageCounter() {
     OfferSO* offer = Offer();
     const float seconds = offer ? offer->useTime : 0;
     hf::Ref<RV_SideOffer> self(this);
-    tween = engine()
-                .tweens()
-                .Virtual(1, 0, seconds,
-                         [self](float v) {
-                             if (self && self->counterFill) self->counterFill->SetFillAmount(v);
-                         })
-                .SetEase(hf::Ease::Linear)
-                .SetLink(gameObject().handle())
-                .OnComplete([self] {
-                    RV_SideOffer* rv = self.get();
-                    if (!rv) return;
-                    rv->inUse_ = false;
-                    rv->OnUsageEnded();
-                    if (hf::GameObject* icon = rv->watchAdIcon.get()) icon->transform().SetLocalScale({1, 1, 1});
-                    if (hf::GameObject* c = rv->counter.get()) c->transform().SetLocalScale(hf::Vec3::Zero());
-                    if (hf::Button* b = rv->button.get()) b->interactable = true;
-                    rv->Hide();
-                });
+    RunCounter(seconds, [self] {
+        RV_SideOffer* rv = self.get();
+        if (!rv) return;
+        rv->inUse_ = false;
+        rv->OnUsageEnded();
+        if (hf::GameObject* icon = rv->watchAdIcon.get()) icon->transform().SetLocalScale({1, 1, 1});
+        if (hf::GameObject* c = rv->counter.get()) c->transform().SetLocalScale(hf::Vec3::Zero());
+        if (hf::Button* b = rv->button.get()) b->interactable = true;
+        rv->Hide();
+    });
 }
 
 void RV_SideOffer::Watch(std::string_view placement, std::function<void(bool)> onResult) {

@@ -47,6 +47,8 @@ protected:
     void Hide();
 
 private:
+    /// Empties the counter ring over `seconds`, then calls `done`.
+    void RunCounter(float seconds, std::function<void()> done);
     bool inUse_ = false;
     bool waiting_ = false;
     hf::Tween iconTween_, counterTween_;
