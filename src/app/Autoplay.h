@@ -18,6 +18,7 @@ namespace hf {
 class Engine;
 class GameObject;
 }  // namespace hf
+class Base;
 
 namespace app {
 
@@ -51,6 +52,8 @@ private:
     /// Plays the scene's running tutorial, if any; false when none runs.
     bool FollowTutorial(hf::Engine& engine);
     bool BattleMove(hf::Engine& engine);
+    bool GoodPlayerMove(hf::Engine& engine, Base& base);
+    bool NewPlayerMove(hf::Engine& engine, Base& base);
     void VillageMove(hf::Engine& engine);
     /// The daily and meta screens: claims the daily reward, spins, claims completed quests.
     bool MetaMove(hf::Engine& engine);
@@ -59,6 +62,8 @@ private:
     /// it, then opens and closes the card book. True while the visit goes on (a tap per decision).
     bool StoreMove(hf::Engine& engine);
     void Report(hf::Engine& engine, const char* outcome);
+    /// What the player brings into a battle and the prices it meets there.
+    void ReportStart(hf::Engine& engine);
     bool playedAll() const { return played_ >= levels_; }
     void Settle();
 
@@ -70,6 +75,13 @@ private:
     bool settled_ = false;  // every battle played and what the last one pays taken
     bool revivedThisLevel_ = false;
     bool upgradesVisited_ = false;
+    // The battle as the player has seen it so far: its strongest enemy, the last speed tap, the
+    // spawner slot whose upgrade it is buying (-1 none) and when it began preparing the board.
+    int strongestEnemy_ = 0;
+    double speedTappedAt_ = -1;
+    int upgradeSlot_ = -1;
+    double preparingSince_ = -1;
+    bool startReported_ = false;
     // The gesture under way: 0 none, 1 a tap to release, 2 a drag moving, 3 holding the build control.
     int gesture_ = 0;
     hf::Vec2 from_{}, to_{};
