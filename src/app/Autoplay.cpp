@@ -128,19 +128,13 @@ bool Autoplay::Tap(hf::Engine& engine, hf::GameObject* target) {
     return true;
 }
 
-void Autoplay::TapAt(hf::Engine& engine, hf::Vec2 p) {
-    engine.input().PointerDown(p);
-    from_ = p;
-    gesture_ = 1;
-}
+void Autoplay::TapAt(hf::Engine& engine, hf::Vec2 p) { finger_.Tap(engine.input(), p, engine.time().unscaledTime); }
 
 void Autoplay::DragAt(hf::Engine& engine, hf::Vec2 a, hf::Vec2 b) {
-    engine.input().PointerDown(a);
-    from_ = a;
-    to_ = b;
-    gestureStart_ = engine.time().unscaledTime;
-    gesture_ = 2;
+    finger_.Drag(engine.input(), a, b, kDragSeconds, engine.time().unscaledTime);
 }
+
+void Autoplay::PressAt(hf::Engine& engine, hf::Vec2 p) { finger_.Press(engine.input(), p, engine.time().unscaledTime); }
 
 bool Autoplay::FollowTutorial(hf::Engine& engine) {
     auto* step = ActiveTutorialStep(engine);
@@ -195,12 +189,7 @@ void Autoplay::VillageMove(hf::Engine& engine) {
     const bool canBuild = builder && builder->CurrentStructure() && SaveData::Resource() > 0;
     if (hf::GameObject* hold = ActiveNamed(engine, "BuildHoldButton")) {
         if (canBuild) {
-            if (auto p = ScreenPointOf(engine, *hold)) {
-                engine.input().PointerDown(*p);
-                from_ = *p;
-                gestureStart_ = engine.time().unscaledTime;
-                gesture_ = 3;
-            }
+            if (auto p = ScreenPointOf(engine, *hold)) PressAt(engine, *p);
             return;
         }
         TapIfUsable(engine, "ConstructionDone");
@@ -360,32 +349,19 @@ bool Autoplay::BeforeFrame(hf::Engine& engine, std::string& error) {
         EventManager::StartListening("OnGameFailed", Listener<>::Fn_(this, [this] { OnFailed(); }));
         subscribed_ = true;
     }
-    auto& input = engine.input();
     const double now = engine.time().unscaledTime;
-    if (gesture_ == 1) {
-        input.PointerUp(from_);
-        gesture_ = 0;
-        nextDecision_ = now + thinkSeconds_;
-        return true;
-    }
-    if (gesture_ == 3) {
+    if (finger_.pressing()) {
         // Holding the build control: let go once the builder stops (out of bricks, a village done).
         Builder* builder = engine.FindObjectOfType<Builder>(true);
-        if (!builder || !builder->IsHolding() || now - gestureStart_ > kHoldSeconds) {
-            input.PointerUp(from_);
-            gesture_ = 0;
+        if (!builder || !builder->IsHolding() || now - finger_.startedAt() > kHoldSeconds) {
+            finger_.Release();
             nextDecision_ = now + thinkSeconds_;
         }
         return true;
     }
-    if (gesture_ == 2) {
-        double t = std::min(1.0, (now - gestureStart_) / kDragSeconds);
-        input.PointerMove(from_ + (to_ - from_) * float(t));
-        if (t >= 1.0) {
-            input.PointerUp(to_);
-            gesture_ = 0;
-            nextDecision_ = now + thinkSeconds_;
-        }
+    if (finger_.busy()) {
+        finger_.Step(now);
+        if (!finger_.busy()) nextDecision_ = now + thinkSeconds_;
         return true;
     }
     if ((IsBattleScene(engine) || IsTutorialScene(engine)) && engine.time().time - levelStart_ > kLevelTimeout) {

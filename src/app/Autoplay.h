@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/input/Finger.h"
 
 namespace hf {
 class Engine;
@@ -49,6 +50,8 @@ private:
     bool Drag(hf::Engine& engine, hf::GameObject* from, hf::GameObject* to);
     void TapAt(hf::Engine& engine, hf::Vec2 screen);
     void DragAt(hf::Engine& engine, hf::Vec2 from, hf::Vec2 to);
+    /// Presses and keeps pressing until BeforeFrame lets go.
+    void PressAt(hf::Engine& engine, hf::Vec2 at);
     /// Plays the scene's running tutorial, if any; false when none runs.
     bool FollowTutorial(hf::Engine& engine);
     bool BattleMove(hf::Engine& engine);
@@ -82,10 +85,7 @@ private:
     int upgradeSlot_ = -1;
     double preparingSince_ = -1;
     bool startReported_ = false;
-    // The gesture under way: 0 none, 1 a tap to release, 2 a drag moving, 3 holding the build control.
-    int gesture_ = 0;
-    hf::Vec2 from_{}, to_{};
-    double gestureStart_ = 0;
+    hf::Finger finger_;  // paced in unscaled seconds: a sped-up battle does not hurry the hand
     double nextDecision_ = 0;
     double levelStart_ = 0;
     int sceneSerial_ = -1;      // build index of the scene the player last saw
