@@ -19,6 +19,7 @@ namespace hf {
 class Engine;
 class GameObject;
 }  // namespace hf
+class Base;
 
 namespace app {
 
@@ -54,6 +55,8 @@ private:
     /// Plays the scene's running tutorial, if any; false when none runs.
     bool FollowTutorial(hf::Engine& engine);
     bool BattleMove(hf::Engine& engine);
+    bool GoodPlayerMove(hf::Engine& engine, Base& base);
+    bool NewPlayerMove(hf::Engine& engine, Base& base);
     void VillageMove(hf::Engine& engine);
     /// The daily and meta screens: claims the daily reward, spins, claims completed quests.
     bool MetaMove(hf::Engine& engine);
@@ -62,6 +65,8 @@ private:
     /// it, then opens and closes the card book. True while the visit goes on (a tap per decision).
     bool StoreMove(hf::Engine& engine);
     void Report(hf::Engine& engine, const char* outcome);
+    /// What the player brings into a battle and the prices it meets there.
+    void ReportStart(hf::Engine& engine);
     bool playedAll() const { return played_ >= levels_; }
     void Settle();
 
@@ -73,6 +78,13 @@ private:
     bool settled_ = false;  // every battle played and what the last one pays taken
     bool revivedThisLevel_ = false;
     bool upgradesVisited_ = false;
+    // The battle as the player has seen it so far: its strongest enemy, the last speed tap, the
+    // spawner slot whose upgrade it is buying (-1 none) and when it began preparing the board.
+    int strongestEnemy_ = 0;
+    double speedTappedAt_ = -1;
+    int upgradeSlot_ = -1;
+    double preparingSince_ = -1;
+    bool startReported_ = false;
     hf::Finger finger_;  // paced in unscaled seconds: a sped-up battle does not hurry the hand
     double nextDecision_ = 0;
     double levelStart_ = 0;
