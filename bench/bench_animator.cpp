@@ -68,4 +68,18 @@ void BM_AnimatorStepByName(benchmark::State& state) {
 }
 BENCHMARK(BM_AnimatorStepByName)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
+void BM_AnimatorStepById(benchmark::State& state) {
+    Herd herd(int(state.range(0)));
+    const hf::AnimatorParam walking{"IsWalking"}, speed{"Speed"};
+    for (auto _ : state) {
+        for (hf::Animator* a : herd.animators) {
+            a->SetBool(walking, true);
+            a->SetFloat(speed, 1.5f);
+            a->Update();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_AnimatorStepById)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
