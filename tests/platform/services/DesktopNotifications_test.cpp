@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/services/DesktopNotifications.h"
+#include "support/Program.h"
 
 namespace hf {
 namespace {
@@ -67,6 +70,31 @@ TEST_F(NotificationsTest, MinutesSecondsAndBadInputs) {
     EXPECT_EQ(scheduled[1].due, clock.UtcNow() + 90s);
     EXPECT_EQ(scheduled[1].id, 3);
     EXPECT_TRUE(log.Contains("promoChannel"));
+}
+
+std::string Slurp(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(NotificationsTest, TheFileGetsTheScheduleOfTheFrameAndAnyChangeLeftAtTheEnd) {
+    test::TempDir dir;
+    const std::filesystem::path file = dir.path() / "notifications.json";
+    {
+        DesktopNotifications written(clock, file);
+        written.CancelAll();
+        written.Schedule("Hey You!", "a", "mainNotifChannel", 0, 24, 0, 0);
+        written.Schedule("Raid", "b", "offlineEarningNotifChannel", 0, 4, 0, 0);
+        written.Update(0.02f);
+        const std::string frame = Slurp(file);
+        EXPECT_NE(frame.find("Hey You!"), std::string::npos) << frame;
+        EXPECT_NE(frame.find("Raid"), std::string::npos) << frame;
+        written.CancelAll();
+        EXPECT_EQ(Slurp(file), frame);  // not before the next frame
+    }
+    EXPECT_EQ(Slurp(file).find("Raid"), std::string::npos) << Slurp(file);
 }
 
 }  // namespace
