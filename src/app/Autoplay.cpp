@@ -85,8 +85,8 @@ Autoplay::Autoplay(int levels, PlayerProfile profile)
 
 Autoplay::~Autoplay() {
     if (!subscribed_) return;
-    EventManager::StopListening("OnGameFinished", Listener<>::Fn_(this, {}));
-    EventManager::StopListening("OnGameFailed", Listener<>::Fn_(this, {}));
+    EventManager::StopListening(Events::OnGameFinished, Listener<>::Fn_(this, {}));
+    EventManager::StopListening(Events::OnGameFailed, Listener<>::Fn_(this, {}));
 }
 
 void Autoplay::OnFinished() {
@@ -345,8 +345,8 @@ void Autoplay::Decide(hf::Engine& engine) {
 
 bool Autoplay::BeforeFrame(hf::Engine& engine, std::string& error) {
     if (!subscribed_) {
-        EventManager::StartListening("OnGameFinished", Listener<>::Fn_(this, [this] { OnFinished(); }));
-        EventManager::StartListening("OnGameFailed", Listener<>::Fn_(this, [this] { OnFailed(); }));
+        EventManager::StartListening(Events::OnGameFinished, Listener<>::Fn_(this, [this] { OnFinished(); }));
+        EventManager::StartListening(Events::OnGameFailed, Listener<>::Fn_(this, [this] { OnFailed(); }));
         subscribed_ = true;
     }
     const double now = engine.time().unscaledTime;
