@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -72,13 +70,6 @@ TEST_F(NotificationsTest, MinutesSecondsAndBadInputs) {
     EXPECT_TRUE(log.Contains("promoChannel"));
 }
 
-std::string Slurp(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST_F(NotificationsTest, TheFileGetsTheScheduleOfTheFrameAndAnyChangeLeftAtTheEnd) {
     test::TempDir dir;
     const std::filesystem::path file = dir.path() / "notifications.json";
@@ -88,13 +79,13 @@ TEST_F(NotificationsTest, TheFileGetsTheScheduleOfTheFrameAndAnyChangeLeftAtTheE
         written.Schedule("Hey You!", "a", "mainNotifChannel", 0, 24, 0, 0);
         written.Schedule("Raid", "b", "offlineEarningNotifChannel", 0, 4, 0, 0);
         written.Update(0.02f);
-        const std::string frame = Slurp(file);
+        const std::string frame = test::ReadFile(file);
         EXPECT_NE(frame.find("Hey You!"), std::string::npos) << frame;
         EXPECT_NE(frame.find("Raid"), std::string::npos) << frame;
         written.CancelAll();
-        EXPECT_EQ(Slurp(file), frame);  // not before the next frame
+        EXPECT_EQ(test::ReadFile(file), frame);  // not before the next frame
     }
-    EXPECT_EQ(Slurp(file).find("Raid"), std::string::npos) << Slurp(file);
+    EXPECT_EQ(test::ReadFile(file).find("Raid"), std::string::npos) << test::ReadFile(file);
 }
 
 }  // namespace
