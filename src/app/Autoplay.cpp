@@ -7,11 +7,8 @@
 
 #include "app/Script.h"
 #include "game/battle/Base.h"
-#include "game/board/Mergeable.h"
-#include "game/board/Slot.h"
-#include "game/board/SlotSpawner.h"
-#include "game/board/Speeder.h"
 #include "game/economy/CurrencyPiece.h"
+#include "game/economy/UpgradeButton.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/SaveData.h"
 #include "game/meta/CanvasDailySpin.h"
@@ -36,6 +33,8 @@ constexpr double kDragSeconds = 0.25;
 constexpr double kLevelTimeout = 900.0;   // game seconds: a battle this long is stuck
 constexpr double kEndScreenSeconds = 0.5;  // at least this long on an end screen before leaving it
 constexpr double kPopupSeconds = 1.2;
+constexpr float kBattleReserve = 400;     // money the village leaves for the next battle
+constexpr double kPrepSeconds = 20;       // the longest a player sets the board up before a battle
 constexpr double kHoldSeconds = 6.0;      // the longest a thumb holds the build control at once
 // A tutorial step that shows no hand for this long wants the battle played.
 constexpr double kHandlessStepSeconds = 1.0;
@@ -106,10 +105,10 @@ void Autoplay::OnFailed() {
 }
 
 void Autoplay::Report(hf::Engine& engine, const char* outcome) {
-    char line[160];
-    std::snprintf(line, sizeof line, "Autoplay: level %d (%s) %s after %.1f s; money %.0f", SaveData::CurrentLevel(),
-                  engine.activeScene() ? engine.activeScene()->name().c_str() : "?", outcome,
-                  engine.time().time - levelStart_, double(SaveData::Money()));
+    char line[200];
+    std::snprintf(line, sizeof line, "Autoplay: level %d (%s) %s after %.1f s; money %.0f; resource %d",
+                  SaveData::CurrentLevel(), engine.activeScene() ? engine.activeScene()->name().c_str() : "?",
+                  outcome, engine.time().time - levelStart_, double(SaveData::Money()), SaveData::Resource());
     hf::Log::Info(line);
 }
 
@@ -129,19 +128,13 @@ bool Autoplay::Tap(hf::Engine& engine, hf::GameObject* target) {
     return true;
 }
 
-void Autoplay::TapAt(hf::Engine& engine, hf::Vec2 p) {
-    engine.input().PointerDown(p);
-    from_ = p;
-    gesture_ = 1;
-}
+void Autoplay::TapAt(hf::Engine& engine, hf::Vec2 p) { finger_.Tap(engine.input(), p, engine.time().unscaledTime); }
 
 void Autoplay::DragAt(hf::Engine& engine, hf::Vec2 a, hf::Vec2 b) {
-    engine.input().PointerDown(a);
-    from_ = a;
-    to_ = b;
-    gestureStart_ = engine.time().unscaledTime;
-    gesture_ = 2;
+    finger_.Drag(engine.input(), a, b, kDragSeconds, engine.time().unscaledTime);
 }
+
+void Autoplay::PressAt(hf::Engine& engine, hf::Vec2 p) { finger_.Press(engine.input(), p, engine.time().unscaledTime); }
 
 bool Autoplay::FollowTutorial(hf::Engine& engine) {
     auto* step = ActiveTutorialStep(engine);
@@ -181,66 +174,6 @@ bool Autoplay::Drag(hf::Engine& engine, hf::GameObject* from, hf::GameObject* to
     return true;
 }
 
-bool Autoplay::BattleMove(hf::Engine& engine) {
-    Base* base = nullptr;
-    for (Base* b : engine.FindObjectsOfType<Base>())
-        if (b->isPlayer) base = b;
-    if (!base) return false;
-
-    struct Held {
-        Slot* slot;
-        Mergeable* egg;
-        bool spawner;
-    };
-    std::vector<Held> eggs;
-    std::vector<Slot*> emptyMerge, emptySpawners;
-    for (Slot* s : engine.FindObjectsOfType<Slot>()) {
-        if (!s->isActiveAndEnabled() || !s->Unlocked()) continue;
-        bool spawner = s->GetComponent<SlotSpawner>() != nullptr;
-        Placeable* p = s->active.get();
-        auto* m = dynamic_cast<Mergeable*>(p);
-        if (m && m->gameObject().activeInHierarchy()) {
-            eggs.push_back({s, m, spawner});
-        } else if (!p) {
-            (spawner ? emptySpawners : emptyMerge).push_back(s);
-        }
-    }
-    auto objectOf = [](Slot* s) -> hf::GameObject* {
-        return s->refTransform ? s->refTransform.get() : &s->gameObject();
-    };
-
-    // 1. Merge two equal eggs, into a merge slot where possible. A new player merges only the
-    // lowest eggs on the board and so never builds a chain.
-    int lowest = 0;
-    for (size_t i = 0; i < eggs.size(); ++i)
-        if (i == 0 || eggs[i].egg->level < lowest) lowest = eggs[i].egg->level;
-    for (size_t i = 0; i < eggs.size(); ++i)
-        for (size_t j = i + 1; j < eggs.size(); ++j) {
-            if (!eggs[i].egg->next || eggs[i].egg->next != eggs[j].egg->next) continue;
-            if (profile_ == PlayerProfile::New && eggs[i].egg->level > lowest) continue;
-            auto [src, dst] = eggs[i].spawner ? std::pair{eggs[i], eggs[j]} : std::pair{eggs[j], eggs[i]};
-            return Drag(engine, &src.egg->gameObject(), objectOf(dst.slot));
-        }
-    // 2. Free a spawner slot by moving its egg onto the merge rows.
-    for (auto& e : eggs)
-        if (e.spawner && !emptyMerge.empty()) return Drag(engine, &e.egg->gameObject(), objectOf(emptyMerge.front()));
-    // 3. Buy an egg.
-    for (Slot* s : emptySpawners) {
-        auto* spawner = s->GetComponent<SlotSpawner>();
-        if (s->level >= 1 && spawner->GetPrice(s->level - 1) <= SaveData::Money()) return Tap(engine, &s->gameObject());
-    }
-    // 4. Send the best egg into battle.
-    if (!eggs.empty() && base->IsAvailable() && !base->IsDead()) {
-        auto best = std::max_element(eggs.begin(), eggs.end(),
-                                     [](const Held& a, const Held& b) { return a.egg->level < b.egg->level; });
-        return Drag(engine, &best->egg->gameObject(), &base->gameObject());
-    }
-    // 5. Nothing else to do: speed things up.
-    for (Speeder* s : engine.FindObjectsOfType<Speeder>())
-        if (!s->boostModeActive) return Tap(engine, ActiveNamed(engine, "SpeedButton"));
-    return false;
-}
-
 bool Autoplay::TapIfUsable(hf::Engine& engine, const char* name) {
     hf::GameObject* go = ActiveNamed(engine, name);
     if (!go) return false;
@@ -256,12 +189,7 @@ void Autoplay::VillageMove(hf::Engine& engine) {
     const bool canBuild = builder && builder->CurrentStructure() && SaveData::Resource() > 0;
     if (hf::GameObject* hold = ActiveNamed(engine, "BuildHoldButton")) {
         if (canBuild) {
-            if (auto p = ScreenPointOf(engine, *hold)) {
-                engine.input().PointerDown(*p);
-                from_ = *p;
-                gestureStart_ = engine.time().unscaledTime;
-                gesture_ = 3;
-            }
+            if (auto p = ScreenPointOf(engine, *hold)) PressAt(engine, *p);
             return;
         }
         TapIfUsable(engine, "ConstructionDone");
@@ -269,8 +197,14 @@ void Autoplay::VillageMove(hf::Engine& engine) {
     }
     if (canBuild && TapIfUsable(engine, "ConstructionButton")) return;
     if (ActiveNamed(engine, "SideUpgradeClose")) {
-        for (const char* key : {"BaseHealth", "Income", "TurretPower", "TurretCount"})
-            if (TapIfUsable(engine, (std::string("Upgrade_") + key).c_str())) return;
+        // The next battle's first eggs and turret stay in hand; the rest goes into upgrades.
+        for (const char* key : {"TurretCount", "TurretPower", "BaseHealth", "Income"}) {
+            const std::string name = std::string("Upgrade_") + key;
+            hf::GameObject* card = ActiveNamed(engine, name.c_str());
+            auto* button = card ? card->GetComponentInChildren<UpgradeButton>() : nullptr;
+            if (!button || SaveData::Money() - button->Price() < kBattleReserve) continue;
+            if (TapIfUsable(engine, name.c_str())) return;
+        }
         TapIfUsable(engine, "SideUpgradeClose");
         upgradesVisited_ = true;
         return;
@@ -323,8 +257,16 @@ void Autoplay::Decide(hf::Engine& engine) {
         revivedThisLevel_ = false;
         levelStart_ = engine.time().time;
         storeVisit_ = 0;
+        strongestEnemy_ = 0;
+        upgradeSlot_ = -1;
+        preparingSince_ = -1;
+        startReported_ = false;
     }
     if (engine.IsLoadPending() || engine.time().unscaledTime - sceneSeenAt_ < 0.5) return;  // let it settle
+    if (!startReported_ && IsBattleScene(engine) && !playedAll()) {
+        startReported_ = true;
+        ReportStart(engine);
+    }
     // After the last battle the player still takes what it earned: a win's screens lead out of the
     // battle, a defeat's consolation lands; then it stops.
     if (playedAll() && !IsBattleScene(engine) && !IsTutorialScene(engine)) {
@@ -389,8 +331,13 @@ void Autoplay::Decide(hf::Engine& engine) {
     if (VideosReady(engine))
         for (const char* offer : {"EggPanelClaim", "CoinOffer", "SpeedOffer", "RandomEggOffer"})
             if (Tap(engine, Pressable(engine, offer))) return;
-    if (Tap(engine, ActiveNamed(engine, "StartButton"))) {
-        levelStart_ = engine.time().time;
+    if (hf::GameObject* start = ActiveNamed(engine, "StartButton")) {
+        // A practised player sets the board up before the enemy starts, then starts.
+        if (preparingSince_ < 0) preparingSince_ = engine.time().unscaledTime;
+        if (profile_ == PlayerProfile::Good && engine.time().unscaledTime - preparingSince_ < kPrepSeconds &&
+            BattleMove(engine))
+            return;
+        if (Tap(engine, start)) levelStart_ = engine.time().time;
         return;
     }
     if (!playedAll()) BattleMove(engine);
@@ -402,32 +349,19 @@ bool Autoplay::BeforeFrame(hf::Engine& engine, std::string& error) {
         EventManager::StartListening("OnGameFailed", Listener<>::Fn_(this, [this] { OnFailed(); }));
         subscribed_ = true;
     }
-    auto& input = engine.input();
     const double now = engine.time().unscaledTime;
-    if (gesture_ == 1) {
-        input.PointerUp(from_);
-        gesture_ = 0;
-        nextDecision_ = now + thinkSeconds_;
-        return true;
-    }
-    if (gesture_ == 3) {
+    if (finger_.pressing()) {
         // Holding the build control: let go once the builder stops (out of bricks, a village done).
         Builder* builder = engine.FindObjectOfType<Builder>(true);
-        if (!builder || !builder->IsHolding() || now - gestureStart_ > kHoldSeconds) {
-            input.PointerUp(from_);
-            gesture_ = 0;
+        if (!builder || !builder->IsHolding() || now - finger_.startedAt() > kHoldSeconds) {
+            finger_.Release();
             nextDecision_ = now + thinkSeconds_;
         }
         return true;
     }
-    if (gesture_ == 2) {
-        double t = std::min(1.0, (now - gestureStart_) / kDragSeconds);
-        input.PointerMove(from_ + (to_ - from_) * float(t));
-        if (t >= 1.0) {
-            input.PointerUp(to_);
-            gesture_ = 0;
-            nextDecision_ = now + thinkSeconds_;
-        }
+    if (finger_.busy()) {
+        finger_.Step(now);
+        if (!finger_.busy()) nextDecision_ = now + thinkSeconds_;
         return true;
     }
     if ((IsBattleScene(engine) || IsTutorialScene(engine)) && engine.time().time - levelStart_ > kLevelTimeout) {

@@ -13,11 +13,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/input/Finger.h"
 
 namespace hf {
 class Engine;
 class GameObject;
 }  // namespace hf
+class Base;
 
 namespace app {
 
@@ -48,9 +50,13 @@ private:
     bool Drag(hf::Engine& engine, hf::GameObject* from, hf::GameObject* to);
     void TapAt(hf::Engine& engine, hf::Vec2 screen);
     void DragAt(hf::Engine& engine, hf::Vec2 from, hf::Vec2 to);
+    /// Presses and keeps pressing until BeforeFrame lets go.
+    void PressAt(hf::Engine& engine, hf::Vec2 at);
     /// Plays the scene's running tutorial, if any; false when none runs.
     bool FollowTutorial(hf::Engine& engine);
     bool BattleMove(hf::Engine& engine);
+    bool GoodPlayerMove(hf::Engine& engine, Base& base);
+    bool NewPlayerMove(hf::Engine& engine, Base& base);
     void VillageMove(hf::Engine& engine);
     /// The daily and meta screens: claims the daily reward, spins, claims completed quests.
     bool MetaMove(hf::Engine& engine);
@@ -59,6 +65,8 @@ private:
     /// it, then opens and closes the card book. True while the visit goes on (a tap per decision).
     bool StoreMove(hf::Engine& engine);
     void Report(hf::Engine& engine, const char* outcome);
+    /// What the player brings into a battle and the prices it meets there.
+    void ReportStart(hf::Engine& engine);
     bool playedAll() const { return played_ >= levels_; }
     void Settle();
 
@@ -70,10 +78,14 @@ private:
     bool settled_ = false;  // every battle played and what the last one pays taken
     bool revivedThisLevel_ = false;
     bool upgradesVisited_ = false;
-    // The gesture under way: 0 none, 1 a tap to release, 2 a drag moving, 3 holding the build control.
-    int gesture_ = 0;
-    hf::Vec2 from_{}, to_{};
-    double gestureStart_ = 0;
+    // The battle as the player has seen it so far: its strongest enemy, the last speed tap, the
+    // spawner slot whose upgrade it is buying (-1 none) and when it began preparing the board.
+    int strongestEnemy_ = 0;
+    double speedTappedAt_ = -1;
+    int upgradeSlot_ = -1;
+    double preparingSince_ = -1;
+    bool startReported_ = false;
+    hf::Finger finger_;  // paced in unscaled seconds: a sped-up battle does not hurry the hand
     double nextDecision_ = 0;
     double levelStart_ = 0;
     int sceneSerial_ = -1;      // build index of the scene the player last saw

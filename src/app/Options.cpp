@@ -16,33 +16,168 @@ bool ParseNumber(const std::string& text, T& out) {
     return r.ec == std::errc() && r.ptr == text.data() + text.size();
 }
 
+/// Fills its part of the options from the option's value (empty for a flag); returns an error or "".
+using Apply = std::string (*)(Options&, const std::string&);
+
+struct OptionSpec {
+    const char* name;
+    const char* alias;     ///< another spelling, or nullptr
+    const char* argument;  ///< how --help shows the value, or nullptr for a flag
+    const char* needs;     ///< what "NAME needs ..." says when the value is missing
+    const char* help;      ///< lines after the first are indented under it
+    /// Changes what the game does with the same input: a recording keeps it, a replay must match it.
+    bool shapesTheGame;
+    Apply apply;
+};
+
+std::string Bad(const std::string& what, const std::string& value) { return what + ", not '" + value + "'"; }
+
+// The order is the order of --help.
+constexpr OptionSpec kOptions[] = {
+    {"--headless", nullptr, nullptr, nullptr, "run without a window, at a fixed step of 0.02 s", false,
+     [](Options& o, const std::string&) { o.headless = true; return std::string(); }},
+    {"--data-dir", nullptr, "DIR", "a folder", "where the player's data lives (default: $XDG_DATA_HOME/hatchfield)",
+     false,
+     [](Options& o, const std::string& v) {
+         // An empty one would silently fall back to the player's own data folder.
+         if (v.empty()) return std::string("--data-dir needs a folder, not an empty name");
+         o.dataDir = v;
+         return std::string();
+     }},
+    {"--events", nullptr, "FILE", "a file name", "write every event-bus dispatch to FILE as JSON lines", false,
+     [](Options& o, const std::string& v) { o.eventsFile = v; return std::string(); }},
+    {"--frames", nullptr, "N", "a number of frames", "stop a headless run after N frames", false,
+     [](Options& o, const std::string& v) {
+         int64_t n = 0;
+         if (!ParseNumber(v, n) || n < 0) return Bad("--frames needs a whole number of frames", v);
+         o.frames = n;
+         return std::string();
+     }},
+    {"--seconds", nullptr, "S", "a number of seconds", "stop a headless run after S seconds of game time", false,
+     [](Options& o, const std::string& v) {
+         char* end = nullptr;
+         double s = std::strtod(v.c_str(), &end);
+         if (v.empty() || *end != '\0' || !std::isfinite(s) || s < 0)
+             return Bad("--seconds needs a number of seconds", v);
+         o.seconds = s;
+         return std::string();
+     }},
+    {"--seed", nullptr, "N", "a number", "seed of the game's random generator (default 1)", true,
+     [](Options& o, const std::string& v) {
+         return ParseNumber(v, o.seed) ? std::string() : Bad("--seed needs a whole number", v);
+     }},
+    {"--set-pref", nullptr, "KEY=VALUE", "KEY=VALUE",
+     "set a stored preference before the game starts (e.g. Tutorial=1)", true,
+     [](Options& o, const std::string& v) {
+         auto eq = v.find('=');
+         if (eq == std::string::npos || eq == 0) return Bad("--set-pref needs KEY=VALUE", v);
+         o.prefs.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+         return std::string();
+     }},
+    {"--remote", nullptr, "KEY=VALUE", "KEY=VALUE", "set a remote-configuration value (e.g. EnemySpawnRate=6)", true,
+     [](Options& o, const std::string& v) {
+         std::string why;
+         auto kv = hf::ParseRemoteOverride(v, &why);
+         if (!kv) return "--remote needs KEY=VALUE: " + why;
+         o.remote.emplace_back(kv->key, kv->value);
+         return std::string();
+     }},
+    {"--ads", nullptr, "NAME=VALUE", "NAME=VALUE",
+     "simulated ads: rewardedReady, interstitialReady, rewardedSucceeds (1/0),\n"
+     "videoSeconds, interstitialSeconds, interstitialSkipSeconds",
+     true,
+     [](Options& o, const std::string& v) {
+         hf::SimulatedAdSettings probe;
+         std::string why;
+         if (!hf::ParseSimulatedAdOption(v, probe, &why)) return "--ads: " + why;
+         o.ads.push_back(v);
+         return std::string();
+     }},
+    {"--offline", nullptr, nullptr, nullptr, "act as if the device had no internet connection", true,
+     [](Options& o, const std::string&) { o.offline = true; return std::string(); }},
+    {"--server-time-offset", nullptr, "S", "a number of seconds",
+     "seconds added to the server's time (e.g. 7200: back two hours later)", true,
+     [](Options& o, const std::string& v) {
+         return ParseNumber(v, o.serverTimeOffset) ? std::string()
+                                                   : Bad("--server-time-offset needs a whole number of seconds", v);
+     }},
+    {"--dev-money", nullptr, "AMOUNT", "an amount of money",
+     "developer aid: the money is set to AMOUNT when the game starts", true,
+     [](Options& o, const std::string& v) {
+         char* end = nullptr;
+         float amount = std::strtof(v.c_str(), &end);
+         if (v.empty() || *end != '\0' || !std::isfinite(amount) || amount < 0)
+             return Bad("--dev-money needs an amount of money from 0", v);
+         o.devMoney = amount;
+         return std::string();
+     }},
+    {"--script", nullptr, "FILE", "a script file", "play the timed actions of FILE against the game (see README)",
+     false, [](Options& o, const std::string& v) { o.scriptFile = v; return std::string(); }},
+    {"--autoplay", nullptr, nullptr, nullptr, "let the built-in player play the battles", false,
+     [](Options& o, const std::string&) { o.autoplay = true; return std::string(); }},
+    {"--levels", nullptr, "N", "a number of levels", "battles the built-in player plays before it stops (default 1)",
+     false,
+     [](Options& o, const std::string& v) {
+         if (!ParseNumber(v, o.levels) || o.levels < 1)
+             return Bad("--levels needs a whole number of levels from 1", v);
+         return std::string();
+     }},
+    {"--player", nullptr, "PROFILE", "a player profile (good or new)",
+     "how the built-in player plays: good (default) or new (slower, no merge chains)", false,
+     [](Options& o, const std::string& v) {
+         if (v != "good" && v != "new") return Bad("--player needs 'good' or 'new'", v);
+         o.newPlayer = v == "new";
+         return std::string();
+     }},
+    {"--scene", nullptr, "NAME", "a scene name", "start from this scene of the build list (e.g. Village, Level_3)",
+     true, [](Options& o, const std::string& v) { o.scene = v; return std::string(); }},
+    {"--size", nullptr, "WxH", "WxH", "the window's first size, or the screenshot's (default 450x975)", false,
+     [](Options& o, const std::string& v) {
+         auto x = v.find('x');
+         int w = 0, h = 0;
+         if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+             w < 16 || h < 16 || w > 8192 || h > 8192)
+             return Bad("--size needs WxH in pixels from 16 to 8192, like 450x975", v);
+         o.size = std::make_pair(w, h);
+         return std::string();
+     }},
+    {"--screenshot", nullptr, "FILE", "a PNG file name",
+     "without a window: run --scene for --seconds (default 1) of game time\n"
+     "and save one frame as a PNG",
+     false, [](Options& o, const std::string& v) { o.screenshotFile = v; return std::string(); }},
+    {"--capture", nullptr, "FILE", "a PNG file name", "with --frames: the window saves its last frame as a PNG",
+     false, [](Options& o, const std::string& v) { o.captureFile = v; return std::string(); }},
+    {"--help", "-h", nullptr, nullptr, "show this text", false,
+     [](Options& o, const std::string&) { o.help = true; return std::string(); }},
+};
+
+const OptionSpec* Find(const std::string& arg) {
+    for (const OptionSpec& spec : kOptions)
+        if (arg == spec.name || (spec.alias && arg == spec.alias)) return &spec;
+    return nullptr;
+}
+
 }  // namespace
 
 std::string Usage() {
-    return "Usage: hatchfield [options]\n"
-           "  --headless           run without a window, at a fixed step of 0.02 s\n"
-           "  --data-dir DIR       where the player's data lives (default: $XDG_DATA_HOME/hatchfield)\n"
-           "  --events FILE        write every event-bus dispatch to FILE as JSON lines\n"
-           "  --frames N           stop a headless run after N frames\n"
-           "  --seconds S          stop a headless run after S seconds of game time\n"
-           "  --seed N             seed of the game's random generator (default 1)\n"
-           "  --set-pref KEY=VALUE set a stored preference before the game starts (e.g. Tutorial=1)\n"
-           "  --remote KEY=VALUE   set a remote-configuration value (e.g. EnemySpawnRate=6)\n"
-           "  --ads NAME=VALUE     simulated ads: rewardedReady, interstitialReady, rewardedSucceeds (1/0),\n"
-           "                       videoSeconds, interstitialSeconds, interstitialSkipSeconds\n"
-           "  --offline            act as if the device had no internet connection\n"
-           "  --server-time-offset S  seconds added to the server's time (e.g. 7200: back two hours later)\n"
-           "  --dev-money AMOUNT   developer aid: the money is set to AMOUNT when the game starts\n"
-           "  --script FILE        play the timed actions of FILE against the game (see README)\n"
-           "  --autoplay           let the built-in player play the battles\n"
-           "  --levels N           battles the built-in player plays before it stops (default 1)\n"
-           "  --player PROFILE     how the built-in player plays: good (default) or new (slower, no merge chains)\n"
-           "  --scene NAME         start from this scene of the build list (e.g. Village, Level_3)\n"
-           "  --size WxH           the window's first size, or the screenshot's (default 450x975)\n"
-           "  --screenshot FILE    without a window: run --scene for --seconds (default 1) of game time\n"
-           "                       and save one frame as a PNG\n"
-           "  --capture FILE       with --frames: the window saves its last frame as a PNG\n"
-           "  --help               show this text\n";
+    constexpr size_t kHelpColumn = 23;
+    std::string text = "Usage: hatchfield [options]\n";
+    for (const OptionSpec& spec : kOptions) {
+        std::string head = std::string("  ") + spec.name;
+        if (spec.argument) head += std::string(" ") + spec.argument;
+        head.append(head.size() < kHelpColumn ? kHelpColumn - head.size() : 2, ' ');
+        std::string_view help = spec.help;
+        for (size_t nl; (nl = help.find('\n')) != std::string_view::npos; help.remove_prefix(nl + 1)) {
+            text += head;
+            text.append(help.substr(0, nl));
+            text += '\n';
+            head.assign(kHelpColumn, ' ');
+        }
+        text += head;
+        text.append(help);
+        text += '\n';
+    }
+    return text;
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -50,151 +185,24 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     Options& o = r.options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](const char* what) -> const std::string* {
-            if (i + 1 >= args.size()) {
-                r.error = a + " needs " + what;
-                return nullptr;
-            }
-            return &args[++i];
-        };
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--data-dir") {
-            const std::string* v = value("a folder");
-            if (!v) return r;
-            // An empty one would silently fall back to the player's own data folder.
-            if (v->empty()) {
-                r.error = "--data-dir needs a folder, not an empty name";
-                return r;
-            }
-            o.dataDir = *v;
-        } else if (a == "--events") {
-            const std::string* v = value("a file name");
-            if (!v) return r;
-            o.eventsFile = *v;
-        } else if (a == "--frames") {
-            const std::string* v = value("a number of frames");
-            if (!v) return r;
-            int64_t n = 0;
-            if (!ParseNumber(*v, n) || n < 0) {
-                r.error = "--frames needs a whole number of frames, not '" + *v + "'";
-                return r;
-            }
-            o.frames = n;
-        } else if (a == "--seconds") {
-            const std::string* v = value("a number of seconds");
-            if (!v) return r;
-            char* end = nullptr;
-            double s = std::strtod(v->c_str(), &end);
-            if (v->empty() || *end != '\0' || !std::isfinite(s) || s < 0) {
-                r.error = "--seconds needs a number of seconds, not '" + *v + "'";
-                return r;
-            }
-            o.seconds = s;
-        } else if (a == "--seed") {
-            const std::string* v = value("a number");
-            if (!v) return r;
-            if (!ParseNumber(*v, o.seed)) {
-                r.error = "--seed needs a whole number, not '" + *v + "'";
-                return r;
-            }
-        } else if (a == "--remote") {
-            const std::string* v = value("KEY=VALUE");
-            if (!v) return r;
-            std::string why;
-            auto kv = hf::ParseRemoteOverride(*v, &why);
-            if (!kv) {
-                r.error = "--remote needs KEY=VALUE: " + why;
-                return r;
-            }
-            o.remote.emplace_back(kv->key, kv->value);
-        } else if (a == "--ads") {
-            const std::string* v = value("NAME=VALUE");
-            if (!v) return r;
-            hf::SimulatedAdSettings probe;
-            std::string why;
-            if (!hf::ParseSimulatedAdOption(*v, probe, &why)) {
-                r.error = "--ads: " + why;
-                return r;
-            }
-            o.ads.push_back(*v);
-        } else if (a == "--offline") {
-            o.offline = true;
-        } else if (a == "--dev-money") {
-            const std::string* v = value("an amount of money");
-            if (!v) return r;
-            char* end = nullptr;
-            float amount = std::strtof(v->c_str(), &end);
-            if (v->empty() || *end != '\0' || !std::isfinite(amount) || amount < 0) {
-                r.error = "--dev-money needs an amount of money from 0, not '" + *v + "'";
-                return r;
-            }
-            o.devMoney = amount;
-        } else if (a == "--server-time-offset") {
-            const std::string* v = value("a number of seconds");
-            if (!v) return r;
-            if (!ParseNumber(*v, o.serverTimeOffset)) {
-                r.error = "--server-time-offset needs a whole number of seconds, not '" + *v + "'";
-                return r;
-            }
-        } else if (a == "--script") {
-            const std::string* v = value("a script file");
-            if (!v) return r;
-            o.scriptFile = *v;
-        } else if (a == "--autoplay") {
-            o.autoplay = true;
-        } else if (a == "--player") {
-            const std::string* v = value("a player profile (good or new)");
-            if (!v) return r;
-            if (*v != "good" && *v != "new") {
-                r.error = "--player needs 'good' or 'new', not '" + *v + "'";
-                return r;
-            }
-            o.newPlayer = *v == "new";
-        } else if (a == "--levels") {
-            const std::string* v = value("a number of levels");
-            if (!v) return r;
-            if (!ParseNumber(*v, o.levels) || o.levels < 1) {
-                r.error = "--levels needs a whole number of levels from 1, not '" + *v + "'";
-                return r;
-            }
-        } else if (a == "--scene") {
-            const std::string* v = value("a scene name");
-            if (!v) return r;
-            o.scene = *v;
-        } else if (a == "--screenshot") {
-            const std::string* v = value("a PNG file name");
-            if (!v) return r;
-            o.screenshotFile = *v;
-        } else if (a == "--capture") {
-            const std::string* v = value("a PNG file name");
-            if (!v) return r;
-            o.captureFile = *v;
-        } else if (a == "--size") {
-            const std::string* v = value("WxH");
-            if (!v) return r;
-            auto x = v->find('x');
-            int w = 0, h = 0;
-            if (x == std::string::npos || !ParseNumber(v->substr(0, x), w) || !ParseNumber(v->substr(x + 1), h) ||
-                w < 16 || h < 16 || w > 8192 || h > 8192) {
-                r.error = "--size needs WxH in pixels from 16 to 8192, like 450x975, not '" + *v + "'";
-                return r;
-            }
-            o.size = std::make_pair(w, h);
-        } else if (a == "--set-pref") {
-            const std::string* v = value("KEY=VALUE");
-            if (!v) return r;
-            auto eq = v->find('=');
-            if (eq == std::string::npos || eq == 0) {
-                r.error = "--set-pref needs KEY=VALUE, not '" + *v + "'";
-                return r;
-            }
-            o.prefs.emplace_back(v->substr(0, eq), v->substr(eq + 1));
-        } else {
+        const OptionSpec* spec = Find(a);
+        if (!spec) {
             r.error = "unknown option '" + a + "'";
             return r;
+        }
+        std::string value;
+        if (spec->argument) {
+            if (i + 1 >= args.size()) {
+                r.error = a + " needs " + spec->needs;
+                return r;
+            }
+            value = args[++i];
+        }
+        r.error = spec->apply(o, value);
+        if (!r.error.empty()) return r;
+        if (spec->shapesTheGame) {
+            o.gameArgs.push_back(spec->name);
+            if (spec->argument) o.gameArgs.push_back(value);
         }
     }
     if (!o.captureFile.empty() && !o.frames) r.error = "--capture needs --frames N: the frame to save";

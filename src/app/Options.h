@@ -39,6 +39,9 @@ struct Options {
     std::optional<std::pair<int, int>> size;
     /// --capture FILE: with --frames, the window saves its last frame as a PNG.
     std::string captureFile;
+    /// The options above that change what the game does with the same input (seed, preferences,
+    /// remote values, ads, ...), as given: a recording keeps them and a replay must match them.
+    std::vector<std::string> gameArgs;
 };
 
 struct ParseResult {

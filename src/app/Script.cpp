@@ -13,7 +13,6 @@
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
-#include "platform/input/Input.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/ui/RectTransform.h"
 
@@ -238,7 +237,11 @@ bool ScriptPlayer::Continue(hf::Engine& engine, std::string& error) {
                     if (error.empty()) error = where + "no active object named '" + a.target + "'";
                     return false;
                 }
-                input.PointerDown(from_);
+                const double now = engine.time().time;
+                if (a.kind == ScriptAction::Kind::Drag)
+                    finger_.Drag(input, from_, to_, a.seconds, now);
+                else
+                    finger_.Hold(input, from_, a.kind == ScriptAction::Kind::Tap ? 0.0 : a.seconds, now);
                 // A touch that something else took (the opening curtain, a panel in front) would
                 // otherwise do nothing and the run would still pass.
                 hf::GameObject* wanted = Find(engine, a.name);
@@ -249,21 +252,11 @@ bool ScriptPlayer::Continue(hf::Engine& engine, std::string& error) {
                             (took ? "was taken by '" + took->name() + "'" : "reached nothing that takes a touch");
                     return false;
                 }
-                startedAt_ = engine.time().time;
                 phase_ = 1;
                 return true;
             }
-            float hold = a.kind == ScriptAction::Kind::Tap ? 0.0f : a.seconds;
-            if (a.kind == ScriptAction::Kind::Drag) {
-                float t = hold > 0 ? std::min(1.0f, float(elapsed / hold)) : 1.0f;
-                input.PointerMove(from_ + (to_ - from_) * t);
-                if (t < 1.0f) return true;
-                input.PointerUp(to_);
-            } else {
-                if (elapsed < hold - 1e-6) return true;
-                input.PointerUp(from_);
-            }
-            busy_ = false;
+            finger_.Step(engine.time().time);
+            busy_ = finger_.busy();
             return true;
         }
     }

@@ -20,6 +20,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Finger.h"
 
 namespace hf {
 class Engine;
@@ -74,6 +75,7 @@ private:
     bool busy_ = false;      // the current action spans frames
     double startedAt_ = 0;   // game time the current action began
     hf::Vec2 from_{}, to_{};
+    hf::Finger finger_;  // paced in game seconds, as the script's times are
     int phase_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -165,7 +166,7 @@ TEST(AutoplayTest, SameSeedSameGameEventForEvent) {
 }
 
 // Every won level pays its success reward (declined: the plain 200 money and 50 resource of the
-// first band) and the next battle starts with money for an egg; with videos the player claims.
+// first band) and every battle opens with money for an egg.
 TEST(AutoplayTest, EveryWinPaysItsRewardAndTheNextBattleStartsWithMoneyForAnEgg) {
     TempDir d;
     auto r = RunProgram({"--headless", "--autoplay", "--levels", "3", "--seed", "3", "--set-pref", "Tutorial=1",
@@ -195,15 +196,52 @@ TEST(AutoplayTest, EveryWinPaysItsRewardAndTheNextBattleStartsWithMoneyForAnEgg)
         } else if (name == "OnGameStarted" && won) {
             won = false;
             ++startsAfterWin;
-            EXPECT_GE(money, 20) << "battle " << startsAfterWin + 1 << " starts below the cheapest egg";
         }
     }
     EXPECT_EQ(wins, 3);
     EXPECT_EQ(paidMoney, 3);
     EXPECT_EQ(paidResource, 3);
     EXPECT_EQ(startsAfterWin, 2);
+    // The player's own line as each battle opens: what it brings, and the cheapest egg on sale.
+    std::regex begins(R"(level (\d+) \(\w+\) begins; money (\d+); resource \d+; egg (\d+))");
+    int battles = 0;
+    for (std::sregex_iterator m(r.output.begin(), r.output.end(), begins), end; m != end; ++m, ++battles)
+        EXPECT_GE(std::stoi((*m)[2]), std::stoi((*m)[3])) << "level " << (*m)[1] << " opens below the cheapest egg";
+    EXPECT_EQ(battles, 3);
     EXPECT_EQ(r.output.find("RV_WheelOfFortune"), std::string::npos) << "no videos, no claims";
 }
+
+// More money never makes the practised player lose: each battle won with the lesser sum is won
+// again with a hundred times as much.
+struct RicherCase {
+    const char* scene;
+    int level;
+    const char* seed;
+};
+
+void PrintTo(const RicherCase& c, std::ostream* os) { *os << c.scene << " seed " << c.seed; }
+
+class RicherPlayerTest : public ::testing::TestWithParam<RicherCase> {};
+
+TEST_P(RicherPlayerTest, WinsWhateverItWonWithLess) {
+    const RicherCase& c = GetParam();
+    auto play = [&](int money) {
+        TempDir d;
+        auto r = RunProgram({"--headless", "--autoplay", "--levels", "1", "--seed", c.seed, "--scene", c.scene,
+                             "--set-pref", "Tutorial=1", "--set-pref", "CurrentLevel=" + std::to_string(c.level),
+                             "--set-pref", "money=" + std::to_string(money), "--data-dir", d.str()});
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        return r.output.find(std::string("(") + c.scene + ") won") != std::string::npos;
+    };
+    // The lesser sum wins in these fixtures; were it to lose, the richer run would prove nothing.
+    ASSERT_TRUE(play(500)) << c.scene << " is no longer won with 500: pick a level that is";
+    EXPECT_TRUE(play(50000)) << c.scene << " is lost with 50000 though won with 500";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RicherPlayerTest,
+                         ::testing::Values(RicherCase{"Level_1", 1, "1"}, RicherCase{"Level_4", 4, "2"},
+                                           RicherCase{"Level_5_Boss", 5, "3"}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(AutoplayTest, WithVideosTheWinIsClaimedByVideo) {
     TempDir d;

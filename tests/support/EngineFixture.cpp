@@ -1,6 +1,7 @@
 #include "support/EngineFixture.h"
 
 #include "platform/core/Log.h"
+#include "platform/input/Finger.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/storage/MemoryPreferenceStore.h"
@@ -51,9 +52,11 @@ Vec2 EngineFixture::ScreenOf(Vec3 world) {
 }
 
 void EngineFixture::Tap(Vec2 at) {
-    engine->input().PointerDown(at);
+    // Paced in frames, so a gesture takes the same frames at any frame length.
+    Finger finger;
+    finger.Tap(engine->input(), at, 0);
     Run(1);
-    engine->input().PointerUp(at);
+    finger.Step(1);
     Run(1);
 }
 
@@ -64,15 +67,14 @@ void EngineFixture::TapButton(const std::string& name) {
 }
 
 void EngineFixture::Drag(Vec3 from, Vec3 to) {
-    auto& input = engine->input();
-    input.PointerDown(ScreenOf(from));
+    constexpr int kSteps = 10;
+    Finger finger;
+    finger.Drag(engine->input(), ScreenOf(from), ScreenOf(to), kSteps, 0);
     Run(1);
-    for (int i = 1; i <= 10; ++i) {
-        input.PointerMove(ScreenOf(Lerp(from, to, float(i) / 10)));
+    for (int i = 1; i <= kSteps; ++i) {
+        finger.Step(i);
         Run(1);
     }
-    input.PointerUp(ScreenOf(to));
-    Run(1);
 }
 
 }  // namespace hf::test

@@ -28,7 +28,7 @@ protected:
     void TapWorld(Vec3 world) { Tap(ScreenOf(world)); }
     /// Presses the centre of a UI element (the first active object of that name).
     void TapButton(const std::string& name);
-    /// Press at `from`, move in ten steps to `to`, release there.
+    /// Press at `from`, move in ten frames to `to`, releasing there with the last move.
     void Drag(Vec3 from, Vec3 to);
 
     SimulatedClock* clock = nullptr;
