@@ -146,44 +146,32 @@ std::optional<float> FiniteNumber(const std::string& value) {
 
 bool ApplyPreference(const std::string& key, const std::string& value, std::string& error) {
     // The store is typed: the game's own keys keep their type and range, others take the value's shape.
-    static const char* kStrings[] = {"EquippedItems", "LastSpinTime", "PlayerName", "Missions"};
-    for (const char* k : kStrings)
-        if (key == k) {
-            SaveData::SetString(key, value);
-            return true;
-        }
     const std::string what = "--set-pref " + key + "=" + value + ": ";
-    if (key == "money") {
-        auto f = FiniteNumber(value);
-        if (!f || *f < 0) {
-            error = what + "money needs a finite number of at least 0";
-            return false;
-        }
-        SaveData::SetMoney(*f);
-        return true;
-    }
-    struct IntKey {
-        const char* key;
-        long long min, max;
-    };
-    static const IntKey kInts[] = {
-        {"CurrentLevel", 1, SaveData::kMaxLevel}, {"resource", 0, INT32_MAX},        {"MaxEggLevel", 1, INT32_MAX},
-        {"CurrentQuestIndex", 0, INT32_MAX},      {"Tutorial", 0, INT32_MAX},        {"FirstLaunch", 0, 1},
-        {"AdFrequency", 0, INT32_MAX},            {"QuestMultiplierFrequency", 0, INT32_MAX},
-    };
     auto n = WholeNumber(value);
-    for (const IntKey& k : kInts)
-        if (key == k.key) {
-            if (!n || *n < k.min || *n > k.max) {
-                error = what + key + " needs a whole number from " + std::to_string(k.min) + " to " +
-                        std::to_string(k.max);
-                return false;
+    if (auto k = SaveData::FindKey(key)) switch (k->type) {
+            case SaveData::KeyType::Text:
+                SaveData::SetString(key, value);
+                return true;
+            case SaveData::KeyType::Money: {
+                auto f = FiniteNumber(value);
+                if (!f || *f < 0) {
+                    error = what + "money needs a finite number of at least 0";
+                    return false;
+                }
+                SaveData::SetMoney(*f);
+                return true;
             }
-            if (key == "resource")
-                SaveData::SetResource(int(*n));
-            else
-                SaveData::SetInt(key, int(*n));
-            return true;
+            case SaveData::KeyType::Int:
+                if (!n || *n < k->min || *n > k->max) {
+                    error = what + key + " needs a whole number from " + std::to_string(k->min) + " to " +
+                            std::to_string(k->max);
+                    return false;
+                }
+                if (key == "resource")
+                    SaveData::SetResource(int(*n));
+                else
+                    SaveData::SetInt(key, int(*n));
+                return true;
         }
     if (n && *n >= INT32_MIN && *n <= INT32_MAX) {
         SaveData::SetInt(key, int(*n));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -152,7 +153,26 @@ TEST(AutoplayTest, PlaysThroughTheTutorialAndTheMapAndWinsTheFirstLevelFromAFres
     EXPECT_NE(r.output.find("Loaded scene Village"), std::string::npos) << r.output;
 }
 
+// FNV-1a, 64 bits: simple enough to stay the same on every compiler and machine.
+uint64_t Fnv1a64(const std::string& text) {
+    uint64_t h = 0xcbf29ce484222325u;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 0x100000001b3u;
+    }
+    return h;
+}
+
+std::string Hex(uint64_t v) {
+    std::ostringstream s;
+    s << "0x" << std::hex << v;
+    return s.str();
+}
+
 TEST(AutoplayTest, SameSeedSameGameEventForEvent) {
+    // The event log of this run, pinned. A change meant to alter what the game does updates this
+    // value in the same commit (the failure prints the new one); any other change must leave it.
+    constexpr uint64_t kExpectedHash = 0x3992abeb4f506e2cu;
     TempDir a, b;
     auto run = [](TempDir& d) {
         return RunProgram({"--headless", "--autoplay", "--seed", "7", "--data-dir", d.str(), "--events",
@@ -163,6 +183,8 @@ TEST(AutoplayTest, SameSeedSameGameEventForEvent) {
     std::string first = ReadAll(a.path() / "events.jsonl");
     EXPECT_GT(first.size(), 1000u);
     EXPECT_EQ(first, ReadAll(b.path() / "events.jsonl"));
+    EXPECT_EQ(Hex(Fnv1a64(first)), Hex(kExpectedHash))
+        << "the seeded game's event log changed; if that was meant, set kExpectedHash to " << Hex(Fnv1a64(first));
 }
 
 // Every won level pays its success reward (declined: the plain 200 money and 50 resource of the

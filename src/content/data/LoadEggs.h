@@ -2,7 +2,9 @@
 // assets/data/eggs.json: {"eggs": [...]}, one entry per egg level in order:
 // {"level", "name", "price" (money; what a spawner slot of level + 1 charges), "color" and
 // "accent" (the player's egg, "#RRGGBB"), "enemyColor" (the enemy's egg), "size" (shell width,
-// world units)}. A missing or unusable field, entry or file falls back to the built-in egg.
+// world units)}. A missing or unusable field, entry or file falls back to the shipped file's, as
+// built into the program. A level's egg costs about three times the one below while merging two
+// of them costs only twice: merging always pays better than buying the higher egg.
 #include <filesystem>
 #include <string>
 

@@ -15,18 +15,7 @@
 namespace content {
 namespace {
 
-constexpr const char* kBuiltIn = R"({"missions": [
-  {"Key": "spawn_5", "TriggerKey": "Spawn", "Description": "Buy 5 eggs", "Goal": 5, "Reward": 100},
-  {"Key": "merge_5", "TriggerKey": "Merge", "Description": "Merge 5 eggs", "Goal": 5, "Reward": 150},
-  {"Key": "break_3", "TriggerKey": "Break", "Description": "Hatch 3 creatures on your base", "Goal": 3, "Reward": 150},
-  {"Key": "kill_10", "TriggerKey": "Kill", "Description": "Defeat 10 enemies", "Goal": 10, "Reward": 200},
-  {"Key": "tap_3", "TriggerKey": "Tap", "Description": "Speed up the battle 3 times", "Goal": 3, "Reward": 150},
-  {"Key": "upgrade_1", "TriggerKey": "Upgrade", "Description": "Upgrade a slot", "Goal": 1, "Reward": 250},
-  {"Key": "hero_1", "TriggerKey": "Hero", "Description": "Reach a new egg level", "Goal": 1, "Reward": 300},
-  {"Key": "damage_25", "TriggerKey": "Damage", "Description": "Hit the enemy base 25 times", "Goal": 25, "Reward": 300},
-  {"Key": "earn_2000", "TriggerKey": "Earn", "Description": "Earn 2000 in battle", "Goal": 2000, "Reward": 400},
-  {"Key": "sacrifice_15", "TriggerKey": "Sacrifice", "Description": "Send 15 creatures to fall in battle", "Goal": 15, "Reward": 250}
-]})";
+constexpr const char* kFile = "missions.json";
 
 std::unique_ptr<MissionSO> ReadMission(const AssetFields& f) {
     auto m = std::make_unique<MissionSO>();
@@ -73,13 +62,12 @@ bool AddMissions(hf::AssetDatabase& db, const hf::Json& list, const std::string&
 }  // namespace
 
 void LoadMissions(hf::AssetDatabase& db, const std::filesystem::path& dataDir) {
-    if (auto json = ReadDataFile(dataDir, "missions.json"))
-        if (const hf::Json* list = TopLevelArray(*json, "missions.json", "missions")) {
-            if (AddMissions(db, *list, "missions.json")) return;
+    if (auto json = ReadDataFile(dataDir, kFile))
+        if (const hf::Json* list = TopLevelArray(*json, kFile, "missions")) {
+            if (AddMissions(db, *list, kFile)) return;
             hf::Log::Info("missions.json holds no usable mission; using built-in defaults.");
         }
-    auto builtIn = hf::ParseJson(kBuiltIn, "built-in missions", nullptr);
-    AddMissions(db, (*builtIn)["missions"], "built-in missions");
+    if (const hf::Json* list = BuiltInArray(kFile, "missions")) AddMissions(db, *list, BuiltInName(kFile));
 }
 
 }  // namespace content

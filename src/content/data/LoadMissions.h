@@ -1,7 +1,8 @@
 #pragma once
 // assets/data/missions.json: {"missions": [{"Key", "TriggerKey", "Description", "Goal",
 // "Reward"}, ...]}, in display order (only the first three open missions advance, so the list
-// starts with the easy ones). A file that does not load gives the built-in missions.
+// starts with the easy ones). A file that does not load gives the shipped missions, as built into
+// the program.
 #include <filesystem>
 
 namespace hf {

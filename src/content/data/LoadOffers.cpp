@@ -14,17 +14,7 @@
 namespace content {
 namespace {
 
-// The offers other systems ask for by key; cooldown keys are those of assets/remote_config.json.
-constexpr const char* kBuiltIn = R"({"offers": [
-  {"key": "RV_Revive", "cooldownRemoteKey": "RV_Revive_Cooldown", "value": "", "useTime": 0, "offerTime": 8, "cooldown": 60},
-  {"key": "RV_RefillHealth", "cooldownRemoteKey": "RV_RefillHealth_Cooldown", "value": "", "useTime": 0, "offerTime": 5, "cooldown": 45},
-  {"key": "RV_Coin", "cooldownRemoteKey": "RV_Coin_Cooldown", "value": "", "useTime": 30, "offerTime": 8, "cooldown": 60},
-  {"key": "RV_Construction", "cooldownRemoteKey": "RV_Construction_Cooldown", "value": "", "useTime": 0, "offerTime": 0, "cooldown": 30},
-  {"key": "RV_EggSlot", "cooldownRemoteKey": "RV_EggSlot_Cooldown", "value": "", "useTime": 0, "offerTime": 6, "cooldown": 45},
-  {"key": "RV_RandomEgg", "cooldownRemoteKey": "RV_RandomEgg_Cooldown", "value": "", "useTime": 0, "offerTime": 8, "cooldown": 40},
-  {"key": "RV_Speed", "cooldownRemoteKey": "RV_Speed_Cooldown", "value": "3", "useTime": 20, "offerTime": 8, "cooldown": 30},
-  {"key": "RV_OneMoreEgg", "cooldownRemoteKey": "RV_OneMoreEgg_Cooldown", "value": "", "useTime": 0, "offerTime": 0, "cooldown": 90}
-]})";
+constexpr const char* kFile = "offers.json";
 
 std::unique_ptr<OfferSO> ReadOffer(const AssetFields& f, hf::WallTime now) {
     auto offer = std::make_unique<OfferSO>();
@@ -69,19 +59,22 @@ void LoadOffers(hf::AssetDatabase& db, const std::filesystem::path& dataDir) {
     hf::WallTime now = engine ? engine->clock().LocalNow() : hf::WallTime{};
     std::set<std::string> keys;
     bool fromFile = false;
-    if (auto json = ReadDataFile(dataDir, "offers.json"))
-        if (const hf::Json* list = TopLevelArray(*json, "offers.json", "offers")) {
-            AddOffers(db, *list, "offers.json", keys, now);
+    if (auto json = ReadDataFile(dataDir, kFile))
+        if (const hf::Json* list = TopLevelArray(*json, kFile, "offers")) {
+            AddOffers(db, *list, kFile, keys, now);
             fromFile = true;
         }
 
-    auto builtIn = hf::ParseJson(kBuiltIn, "built-in offers", nullptr);
-    for (const hf::Json& entry : (*builtIn)["offers"]) {
-        std::string key = entry["key"].get<std::string>();
-        if (keys.count(key)) continue;
+    // Other systems ask for the shipped offers by key: one the file lacks comes from the shipped set.
+    const hf::Json* builtIn = BuiltInArray(kFile, "offers");
+    if (!builtIn) return;
+    for (size_t i = 0; i < builtIn->size(); ++i) {
+        AssetFields f((*builtIn)[i], BuiltInName(kFile) + ": offers[" + std::to_string(i) + "]");
+        std::string key = f.String("key", "");
+        if (key.empty() || keys.count(key)) continue;
         if (fromFile) hf::Log::Info("offers.json has no offer \"" + key + "\"; using the built-in one.");
         keys.insert(key);
-        db.Add(ReadOffer(AssetFields(entry, "built-in offers"), now));
+        db.Add(ReadOffer(f, now));
     }
 }
 

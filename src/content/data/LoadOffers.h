@@ -1,7 +1,8 @@
 #pragma once
 // assets/data/offers.json: {"offers": [{"key", "cooldownRemoteKey", "value", "useTime",
 // "offerTime", "cooldown"}, ...]}, times in seconds. Every offer the game asks for by key that the
-// file lacks (or all of them, when the file does not load) comes from the built-in set.
+// file lacks (or all of them, when the file does not load) comes from the shipped file, as built
+// into the program.
 #include <filesystem>
 
 namespace hf {

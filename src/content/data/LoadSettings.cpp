@@ -14,7 +14,6 @@ namespace content {
 namespace {
 
 constexpr const char* kFile = "settings.json";
-constexpr const char* kBuiltIn[] = {"Sound", "Haptic"};
 
 void Add(hf::AssetDatabase& db, const std::string& key, int state) {
     auto s = std::make_unique<Setting>();
@@ -51,11 +50,16 @@ void LoadSettings(hf::AssetDatabase& db, const std::filesystem::path& dataDir) {
                 Add(db, key, state);
             }
         }
-    for (const char* key : kBuiltIn) {
-        if (keys.count(key)) continue;
-        if (fromFile) hf::Log::Info(std::string(kFile) + " has no setting \"" + key + "\"; using the built-in one.");
-        Add(db, key, 1);
-    }
+    // The game reads the shipped settings by key: one the file lacks comes from the shipped set.
+    if (const hf::Json* builtIn = BuiltInArray(kFile, "settings"))
+        for (const hf::Json& entry : *builtIn) {
+            AssetFields f(entry, BuiltInName(kFile));
+            std::string key = f.String("key", "");
+            if (key.empty() || keys.count(key)) continue;
+            if (fromFile) hf::Log::Info(std::string(kFile) + " has no setting \"" + key + "\"; using the built-in one.");
+            keys.insert(key);
+            Add(db, key, f.Int("state", 1) == 0 ? 0 : 1);
+        }
 }
 
 }  // namespace content

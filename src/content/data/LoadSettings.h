@@ -1,8 +1,8 @@
 #pragma once
 // assets/data/settings.json: {"settings": [{"key": "Sound", "state": 1}, ...]}, state 1 on, 0 off
 // (the value a fresh install starts with; the player's choice is kept in the preference store).
-// "Sound" and "Haptic" are always there: entries the file lacks, or the whole set when it does
-// not load, come from the built-in defaults (both on).
+// Every shipped setting ("Sound", "Haptic") is always there: entries the file lacks, or the whole
+// set when it does not load, come from the shipped file, as built into the program.
 #include <filesystem>
 
 namespace hf {

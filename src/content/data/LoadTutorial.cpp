@@ -1,7 +1,7 @@
 #include "content/data/LoadTutorial.h"
 
-#include <cmath>
 #include <memory>
+#include <string>
 
 #include "content/data/AssetFields.h"
 #include "content/data/Loaders.h"
@@ -12,32 +12,31 @@ namespace content {
 namespace {
 
 constexpr const char* kFile = "tutorial.json";
-constexpr float kBuiltInMoney = 500;
-// The first structure of the village plan takes 64 blocks; a fresh install holds 34.
-constexpr int kBuiltInResource = 40;
+
+/// The rewards of `json` over those `asset` holds; a missing or bad value keeps the one held.
+void ReadRewards(const hf::Json& json, const std::string& where, TutorialRewardSO& asset) {
+    AssetFields f(json, where);
+    float money = f.Float("victoryReward", asset.money);
+    if (money < 0) {
+        f.Report("\"victoryReward\" must be a number of 0 or more; using " + std::to_string(int(asset.money)) + ".");
+        money = asset.money;
+    }
+    int resource = f.Int("victoryResource", asset.resource);
+    if (resource < 0) {
+        f.Report("\"victoryResource\" must be 0 or more; using " + std::to_string(asset.resource) + ".");
+        resource = asset.resource;
+    }
+    asset.money = money;
+    asset.resource = resource;
+}
 
 }  // namespace
 
 void LoadTutorial(hf::AssetDatabase& db, const std::filesystem::path& dataDir) {
     auto asset = std::make_unique<TutorialRewardSO>();
     asset->name = "main";
-    asset->money = kBuiltInMoney;
-    asset->resource = kBuiltInResource;
-    if (auto json = ReadDataFile(dataDir, kFile)) {
-        AssetFields f(*json, kFile);
-        float money = f.Float("victoryReward", kBuiltInMoney);
-        if (!std::isfinite(money) || money < 0) {
-            f.Report("\"victoryReward\" must be a number of 0 or more; using " + std::to_string(int(kBuiltInMoney)) + ".");
-            money = kBuiltInMoney;
-        }
-        int resource = f.Int("victoryResource", kBuiltInResource);
-        if (resource < 0) {
-            f.Report("\"victoryResource\" must be 0 or more; using " + std::to_string(kBuiltInResource) + ".");
-            resource = kBuiltInResource;
-        }
-        asset->money = money;
-        asset->resource = resource;
-    }
+    ReadRewards(BuiltInDataFile(kFile), BuiltInName(kFile), *asset);
+    if (auto json = ReadDataFile(dataDir, kFile)) ReadRewards(*json, kFile, *asset);
     db.Add(std::move(asset));
 }
 

@@ -19,28 +19,7 @@ namespace {
 
 using namespace ZarnokGame::UpgradeSystem;
 
-constexpr const char* kBuiltIn = R"({
-  "prices": [
-    {"name": "SlotUpgradePrice", "equation": "250+x*250"},
-    {"name": "BaseHealthPrice", "equation": "300+x*200"},
-    {"name": "IncomePrice", "equation": "400+x*x*50+x*250"},
-    {"name": "TurretPowerPrice", "equation": "500+x*350"},
-    {"name": "TurretCountPrice", "equation": "1000*(x+1)^2"}
-  ],
-  "upgrades": [
-    {"key": "BaseHealth", "displayName": "Base health", "icon": "upgrade_base", "disabledIcon": "upgrade_base_off", "maxLevel": 20, "infinite": false},
-    {"key": "Income", "displayName": "Income", "icon": "upgrade_income", "disabledIcon": "upgrade_income_off", "maxLevel": 20, "infinite": false},
-    {"key": "TurretPower", "displayName": "Turret power", "icon": "upgrade_turret", "disabledIcon": "upgrade_turret_off", "maxLevel": 15, "infinite": false},
-    {"key": "TurretCount", "displayName": "Turrets", "icon": "upgrade_turrets", "disabledIcon": "upgrade_turrets_off", "maxLevel": 4, "infinite": false}
-  ],
-  "requirements": [
-    {"name": "TurretPowerNeedsBaseHealth", "upgrade": "BaseHealth", "levels": [[1, 1], [5, 3], [10, 6]]},
-    {"name": "TurretCountNeedsTurretPower", "upgrade": "TurretPower", "levels": [[1, 1], [2, 3], [3, 6], [4, 9]]}
-  ],
-  "capacities": [
-    {"name": "TurretPlatforms", "count": 0, "capacity": 4}
-  ]
-})";
+constexpr const char* kFile = "upgrades.json";
 
 /// Named entries of one section; the first of a name counts.
 class Section {
@@ -146,24 +125,23 @@ void LoadCapacities(hf::AssetDatabase& db, Section& s) {
 }
 
 const hf::Json* Member(const std::optional<hf::Json>& file, const char* member) {
-    return file ? TopLevelArray(*file, "upgrades.json", member) : nullptr;
+    return file ? TopLevelArray(*file, kFile, member) : nullptr;
 }
 
 }  // namespace
 
 void LoadUpgrades(hf::AssetDatabase& db, const std::filesystem::path& dataDir) {
-    auto file = ReadDataFile(dataDir, "upgrades.json");
-    auto builtIn = hf::ParseJson(kBuiltIn, "built-in upgrades", nullptr);
+    auto file = ReadDataFile(dataDir, kFile);
     // Section by section, so that a damaged section does not cost the others; upgrades come before
     // the requirements that name them.
     auto load = [&](const char* member, void (*fn)(hf::AssetDatabase&, Section&)) {
-        Section fromFile(Member(file, member), "upgrades.json", member);
+        Section fromFile(Member(file, member), kFile, member);
         fn(db, fromFile);
         if (!fromFile.empty()) return;
         if (file)
             hf::Log::Info(std::string("upgrades.json has no usable \"") + member +
                           "\"; using built-in defaults.");
-        Section fallback(&(*builtIn)[member], "built-in upgrades", member);
+        Section fallback(BuiltInArray(kFile, member), BuiltInName(kFile), member);
         fn(db, fallback);
     };
     load("prices", LoadPrices);

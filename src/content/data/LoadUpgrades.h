@@ -6,7 +6,8 @@
 //   "requirements": [{"name", "upgrade": an upgrade key, "levels": [[Item1, Item2], ...]}]
 //   "capacities":   [{"name", "count", "capacity"}]
 // The price of upgrade K is the UpgradePrice named K + "Price"; the board's slot upgrades use
-// "SlotUpgradePrice". A section the file lacks or that does not load comes from the built-in set;
+// "SlotUpgradePrice". A section the file lacks or that does not load comes from the shipped file,
+// as built into the program;
 // a formula that does not evaluate is logged here already.
 #include <filesystem>
 

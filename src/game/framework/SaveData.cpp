@@ -155,6 +155,28 @@ void SaveData::SetUpgradeLevel(std::string_view key, int level) { Store().SetInt
 int SaveData::GetSettingState(std::string_view key) { return IntOr(key, 1); }
 void SaveData::SetSettingState(std::string_view key, int state) { Store().SetInt(key, state); }
 
+std::optional<SaveData::Key> SaveData::FindKey(std::string_view key) {
+    constexpr int kAny = std::numeric_limits<int>::max();
+    static constexpr Key kKeys[] = {
+        {"money", KeyType::Money},
+        {"CurrentLevel", KeyType::Int, 1, kMaxLevel},
+        {"resource", KeyType::Int, 0, kAny},
+        {"MaxEggLevel", KeyType::Int, 1, kAny},
+        {"CurrentQuestIndex", KeyType::Int, 0, kAny},
+        {"Tutorial", KeyType::Int, 0, kAny},
+        {"FirstLaunch", KeyType::Int, 0, 1},
+        {"AdFrequency", KeyType::Int, 0, kAny},
+        {"QuestMultiplierFrequency", KeyType::Int, 0, kAny},
+        {"EquippedItems", KeyType::Text},
+        {"LastSpinTime", KeyType::Text},
+        {"PlayerName", KeyType::Text},
+        {"Missions", KeyType::Text},
+    };
+    for (const Key& k : kKeys)
+        if (k.name == key) return k;
+    return std::nullopt;
+}
+
 void SaveData::AddMoney(int money) { SetMoney(Money() + float(money)); }
 
 std::string SaveData::GetDefaultEquippedItems() {

@@ -5,6 +5,7 @@
 // is logged with its key and reads as the nearest valid value; money that is not a finite number is
 // never written. Callers check balances.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,17 @@ public:
     static void SetUpgradeLevel(std::string_view key, int level);
     static int GetSettingState(std::string_view key);  // 1 when absent
     static void SetSettingState(std::string_view key, int state);
+
+    // ---- the key space, for writing a key from text (--set-pref)
+    enum class KeyType { Text, Int, Money };
+    struct Key {
+        std::string_view name;
+        KeyType type;
+        int min = 0, max = 0;  ///< the valid range of an Int key
+    };
+    /// One of the game's own keys; nothing for a key other systems build (an upgrade's level, a
+    /// setting, "WatchedAdsFor_" + key), which has no fixed type.
+    static std::optional<Key> FindKey(std::string_view key);
 
     // ---- other operations
     /// Money += amount (raises "OnMoneyChanged").
