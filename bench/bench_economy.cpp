@@ -73,7 +73,8 @@ void BM_ThousandMissionReports(benchmark::State& state) {
         for (auto& m : missions) manager->activeMissions.push_back(m.get());
     });
     auto& manager = MissionManager::Instance();
-    const char* reports[] = {"Merge", "Earn", "Kill", "Spawn", "Damage"};
+    const MissionTrigger reports[] = {MissionTrigger::Merge, MissionTrigger::Earn, MissionTrigger::Kill,
+                                      MissionTrigger::Spawn, MissionTrigger::Damage};
     size_t allocations = 0;
     for (auto _ : state) {
         size_t before = bench::Allocations();

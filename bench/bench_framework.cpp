@@ -22,12 +22,12 @@ void BM_DispatchToTenListeners(benchmark::State& state) {
     std::vector<Listener*> listeners;
     for (int i = 0; i < 10; ++i) {
         auto* l = hf::GameObject::Create("l")->AddComponent<Listener>();
-        EventManager::StartListening("OnMoneyChanged", l, &Listener::OnMoney);
+        EventManager::StartListening(Events::OnMoneyChanged, l, &Listener::OnMoney);
         listeners.push_back(l);
     }
     float v = 1;
     for (auto _ : state) {
-        EventManager::TriggerEvent("OnMoneyChanged", v);
+        EventManager::TriggerEvent(Events::OnMoneyChanged, v);
         v += 1;
     }
     benchmark::DoNotOptimize(listeners[0]->sum);

@@ -33,7 +33,6 @@ constexpr double kDragSeconds = 0.25;
 constexpr double kLevelTimeout = 900.0;   // game seconds: a battle this long is stuck
 constexpr double kEndScreenSeconds = 0.5;  // at least this long on an end screen before leaving it
 constexpr double kPopupSeconds = 1.2;
-constexpr float kBattleReserve = 400;     // money the village leaves for the next battle
 constexpr double kPrepSeconds = 20;       // the longest a player sets the board up before a battle
 constexpr double kHoldSeconds = 6.0;      // the longest a thumb holds the build control at once
 // A tutorial step that shows no hand for this long wants the battle played.
@@ -85,8 +84,8 @@ Autoplay::Autoplay(int levels, PlayerProfile profile)
 
 Autoplay::~Autoplay() {
     if (!subscribed_) return;
-    EventManager::StopListening("OnGameFinished", Listener<>::Fn_(this, {}));
-    EventManager::StopListening("OnGameFailed", Listener<>::Fn_(this, {}));
+    EventManager::StopListening(Events::OnGameFinished, Listener<>::Fn_(this, {}));
+    EventManager::StopListening(Events::OnGameFailed, Listener<>::Fn_(this, {}));
 }
 
 void Autoplay::OnFinished() {
@@ -345,8 +344,8 @@ void Autoplay::Decide(hf::Engine& engine) {
 
 bool Autoplay::BeforeFrame(hf::Engine& engine, std::string& error) {
     if (!subscribed_) {
-        EventManager::StartListening("OnGameFinished", Listener<>::Fn_(this, [this] { OnFinished(); }));
-        EventManager::StartListening("OnGameFailed", Listener<>::Fn_(this, [this] { OnFailed(); }));
+        EventManager::StartListening(Events::OnGameFinished, Listener<>::Fn_(this, [this] { OnFinished(); }));
+        EventManager::StartListening(Events::OnGameFailed, Listener<>::Fn_(this, [this] { OnFailed(); }));
         subscribed_ = true;
     }
     const double now = engine.time().unscaledTime;

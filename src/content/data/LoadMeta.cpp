@@ -7,8 +7,8 @@
 #include <string>
 
 #include "content/data/AssetFields.h"
-#include "content/data/LoadMissions.h"
 #include "content/data/Loaders.h"
+#include "game/meta/MissionTrigger.h"
 #include "game/meta/Quest.h"
 #include "game/meta/RewardDataSO.h"
 #include "game/meta/SpinWheelSO.h"
@@ -31,8 +31,7 @@ bool ReadQuest(const AssetFields& f, Quest& q) {
     if (const hf::Json* tags = f.Array("tags"))
         for (const hf::Json& t : *tags)
             if (t.is_string()) q.tags.push_back(t.get<std::string>());
-    if (std::none_of(std::begin(kMissionTriggers), std::end(kMissionTriggers),
-                     [&](const char* t) { return q.key == t; })) {
+    if (!MissionTrigger::Find(q.key)) {
         f.Report("\"key\" \"" + q.key + "\" is reported by nothing; the quest is left out (it could never end).");
         return false;
     }

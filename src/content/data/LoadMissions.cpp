@@ -9,6 +9,7 @@
 #include "content/data/AssetFields.h"
 #include "content/data/Loaders.h"
 #include "game/meta/MissionSO.h"
+#include "game/meta/MissionTrigger.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Log.h"
 
@@ -34,8 +35,7 @@ std::unique_ptr<MissionSO> ReadMission(const AssetFields& f) {
         f.Report("a negative \"Reward\" counts as 0.");
         m->Reward = 0;
     }
-    if (std::none_of(std::begin(kMissionTriggers), std::end(kMissionTriggers),
-                     [&](const char* t) { return m->TriggerKey == t; }))
+    if (!MissionTrigger::Find(m->TriggerKey))
         f.Report("\"TriggerKey\" \"" + m->TriggerKey +
                  "\" is reported by nothing; the mission can never advance.");
     return m;

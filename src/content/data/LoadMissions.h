@@ -11,10 +11,6 @@ class AssetDatabase;
 
 namespace content {
 
-/// The trigger words play reports; a mission with any other trigger can never advance (logged).
-inline constexpr const char* kMissionTriggers[] = {"Merge", "Hero",      "Spawn", "Upgrade", "Tap",
-                                                   "Break", "Sacrifice", "Kill",  "Earn",    "Damage"};
-
 void LoadMissions(hf::AssetDatabase& db, const std::filesystem::path& dataDir);
 
 }  // namespace content

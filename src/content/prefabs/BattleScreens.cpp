@@ -27,10 +27,11 @@
 namespace content {
 namespace {
 
-using ZarnokGame::UISystem::CanvasObject;
 using ui::Label;
 using ui::Overlay;
 using ui::PillButton;
+using ZarnokGame::EventSystem::EventName;
+using ZarnokGame::UISystem::CanvasObject;
 
 constexpr hf::Color kDim{0, 0, 0, 0.6f};
 constexpr hf::Color kWindow = hf::Color::Rgb(0xFFF4E0);
@@ -51,8 +52,8 @@ hf::GameObject* Window(hf::GameObject* canvas, hf::Vec2 size) {
     return window;
 }
 
-CanvasObject* Describe(hf::GameObject* canvas, bool startActive, int priority, std::vector<std::string> show,
-                       std::vector<std::string> hide) {
+CanvasObject* Describe(hf::GameObject* canvas, bool startActive, int priority, std::vector<EventName<>> show,
+                       std::vector<EventName<>> hide) {
     auto* d = canvas->AddComponent<CanvasObject>();
     d->shouldStartActive = startActive;
     d->priority = priority;
@@ -82,7 +83,7 @@ CanvasLevelEnd* LevelEndLook(hf::GameObject* canvas, hf::GameObject* window, hf:
 
 hf::GameObject* BuildStartScreen(float height) {
     hf::GameObject* canvas = Overlay("CanvasStart", kOfferOrder);
-    Describe(canvas, true, kOfferOrder, {}, {"OnGameStarted"});
+    Describe(canvas, true, kOfferOrder, {}, {Events::OnGameStarted});
     hf::GameObject* panel = ui::Fill("StartPanel", canvas);
     hf::Button* button =
         PillButton(panel, "StartButton", {0, height}, {440, 170}, kGo, "BATTLE!", "SAVAŞ!", false, nullptr, {0.5f, 0});
@@ -100,7 +101,7 @@ hf::GameObject* BuildStartScreen(float height) {
 
 void BuildDefeatScreen(int reward) {
     hf::GameObject* canvas = Overlay("CanvasFail", kEndOrder);
-    Describe(canvas, false, kEndOrder, {"OnGameFailed"}, {});
+    Describe(canvas, false, kEndOrder, {Events::OnGameFailed}, {});
     hf::GameObject* window = Window(canvas, {900, 760});
     Label(window, "Title", {0, 240}, {800, 140}, 110, "DEFEAT", "YENİLGİ", kDefeat);
     Label(window, "Consolation", {0, 90}, {800, 80}, 48, "Your base fell. Take this:", "Üssün düştü. Al bakalım:");

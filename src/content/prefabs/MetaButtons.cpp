@@ -200,7 +200,7 @@ void BuildQuests(hf::GameObject* hud, Spot at) {
         if (!screen) return;
         screen->SetActive(true);
         // A completed quest is claimed here: the offer shows over the quest.
-        if (QuestManager::Instance().HasClaimableQuest()) EventManager::TriggerEvent("QuestMultiplier");
+        if (QuestManager::Instance().HasClaimableQuest()) EventManager::TriggerEvent(Events::QuestMultiplier);
     });
     // Closing the quest screen puts the offer away with it (the claim waits for the next visit).
     if (auto* close = s.window->transform().Find("QuestsClose"))

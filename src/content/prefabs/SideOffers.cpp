@@ -119,7 +119,7 @@ void BuildEggPanel() {
     auto* d = canvas->AddComponent<ZarnokGame::UISystem::CanvasObject>();
     d->shouldStartActive = true;
     d->priority = kSideOrder;
-    d->eventNamesToDeactivate = {"OnGameStarted"};
+    d->eventNamesToDeactivate = {Events::OnGameStarted};
 
     // Over the enemy's half of the lane, where nothing can be touched until the battle starts.
     hf::GameObject* card = ui::Element("EggPanel", canvas, {0.5f, 1}, {0.5f, 0.5f}, {0, -600}, {580, 250});

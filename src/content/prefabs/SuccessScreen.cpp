@@ -178,7 +178,7 @@ void BuildSuccessScreen(bool bossLevel) {
     auto* d = canvas->AddComponent<ZarnokGame::UISystem::CanvasObject>();
     d->shouldStartActive = false;
     d->priority = kOrder;
-    d->eventNamesToActivate = {"OnGameFinished"};
+    d->eventNamesToActivate = {Events::OnGameFinished};
     ui::AddImage(ui::Fill("Dim", canvas), kDim, {}, true);
     hf::GameObject* pattern = ui::Fill("Pattern", canvas);
     auto* raw = pattern->AddComponent<hf::RawImage>();

@@ -23,6 +23,7 @@
 namespace content {
 namespace {
 
+using ZarnokGame::EventSystem::EventName;
 using ZarnokGame::UISystem::CanvasObject;
 
 constexpr int kHudOrder = 20;  // above the world, below the settings screen, offers and the curtain
@@ -33,7 +34,8 @@ constexpr hf::Color kAlert = hf::Color::Rgb(0xE53935);
 constexpr hf::Color kDisabled{0.35f, 0.35f, 0.35f, 0.75f};
 constexpr float kButtonRow = 250;  // bottom row of buttons, canvas units above the bottom edge
 
-void Describe(hf::GameObject* canvas, bool startActive, std::vector<std::string> show, std::vector<std::string> hide) {
+void Describe(hf::GameObject* canvas, bool startActive, std::vector<EventName<>> show,
+              std::vector<EventName<>> hide) {
     auto* d = canvas->AddComponent<CanvasObject>();
     d->shouldStartActive = startActive;
     d->priority = kHudOrder;
@@ -61,7 +63,7 @@ hf::GameObject* Arrow(hf::GameObject* canvas, const char* name, bool right) {
 
 void VillageScreen(const VillageWorld& world) {
     hf::GameObject* canvas = ui::Overlay(kVillageCanvas, kHudOrder);
-    Describe(canvas, true, {"OnConstructionExit"}, {"OnConstructionOpen"});
+    Describe(canvas, true, {Events::OnConstructionExit}, {Events::OnConstructionOpen});
 
     hf::GameObject* level = ui::Element("LevelLabel", canvas, {0.5f, 0}, {0.5f, 0}, {0, 400}, {700, 110});
     ui::AddText(level, "LEVEL 1", 70, hf::TextAnchor::MiddleCenter, hf::Color::White());
@@ -105,7 +107,7 @@ void VillageScreen(const VillageWorld& world) {
 
 void ConstructionScreen(const VillageWorld& world) {
     hf::GameObject* canvas = ui::Overlay("ConstructionCanvas", kHudOrder);
-    Describe(canvas, false, {"OnConstructionOpen"}, {"OnConstructionExit"});
+    Describe(canvas, false, {Events::OnConstructionOpen}, {Events::OnConstructionExit});
     Builder* builder = world.builder;
 
     hf::GameObject* bar = ui::Element("BuildProgress", canvas, {0.5f, 1}, {0.5f, 0.5f}, {0, -560}, {820, 56});

@@ -36,6 +36,7 @@ namespace content {
 namespace {
 
 using ZarnokGame::CameraSystem::CameraObject;
+using ZarnokGame::EventSystem::EventName;
 
 constexpr hf::Color kSky = hf::Color::Rgb(0x8FD3F4);
 constexpr hf::Color kPath = hf::Color::Rgb(0xE8C98F);
@@ -61,7 +62,7 @@ hf::ShapeRenderer* Solid(hf::GameObject* parent, const std::string& name, hf::Sh
 }
 
 void View(const char* name, int priority, bool startActive, hf::Vec3 offset, float damping,
-          std::vector<std::string> show, std::vector<std::string> hide) {
+          std::vector<EventName<>> show, std::vector<EventName<>> hide) {
     hf::GameObject* go = hf::GameObject::Create(std::string("Camera") + name);
     auto* view = go->AddComponent<CameraObject>();
     view->name = name;
@@ -86,8 +87,9 @@ void Cameras() {
     camera->backgroundColor = kSky;
     go->AddComponent<hf::CameraBrain>()->blendTime = 0.6f;
     // The builder's focus switches the village view off; leaving construction brings it back.
-    View("Main", 10, true, kMainOffset, 0.35f, {"OnConstructionExit"}, {});
-    View("Construction", 20, false, {0, 22, -19}, 0.35f, {"OnConstructionOpen"}, {"OnConstructionExit"});
+    View("Main", 10, true, kMainOffset, 0.35f, {Events::OnConstructionExit}, {});
+    View("Construction", 20, false, {0, 22, -19}, 0.35f, {Events::OnConstructionOpen},
+         {Events::OnConstructionExit});
     View("Focus", 30, false, {0, 9, -10}, 0.3f, {}, {});
 }
 

@@ -3,12 +3,13 @@
 // `response` unless the offer manager has `cooldownKey` on cooldown.
 #include <string>
 
+#include "game/framework/Events.h"
 #include "platform/core/Component.h"
 #include "platform/core/Signal.h"
 
 class RVEventListener : public hf::Component {
 public:
-    std::string eventName;
+    ZarnokGame::EventSystem::EventName<> eventName{""};
     std::string cooldownKey;
     /// Configured by the scene.
     hf::Signal<> response;
@@ -18,5 +19,5 @@ public:
 
 private:
     void OnEvent();
-    std::string subscribed_;
+    ZarnokGame::EventSystem::EventName<> subscribed_{""};
 };

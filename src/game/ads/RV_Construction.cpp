@@ -11,11 +11,11 @@
 using ZarnokGame::EventSystem::EventManager;
 
 void RV_Construction::OnEnable() {
-    EventManager::StartListening("OnOfferShow", this, &RV_Construction::OnOfferShow);
+    EventManager::StartListening(Events::OnOfferShow, this, &RV_Construction::OnOfferShow);
 }
 
 void RV_Construction::OnDisable() {
-    EventManager::StopListening("OnOfferShow", this, &RV_Construction::OnOfferShow);
+    EventManager::StopListening(Events::OnOfferShow, this, &RV_Construction::OnOfferShow);
 }
 
 void RV_Construction::OnOfferShow(OfferSO* offer) {

@@ -15,14 +15,14 @@ constexpr const char* kPlacement = "RV_ProgressionStepMultiplier";
 }
 
 void RV_MoneyPanel::Start() {
-    EventManager::StartListening("QuestCompleted", this, &RV_MoneyPanel::OnQuestCompleted);
-    EventManager::StartListening("QuestMultiplier", this, &RV_MoneyPanel::OnQuestMultiplier);
+    EventManager::StartListening(Events::QuestCompleted, this, &RV_MoneyPanel::OnQuestCompleted);
+    EventManager::StartListening(Events::QuestMultiplier, this, &RV_MoneyPanel::OnQuestMultiplier);
     gameObject().SetActive(false);
 }
 
 void RV_MoneyPanel::OnDestroy() {
-    EventManager::StopListening("QuestCompleted", this, &RV_MoneyPanel::OnQuestCompleted);
-    EventManager::StopListening("QuestMultiplier", this, &RV_MoneyPanel::OnQuestMultiplier);
+    EventManager::StopListening(Events::QuestCompleted, this, &RV_MoneyPanel::OnQuestCompleted);
+    EventManager::StopListening(Events::QuestMultiplier, this, &RV_MoneyPanel::OnQuestMultiplier);
 }
 
 void RV_MoneyPanel::OnQuestCompleted(Quest* completed) { quest = completed; }
@@ -64,7 +64,7 @@ void RV_MoneyPanel::Result(bool success) {
     if (success) {
         PayClaim(ClaimCurrency::Money, kRewardPieces, 2 * claimed->reward, {}, kScatter, false);
     } else {
-        EventManager::TriggerEvent("QuestNotMultiplied", claimed);
+        EventManager::TriggerEvent(Events::QuestNotMultiplied, claimed);
     }
     QuestManager::Instance().NextQuest();
 }

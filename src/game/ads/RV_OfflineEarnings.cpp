@@ -26,11 +26,11 @@ void Pay(int pieces, int amount) {
 }  // namespace
 
 void RV_OfflineEarnings::OnEnable() {
-    EventManager::StartListening("ShowOfflineEarnings", this, &RV_OfflineEarnings::OnShow);
+    EventManager::StartListening(Events::ShowOfflineEarnings, this, &RV_OfflineEarnings::OnShow);
 }
 
 void RV_OfflineEarnings::OnDisable() {
-    EventManager::StopListening("ShowOfflineEarnings", this, &RV_OfflineEarnings::OnShow);
+    EventManager::StopListening(Events::ShowOfflineEarnings, this, &RV_OfflineEarnings::OnShow);
 }
 
 void RV_OfflineEarnings::OnShow(int amount) {

@@ -14,10 +14,12 @@ namespace {
 constexpr const char* kPlacement = "RV_RefillHealth";
 }
 
-void RV_RefillHealth::OnEnable() { EventManager::StartListening("OnOfferShow", this, &RV_RefillHealth::OnOfferShow); }
+void RV_RefillHealth::OnEnable() {
+    EventManager::StartListening(Events::OnOfferShow, this, &RV_RefillHealth::OnOfferShow);
+}
 
 void RV_RefillHealth::OnDisable() {
-    EventManager::StopListening("OnOfferShow", this, &RV_RefillHealth::OnOfferShow);
+    EventManager::StopListening(Events::OnOfferShow, this, &RV_RefillHealth::OnOfferShow);
 }
 
 void RV_RefillHealth::OnDestroy() { tween.Kill(); }

@@ -12,9 +12,13 @@ namespace {
 constexpr const char* kPlacement = "RV_Revive";
 }
 
-void RV_RevivePanel::OnEnable() { EventManager::StartListening("OnOfferShow", this, &RV_RevivePanel::OnOfferShow); }
+void RV_RevivePanel::OnEnable() {
+    EventManager::StartListening(Events::OnOfferShow, this, &RV_RevivePanel::OnOfferShow);
+}
 
-void RV_RevivePanel::OnDisable() { EventManager::StopListening("OnOfferShow", this, &RV_RevivePanel::OnOfferShow); }
+void RV_RevivePanel::OnDisable() {
+    EventManager::StopListening(Events::OnOfferShow, this, &RV_RevivePanel::OnOfferShow);
+}
 
 void RV_RevivePanel::OnOfferShow(OfferSO* offer) {
     if (!offer || !reviveOffer || offer->key != reviveOffer->key) return;
@@ -46,7 +50,7 @@ void RV_RevivePanel::OnRevive() {
         panel->waiting_ = false;
         if (!success || !panel->shown_) return;
         panel->Hide();
-        EventManager::TriggerEvent("OnRevive");
+        EventManager::TriggerEvent(Events::OnRevive);
     });
 }
 
@@ -54,5 +58,5 @@ void RV_RevivePanel::OnClick() {
     // Once per showing, and not while the video decides: the level is lost only one way.
     if (!shown_ || waiting_) return;
     Hide();
-    EventManager::TriggerEvent("OnGameFailed");
+    EventManager::TriggerEvent(Events::OnGameFailed);
 }

@@ -38,21 +38,21 @@ void Base::Start() {
         kCheckPeriod, kCheckPeriod);
     if (hf::ShapeRenderer* c = character.get()) aliveMat = c->color;
     if (isPlayer) {
-        EventManager::StartListening("OnRevive", this, &Base::OnRevive);
+        EventManager::StartListening(Events::OnRevive, this, &Base::OnRevive);
         listeningRevive_ = true;
     }
 }
 
 void Base::OnEnable() {
-    EventManager::StartListening("OnSpeedChanged", this, &Base::OnSpeedChanged);
-    EventManager::StartListening("OnGameStarted", this, &Base::OnGameStarted);
-    EventManager::StartListening("OnEnemyBaseDestroyed", this, &Base::OnEnemyBaseDestroyed);
+    EventManager::StartListening(Events::OnSpeedChanged, this, &Base::OnSpeedChanged);
+    EventManager::StartListening(Events::OnGameStarted, this, &Base::OnGameStarted);
+    EventManager::StartListening(Events::OnEnemyBaseDestroyed, this, &Base::OnEnemyBaseDestroyed);
 }
 
 void Base::OnDisable() {
-    EventManager::StopListening("OnSpeedChanged", this, &Base::OnSpeedChanged);
-    EventManager::StopListening("OnGameStarted", this, &Base::OnGameStarted);
-    EventManager::StopListening("OnEnemyBaseDestroyed", this, &Base::OnEnemyBaseDestroyed);
+    EventManager::StopListening(Events::OnSpeedChanged, this, &Base::OnSpeedChanged);
+    EventManager::StopListening(Events::OnGameStarted, this, &Base::OnGameStarted);
+    EventManager::StopListening(Events::OnEnemyBaseDestroyed, this, &Base::OnEnemyBaseDestroyed);
 }
 
 void Base::OnDestroy() {
@@ -60,7 +60,7 @@ void Base::OnDestroy() {
     colorLerpSequence.Kill();
     for (auto& a : animators)
         if (hf::Animator* animator = a.get()) engine().tweens().Kill(&animator->transform());
-    if (listeningRevive_) EventManager::StopListening("OnRevive", this, &Base::OnRevive);
+    if (listeningRevive_) EventManager::StopListening(Events::OnRevive, this, &Base::OnRevive);
 }
 
 void Base::CheckAvailability() {
@@ -95,7 +95,7 @@ void Base::OnDropped(hf::GameObject* eggObject, const hf::DropResult*) {
     Egg* egg = eggObject->GetComponent<Egg>();
     if (!egg) return;  // only eggs hatch; anything else dropped here goes back
 
-    EventManager::TriggerEvent("OnEggDropped", eggObject);
+    EventManager::TriggerEvent(Events::OnEggDropped, eggObject);
     BattleServices::Haptic(hf::HapticKind::LightImpact);
     if (isPlayer) BattleServices::Play(BattleServices::Sound::Drop);
 
@@ -158,7 +158,7 @@ void Base::ReleaseCreature(const hf::Prefab* creatureTemplate) {
         spawnedCreatures.push_back(released);
     }
     BattleServices::Haptic(hf::HapticKind::LightImpact);
-    if (isPlayer) MissionManager::Instance().Progress("Break", 1);
+    if (isPlayer) MissionManager::Instance().Progress(MissionTrigger::Break, 1);
 }
 
 void Base::DespawnCreatures() {
@@ -200,9 +200,9 @@ void Base::TakeDamage(float v) {
 
 void Base::DecideOutcome() {
     if (!isPlayer) {
-        EventManager::TriggerEvent("OnGameFinished");
+        EventManager::TriggerEvent(Events::OnGameFinished);
     } else if (OfferManager::Instance().HasCooldown("RV_Revive")) {
-        EventManager::TriggerEvent("OnGameFailed");
+        EventManager::TriggerEvent(Events::OnGameFailed);
     } else {
         OfferManager::Instance().ShowOffer("RV_Revive");
     }
@@ -230,7 +230,7 @@ void Base::Die() {
     DespawnCreatures();
     if (!BattleServices::IsBossLevel()) TurnAnimators(-90);
     if (hf::ShapeRenderer* c = character.get(); c && deadMat) c->color = *deadMat;
-    if (!isPlayer) EventManager::TriggerEvent("OnEnemyBaseDestroyed");
+    if (!isPlayer) EventManager::TriggerEvent(Events::OnEnemyBaseDestroyed);
 }
 
 void Base::Revive() {

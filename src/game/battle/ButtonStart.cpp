@@ -2,4 +2,6 @@
 
 #include "game/framework/EventManager.h"
 
-void ButtonStart::OnClick() { ZarnokGame::EventSystem::EventManager::TriggerEvent("OnGameStarted"); }
+void ButtonStart::OnClick() {
+    ZarnokGame::EventSystem::EventManager::TriggerEvent(Events::OnGameStarted);
+}

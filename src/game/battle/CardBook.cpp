@@ -17,12 +17,13 @@ std::string Upper(std::string s) {
 void CardBook::Start() {
     for (const auto& ref : cards)
         if (HeroCard* card = ref.get(); card && SaveData::GetBool(card->Key())) card->OpenCard();
-    EventManager::StartListening("OnCreatureSpawned", this, &CardBook::OnCreatureSpawned);
+    EventManager::StartListening(Events::OnCreatureSpawned, this, &CardBook::OnCreatureSpawned);
     listening_ = true;
 }
 
 void CardBook::OnDestroy() {
-    if (listening_) EventManager::StopListening("OnCreatureSpawned", this, &CardBook::OnCreatureSpawned);
+    if (listening_)
+        EventManager::StopListening(Events::OnCreatureSpawned, this, &CardBook::OnCreatureSpawned);
     listening_ = false;
 }
 

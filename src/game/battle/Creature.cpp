@@ -70,29 +70,31 @@ void Creature::Awake() {
     hf::ScaleTo(transform(), scale, 0.5f);
 
     if (alliance == Alliance::Player) {
-        EventManager::TriggerEvent("OnCreatureSpawned", Name);
+        EventManager::TriggerEvent(Events::OnCreatureSpawned, Name);
         if (hf::SplineFollower* f = splineFollower_.get()) f->onEndReached.Connect(leaveLane);
     }
 }
 
-void Creature::OnEnable() { EventManager::StartListening("OnSpeedChanged", this, &Creature::OnSpeedChanged); }
+void Creature::OnEnable() {
+    EventManager::StartListening(Events::OnSpeedChanged, this, &Creature::OnSpeedChanged);
+}
 
 void Creature::OnDisable() {
-    EventManager::StopListening("OnSpeedChanged", this, &Creature::OnSpeedChanged);
-    if (held_) EventManager::StopListening("OnGameStarted", this, &Creature::OnGameStarted);
+    EventManager::StopListening(Events::OnSpeedChanged, this, &Creature::OnSpeedChanged);
+    if (held_) EventManager::StopListening(Events::OnGameStarted, this, &Creature::OnGameStarted);
 }
 
 void Creature::HoldUntilStart() {
     if (held_) return;
     held_ = true;
     SetWalking(false);
-    EventManager::StartListening("OnGameStarted", this, &Creature::OnGameStarted);
+    EventManager::StartListening(Events::OnGameStarted, this, &Creature::OnGameStarted);
 }
 
 void Creature::OnGameStarted() {
     if (!held_) return;
     held_ = false;
-    EventManager::StopListening("OnGameStarted", this, &Creature::OnGameStarted);
+    EventManager::StopListening(Events::OnGameStarted, this, &Creature::OnGameStarted);
 }
 
 void Creature::OnDestroy() {
@@ -195,7 +197,7 @@ bool Creature::TakeDamage(float amount) {
         const float income = SaveData::IncomeMultiplier * ZarnokGame::UpgradeSystem::UpgradeEffect::Factor("Income") * amount;
         MoneyPopper::Instance().Spawn(1, income * bossMultiplier_, transform().position(), 250, {}, false, 0, false);
         BattleServices::Play(BattleServices::Sound::Hit);
-        MissionManager::Instance().Progress("Earn", int(income));
+        MissionManager::Instance().Progress(MissionTrigger::Earn, int(income));
     }
     return health <= 0;
 }
@@ -227,7 +229,8 @@ void Creature::Die() {
         if (hf::ShapeRenderer* r = renderer.get()) r->color = *deadMat;
     }
     if (hf::CapsuleCollider* c = collider_.get()) c->SetEnabled(false);
-    MissionManager::Instance().Progress(alliance == Alliance::Player ? "Sacrifice" : "Kill", 1);
+    MissionManager::Instance().Progress(
+        alliance == Alliance::Player ? MissionTrigger::Sacrifice : MissionTrigger::Kill, 1);
 }
 
 void Creature::OnSpeedChanged(float boost) {

@@ -6,9 +6,13 @@ using ZarnokGame::EventSystem::EventManager;
 
 void Dragon::Start() { animator_ = gameObject().GetComponent<hf::Animator>(); }
 
-void Dragon::OnEnable() { EventManager::StartListening("OnEnemyBaseDestroyed", this, &Dragon::OnEnemyBaseDestroyed); }
+void Dragon::OnEnable() {
+    EventManager::StartListening(Events::OnEnemyBaseDestroyed, this, &Dragon::OnEnemyBaseDestroyed);
+}
 
-void Dragon::OnDisable() { EventManager::StopListening("OnEnemyBaseDestroyed", this, &Dragon::OnEnemyBaseDestroyed); }
+void Dragon::OnDisable() {
+    EventManager::StopListening(Events::OnEnemyBaseDestroyed, this, &Dragon::OnEnemyBaseDestroyed);
+}
 
 void Dragon::OnEnemyBaseDestroyed() {
     // The base may fall before this object's first frame: find the animator now if need be.

@@ -61,12 +61,12 @@ void EnemyBase::ReadRemoteSpawnRate() {
 
 void EnemyBase::OnEnable() {
     Base::OnEnable();
-    EventManager::StartListening("OnGameStarted", this, &EnemyBase::OnGameStarted);
+    EventManager::StartListening(Events::OnGameStarted, this, &EnemyBase::OnGameStarted);
 }
 
 void EnemyBase::OnDisable() {
     Base::OnDisable();
-    EventManager::StopListening("OnGameStarted", this, &EnemyBase::OnGameStarted);
+    EventManager::StopListening(Events::OnGameStarted, this, &EnemyBase::OnGameStarted);
 }
 
 void EnemyBase::FixedUpdate() {
@@ -92,8 +92,8 @@ void EnemyBase::FixedUpdate() {
 void EnemyBase::OnDamageFeedback() {
     MoneyPopper::Instance().Spawn(1, kHitReward, transform().position(), 250, {}, false, 0, false);
     BattleServices::Haptic(hf::HapticKind::LightImpact);
-    MissionManager::Instance().Progress("Damage", 1);
-    MissionManager::Instance().Progress("Earn", int(kHitReward));
+    MissionManager::Instance().Progress(MissionTrigger::Damage, 1);
+    MissionManager::Instance().Progress(MissionTrigger::Earn, int(kHitReward));
 }
 
 void EnemyBase::OnSpeedChanged(float speed) {

@@ -24,9 +24,13 @@ void Spawner::Start() {
     isReady = true;
 }
 
-void Spawner::OnEnable() { EventManager::StartListening("OnEnemyDied", this, &Spawner::OnEnemyDied); }
+void Spawner::OnEnable() {
+    EventManager::StartListening(Events::OnEnemyDied, this, &Spawner::OnEnemyDied);
+}
 
-void Spawner::OnDisable() { EventManager::StopListening("OnEnemyDied", this, &Spawner::OnEnemyDied); }
+void Spawner::OnDisable() {
+    EventManager::StopListening(Events::OnEnemyDied, this, &Spawner::OnEnemyDied);
+}
 
 void Spawner::Init() {
     spawnList.clear();
@@ -57,7 +61,7 @@ void Spawner::OnEnemyDied() {
     if (!wave) return;
     ++deadCount;
     const int enemies = wave->EnemyCount();
-    EventManager::TriggerEvent("OnDeadCount", enemies > 0 ? float(deadCount) / float(enemies) : 1.0f);
+    EventManager::TriggerEvent(Events::OnDeadCount, enemies > 0 ? float(deadCount) / float(enemies) : 1.0f);
     if (deadCount < enemies || !spawnList.empty()) return;
 
     isReady = false;
@@ -65,7 +69,7 @@ void Spawner::OnEnemyDied() {
     ++activeWave;
     if (const Wave* next = CurrentWave()) {
         Init();
-        EventManager::TriggerEvent("OnWaveStarted", activeWave + 1);
+        EventManager::TriggerEvent(Events::OnWaveStarted, activeWave + 1);
         hf::Ref<Spawner> self(this);
         engine()
             .tweens()
@@ -78,7 +82,7 @@ void Spawner::OnEnemyDied() {
             .SetLink(gameObject().handle());
         return;
     }
-    EventManager::TriggerEvent("OnGameFinished");
+    EventManager::TriggerEvent(Events::OnGameFinished);
     isReady = false;
     SetEnabled(false);
 }

@@ -16,13 +16,13 @@ using ZarnokGame::EventSystem::EventManager;
 void Turret::Start() { currentSpeed = attackSpeed; }
 
 void Turret::OnEnable() {
-    EventManager::StartListening("OnSpeedChanged", this, &Turret::OnSpeedChanged);
-    EventManager::StartListening("OnGameFailed", this, &Turret::OnGameFailed);
+    EventManager::StartListening(Events::OnSpeedChanged, this, &Turret::OnSpeedChanged);
+    EventManager::StartListening(Events::OnGameFailed, this, &Turret::OnGameFailed);
 }
 
 void Turret::OnDisable() {
-    EventManager::StopListening("OnSpeedChanged", this, &Turret::OnSpeedChanged);
-    EventManager::StopListening("OnGameFailed", this, &Turret::OnGameFailed);
+    EventManager::StopListening(Events::OnSpeedChanged, this, &Turret::OnSpeedChanged);
+    EventManager::StopListening(Events::OnGameFailed, this, &Turret::OnGameFailed);
 }
 
 void Turret::OnDestroy() { tween.Kill(); }

@@ -34,7 +34,7 @@ void TurretPlatform::OnClick() {
         engine().tweens().Kill(&transform());
         transform().SetLocalScale(hf::Vec3::One());
         hf::PunchScale(transform(), {0.15f, 0.15f, 0.15f}, 0.35f, 8, 1);
-        ZarnokGame::EventSystem::EventManager::TriggerEvent("OnNotEnoughMoney");
+        ZarnokGame::EventSystem::EventManager::TriggerEvent(Events::OnNotEnoughMoney);
         return;
     }
     // A free platform leaves the balance untouched (and raises no money event).

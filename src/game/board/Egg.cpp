@@ -27,11 +27,13 @@ void Egg::Collect() {
 }
 
 void Egg::OnEnable() {
-    EventManager::StartListening("OnSpeedChanged", this, &Egg::OnSpeedChanged);
+    EventManager::StartListening(Events::OnSpeedChanged, this, &Egg::OnSpeedChanged);
     if (cracked_) Restore();
 }
 
-void Egg::OnDisable() { EventManager::StopListening("OnSpeedChanged", this, &Egg::OnSpeedChanged); }
+void Egg::OnDisable() {
+    EventManager::StopListening(Events::OnSpeedChanged, this, &Egg::OnSpeedChanged);
+}
 
 void Egg::OnDestroy() { sequence_.Kill(); }
 

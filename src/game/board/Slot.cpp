@@ -98,21 +98,21 @@ void Slot::Merge(Mergeable* m) {
 
     // The bus carries scene objects, and templates are not objects here: the payload is the new
     // object, whose prefab() is the template.
-    EventManager::TriggerEvent("OnMerge", created);
+    EventManager::TriggerEvent(Events::OnMerge, created);
     board::PlayHaptic(hf::HapticKind::Success);
 
     int newLevel = placeable ? placeable->level : 0;
     if (SaveData::MaxEggLevel() < newLevel) {
         SaveData::SetMaxEggLevel(newLevel);
-        EventManager::TriggerEvent("OnNewEggLevel");
-        MissionManager::Instance().Progress("Hero", 1);
+        EventManager::TriggerEvent(Events::OnNewEggLevel);
+        MissionManager::Instance().Progress(MissionTrigger::Hero, 1);
     } else if (board::IsRewardedReady(kEggSlotPlacement) && !OfferManager::Instance().HasCooldown(kEggSlotOffer) &&
                SaveData::CurrentLevel() >= board::RemoteInt("FirstLevelForSlotEggRV")) {
         OfferManager::Instance().SetCooldown(kEggSlotOffer);
         SlotManager::Instance().SpawnRewardedEggSlot();
     }
     audio().PlayAudio(audio().mergeSound);
-    MissionManager::Instance().Progress("Merge", 1);
+    MissionManager::Instance().Progress(MissionTrigger::Merge, 1);
 }
 
 void Slot::Unlock() {

@@ -53,7 +53,7 @@ void SlotSpawner::Spawn() {
             hf::StorageTransaction purchase;
             SaveData::SetMoney(SaveData::Money() - price);
             Create(index);
-            MissionManager::Instance().Progress("Spawn", 1);
+            MissionManager::Instance().Progress(MissionTrigger::Spawn, 1);
             board::SaveBoardNow();
             audio().PlayAudio(audio().buyEggSound);
             OfferManager::Instance().ShowOffer("RV_RandomEgg");

@@ -24,7 +24,7 @@ void SocketBlock::OnDestroy() { flash_.Kill(); }
 
 void SocketBlock::Buy() {
     if (SaveData::Money() < float(price)) {
-        ZarnokGame::EventSystem::EventManager::TriggerEvent("OnNotEnoughMoney");
+        ZarnokGame::EventSystem::EventManager::TriggerEvent(Events::OnNotEnoughMoney);
         hf::Text* text = priceText.get();
         if (!text) return;
         flash_.Kill(true);

@@ -17,7 +17,7 @@ void Speeder::OnDestroy() { endTimer_.Kill(); }
 
 void Speeder::SetSpeed(float speed) {
     currentSpeed = speed;
-    EventManager::TriggerEvent("OnSpeedChanged", speed);
+    EventManager::TriggerEvent(Events::OnSpeedChanged, speed);
 }
 
 void Speeder::SetEffect(bool shown) {
@@ -34,7 +34,7 @@ void Speeder::Boost() {
         SetSpeed(startSpeed);
     });
     endTimer_.SetLink(gameObject().handle());
-    MissionManager::Instance().Progress("Tap", 1);
+    MissionManager::Instance().Progress(MissionTrigger::Tap, 1);
 }
 
 void Speeder::ActivateBoostMode(float speed, float duration) {

@@ -64,11 +64,11 @@ void UpgradeableSlot::Start() {
 }
 
 void UpgradeableSlot::OnEnable() {
-    EventManager::StartListening("OnMoneyChanged", this, &UpgradeableSlot::OnMoneyChanged);
+    EventManager::StartListening(Events::OnMoneyChanged, this, &UpgradeableSlot::OnMoneyChanged);
 }
 
 void UpgradeableSlot::OnDisable() {
-    EventManager::StopListening("OnMoneyChanged", this, &UpgradeableSlot::OnMoneyChanged);
+    EventManager::StopListening(Events::OnMoneyChanged, this, &UpgradeableSlot::OnMoneyChanged);
 }
 
 void UpgradeableSlot::OnDestroy() {
@@ -122,7 +122,7 @@ void UpgradeableSlot::Upgrade() {
     hf::StorageTransaction purchase;
     SaveData::SetMoney(SaveData::Money() - cost);
     if (Slot* s = mergeSlot.get()) s->level += 1;
-    MissionManager::Instance().Progress("Upgrade", 1);
+    MissionManager::Instance().Progress(MissionTrigger::Upgrade, 1);
     board::SaveBoardNow();
     Recolor(SaveData::Money());
     Render();
@@ -156,7 +156,7 @@ void UpgradeableSlot::SetFeedbackCollider(bool enabled) {
 }
 
 void UpgradeableSlot::OnNotEnoughMoney() {
-    ZarnokGame::EventSystem::EventManager::TriggerEvent("OnNotEnoughMoney");
+    ZarnokGame::EventSystem::EventManager::TriggerEvent(Events::OnNotEnoughMoney);
     tint_.Kill();
     punch_.Kill();
     SetFeedbackCollider(false);

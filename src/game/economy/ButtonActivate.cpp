@@ -9,11 +9,13 @@
 using ZarnokGame::EventSystem::EventManager;
 
 void ButtonActivate::OnEnable() {
-    EventManager::StartListening("OnUpgrade", this, &ButtonActivate::OnUpgrade);
+    EventManager::StartListening(Events::OnUpgrade, this, &ButtonActivate::OnUpgrade);
     OnUpgrade(nullptr);
 }
 
-void ButtonActivate::OnDisable() { EventManager::StopListening("OnUpgrade", this, &ButtonActivate::OnUpgrade); }
+void ButtonActivate::OnDisable() {
+    EventManager::StopListening(Events::OnUpgrade, this, &ButtonActivate::OnUpgrade);
+}
 
 void ButtonActivate::OnDestroy() { tween_.Kill(); }
 

@@ -8,11 +8,13 @@
 using ZarnokGame::EventSystem::EventManager;
 
 void ButtonUpgrade::OnEnable() {
-    EventManager::StartListening("OnMoneyChanged", this, &ButtonUpgrade::OnMoneyChanged);
+    EventManager::StartListening(Events::OnMoneyChanged, this, &ButtonUpgrade::OnMoneyChanged);
     OnMoneyChanged(SaveData::Money());
 }
 
-void ButtonUpgrade::OnDisable() { EventManager::StopListening("OnMoneyChanged", this, &ButtonUpgrade::OnMoneyChanged); }
+void ButtonUpgrade::OnDisable() {
+    EventManager::StopListening(Events::OnMoneyChanged, this, &ButtonUpgrade::OnMoneyChanged);
+}
 
 void ButtonUpgrade::OnMoneyChanged(float money) {
     hf::GameObject* overlay = disabledButton.get();

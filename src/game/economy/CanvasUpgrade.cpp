@@ -6,13 +6,13 @@
 using ZarnokGame::EventSystem::EventManager;
 
 void CanvasUpgrade::OnEnable() {
-    EventManager::StartListening("OnMove", this, &CanvasUpgrade::OnMove);
-    EventManager::StartListening("OnStop", this, &CanvasUpgrade::OnStop);
+    EventManager::StartListening(Events::OnMove, this, &CanvasUpgrade::OnMove);
+    EventManager::StartListening(Events::OnStop, this, &CanvasUpgrade::OnStop);
 }
 
 void CanvasUpgrade::OnDisable() {
-    EventManager::StopListening("OnMove", this, &CanvasUpgrade::OnMove);
-    EventManager::StopListening("OnStop", this, &CanvasUpgrade::OnStop);
+    EventManager::StopListening(Events::OnMove, this, &CanvasUpgrade::OnMove);
+    EventManager::StopListening(Events::OnStop, this, &CanvasUpgrade::OnStop);
 }
 
 void CanvasUpgrade::OnDestroy() { tween_.Kill(); }

@@ -11,11 +11,11 @@ void MoneyDisplay::Start() {
 }
 
 void MoneyDisplay::OnEnable() {
-    EventManager::StartListening("OnMoneyChanged", this, &MoneyDisplay::OnMoneyChanged);
+    EventManager::StartListening(Events::OnMoneyChanged, this, &MoneyDisplay::OnMoneyChanged);
 }
 
 void MoneyDisplay::OnDisable() {
-    EventManager::StopListening("OnMoneyChanged", this, &MoneyDisplay::OnMoneyChanged);
+    EventManager::StopListening(Events::OnMoneyChanged, this, &MoneyDisplay::OnMoneyChanged);
 }
 
 void MoneyDisplay::OnMoneyChanged(float money) {

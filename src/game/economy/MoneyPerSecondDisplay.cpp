@@ -15,11 +15,11 @@ void MoneyPerSecondDisplay::OnMoneyPerSecondChanged(float money) {
 }
 
 void MoneyPerSecondDisplay::OnEnable() {
-    EventManager::StartListening("OnMoneyPerSecondChanged", this,
+    EventManager::StartListening(Events::OnMoneyPerSecondChanged, this,
                                  &MoneyPerSecondDisplay::OnMoneyPerSecondChanged);
 }
 
 void MoneyPerSecondDisplay::OnDisable() {
-    EventManager::StopListening("OnMoneyPerSecondChanged", this,
+    EventManager::StopListening(Events::OnMoneyPerSecondChanged, this,
                                 &MoneyPerSecondDisplay::OnMoneyPerSecondChanged);
 }

@@ -6,12 +6,12 @@
 using ZarnokGame::EventSystem::EventManager;
 
 void ResourceDisplay::OnEnable() {
-    EventManager::StartListening("OnResourceChanged", this, &ResourceDisplay::OnResourceChanged);
+    EventManager::StartListening(Events::OnResourceChanged, this, &ResourceDisplay::OnResourceChanged);
     Write(float(SaveData::Resource()));
 }
 
 void ResourceDisplay::OnDisable() {
-    EventManager::StopListening("OnResourceChanged", this, &ResourceDisplay::OnResourceChanged);
+    EventManager::StopListening(Events::OnResourceChanged, this, &ResourceDisplay::OnResourceChanged);
 }
 
 void ResourceDisplay::OnResourceChanged(int resource) {

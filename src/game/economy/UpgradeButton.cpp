@@ -71,12 +71,12 @@ void UpgradeButton::Start() {
 }
 
 void UpgradeButton::OnEnable() {
-    EventManager::StartListening("OnMoneyChanged", this, &UpgradeButton::OnMoneyChanged);
+    EventManager::StartListening(Events::OnMoneyChanged, this, &UpgradeButton::OnMoneyChanged);
     if (started_) OnMoneyChanged(SaveData::Money());
 }
 
 void UpgradeButton::OnDisable() {
-    EventManager::StopListening("OnMoneyChanged", this, &UpgradeButton::OnMoneyChanged);
+    EventManager::StopListening(Events::OnMoneyChanged, this, &UpgradeButton::OnMoneyChanged);
 }
 
 void UpgradeButton::OnDestroy() {
@@ -138,7 +138,7 @@ void UpgradeButton::Click() {
     }
     UpdateButtons();
     if (b) b->interactable = false;  // until the press animation ends
-    EventManager::TriggerEvent("OnUpgrade", upgrade);
-    EventManager::TriggerEvent("OnAfterUpgrade", upgrade);
+    EventManager::TriggerEvent(Events::OnUpgrade, upgrade);
+    EventManager::TriggerEvent(Events::OnAfterUpgrade, upgrade);
     if (auto& haptics = engine().services().haptics) haptics->SoftImpact();
 }

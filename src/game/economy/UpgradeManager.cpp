@@ -44,7 +44,7 @@ bool UpgradeManager::Upgrade(UpgradeSystem::Upgrade* upgrade, int levelToIncreas
 
 void UpgradeManager::UpgradeDangerously(std::string_view key, int levelToIncrease) {
     UpgradeSystem::Upgrade* upgrade = GetUpgrade(key);
-    if (Upgrade(upgrade, levelToIncrease)) EventManager::TriggerEvent("OnUpgrade", upgrade);
+    if (Upgrade(upgrade, levelToIncrease)) EventManager::TriggerEvent(Events::OnUpgrade, upgrade);
 }
 
 }  // namespace ZarnokGame::UpgradeSystem

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/Events.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/Component.h"
 
@@ -19,8 +20,8 @@ public:
     bool shouldStartActive = false;
     /// Becomes the virtual camera's priority: the camera shows the enabled view of highest priority.
     int priority = 10;
-    std::vector<std::string> eventNamesToActivate;
-    std::vector<std::string> eventNamesToDeactivate;
+    std::vector<ZarnokGame::EventSystem::EventName<>> eventNamesToActivate;
+    std::vector<ZarnokGame::EventSystem::EventName<>> eventNamesToDeactivate;
 
     /// Applies `priority` to the virtual camera.
     void Init();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/Events.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Canvas.h"
 
@@ -19,8 +20,8 @@ public:
     bool shouldStartActive = false;
     /// The canvas's sorting order: higher draws on top.
     int priority = 0;
-    std::vector<std::string> eventNamesToActivate;
-    std::vector<std::string> eventNamesToDeactivate;
+    std::vector<ZarnokGame::EventSystem::EventName<>> eventNamesToActivate;
+    std::vector<ZarnokGame::EventSystem::EventName<>> eventNamesToDeactivate;
 
     /// Applies `priority` to the canvas.
     void Init();

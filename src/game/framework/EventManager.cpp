@@ -34,23 +34,18 @@ EventManager& EventManager::instance() {
     return *found;
 }
 
-namespace {
-std::string FloatText(float v) {
+namespace detail {
+
+std::string PayloadText(float v) {
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
 }
-}  // namespace
 
-void EventManager::Observe(std::string_view n) { observer()(n, PayloadKind::None, {}); }
-void EventManager::Observe(std::string_view n, int v) { observer()(n, PayloadKind::Int, std::to_string(v)); }
-void EventManager::Observe(std::string_view n, float v) { observer()(n, PayloadKind::Float, FloatText(v)); }
-void EventManager::Observe(std::string_view n, const std::string& v) { observer()(n, PayloadKind::String, v); }
-void EventManager::Observe(std::string_view n, hf::GameObject* v) {
-    observer()(n, PayloadKind::SceneObject, v ? v->name() : std::string());
+std::string PayloadText(const hf::GameObject* v) {
+    return v ? v->name() : std::string();
 }
-void EventManager::Observe(std::string_view n, Upgrade* v) { observer()(n, PayloadKind::Upgrade, PayloadName(v)); }
-void EventManager::Observe(std::string_view n, Quest* v) { observer()(n, PayloadKind::Quest, PayloadName(v)); }
-void EventManager::Observe(std::string_view n, OfferSO* v) { observer()(n, PayloadKind::Offer, PayloadName(v)); }
+
+}  // namespace detail
 
 }  // namespace ZarnokGame::EventSystem

@@ -2,14 +2,15 @@
 // The process-wide event bus: components raise named events with an optional payload; whoever
 // listens to that name on that payload kind is called, synchronously, in subscription order.
 // Each payload kind is its own channel: "OnX" with an int and "OnX" without payload never meet.
+// Names come from the typed catalogue (Events.h), so a name and its payload kind always agree.
 //
 // A listener is identified by its receiving object and method, so a freshly built listener
 // removes the one added earlier:
-//   EventManager::StartListening("OnMoneyChanged", this, &MoneyDisplay::OnMoneyChanged);
-//   EventManager::StopListening("OnMoneyChanged", this, &MoneyDisplay::OnMoneyChanged);
+//   EventManager::StartListening(Events::OnMoneyChanged, this, &MoneyDisplay::OnMoneyChanged);
+//   EventManager::StopListening(Events::OnMoneyChanged, this, &MoneyDisplay::OnMoneyChanged);
 #include <algorithm>
 #include <array>
-#include <cstdint>
+#include <concepts>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -19,43 +20,67 @@
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "game/framework/Events.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
-namespace ZarnokGame::UpgradeSystem {
-class Upgrade;
-}
-class Quest;
-class OfferSO;
-
 namespace ZarnokGame::EventSystem {
 
-/// Name of a data-asset payload for the event log; defined beside the asset types.
-std::string PayloadName(const ZarnokGame::UpgradeSystem::Upgrade* upgrade);
-std::string PayloadName(const Quest* quest);
-std::string PayloadName(const OfferSO* offer);
+namespace detail {
+template <class C, class Call>
+struct MemberCall;
+template <class C, class... A>
+struct MemberCall<C, void(A...)> {
+    using Method = void (C::*)(A...);
+    static auto Bind(C* receiver, Method method) {
+        return [receiver, method](A... a) { (receiver->*method)(a...); };
+    }
+};
 
-/// The payload kinds, in the order of the bus's tables.
-enum class PayloadKind { None, Int, Float, String, SceneObject, Upgrade, Quest, Offer };
+// Payload text for the event log: the number, the string, or the name of the object or asset.
+inline std::string PayloadText() {
+    return {};
+}
+inline std::string PayloadText(int v) {
+    return std::to_string(v);
+}
+std::string PayloadText(float v);
+inline std::string PayloadText(const std::string& v) {
+    return v;
+}
+std::string PayloadText(const hf::GameObject* v);
+// Data assets, named where they are raised (where their type is complete); this keeps the bus
+// free of the asset types.
+template <class A>
+std::string PayloadText(const A* asset) {
+    if (!asset) return {};
+    return asset->name.empty() ? asset->key : asset->name;
+}
+}  // namespace detail
 
 /// A callback with its identity: receiving object and method (or, for a plain function, a key).
-template <class... Args>
+template <BusPayload P = void>
 class Listener {
 public:
-    using Fn = std::function<void(Args...)>;
+    using Call = typename Payload<P>::Call;
+    using Fn = std::function<Call>;
+    /// A method of `C` that answers this payload kind.
+    template <class C>
+    using Method = typename detail::MemberCall<C, Call>::Method;
 
     /// Listener on a member function of a scene object (component) or any other object.
-    template <class C, class M>
-    static Listener Of(C* receiver, M method) {
+    template <class C>
+    static Listener Of(C* receiver, Method<C> method) {
         Listener l;
         l.receiver_ = receiver;
         if constexpr (std::is_base_of_v<hf::Object, C>) l.handle_ = static_cast<hf::Object*>(receiver)->handle();
-        static_assert(sizeof(M) <= sizeof(l.method_), "method pointer too large");
-        std::memcpy(l.method_.data(), &method, sizeof(M));
-        l.methodType_ = &typeid(M);
-        l.fn_ = [receiver, method](Args... a) { (receiver->*method)(a...); };
+        static_assert(sizeof(method) <= sizeof(l.method_), "method pointer too large");
+        std::memcpy(l.method_.data(), &method, sizeof(method));
+        l.methodType_ = &typeid(Method<C>);
+        l.fn_ = detail::MemberCall<C, Call>::Bind(receiver, method);
         return l;
     }
     /// Listener on a plain callable; `key` is its identity (two listeners with one key are equal).
@@ -71,7 +96,10 @@ public:
     }
     /// False once the receiving scene object has been destroyed.
     bool ReceiverAlive() const { return !handle_ || hf::ObjectRegistry::Resolve(handle_) != nullptr; }
-    void operator()(Args... a) const { fn_(a...); }
+    template <class... A>
+    void operator()(A&&... a) const {
+        fn_(std::forward<A>(a)...);
+    }
 
 private:
     const void* receiver_ = nullptr;
@@ -81,51 +109,45 @@ private:
     Fn fn_;
 };
 
+/// A value that may be raised with a payload of type `P`: numbers exactly (an int is never taken
+/// for a float, nor the reverse), anything else by conversion.
+template <class V, class P>
+concept PayloadValue =
+    !std::is_void_v<P> &&
+    (std::is_arithmetic_v<P> ? std::same_as<std::remove_cvref_t<V>, P> : std::convertible_to<V, P>);
+
 class EventManager final : public hf::Component {
 public:
-    using Upgrade = ZarnokGame::UpgradeSystem::Upgrade;
-
-    // ---- subscribing: one overload per payload kind
-    static void StartListening(std::string_view eventName, Listener<> l) { Add(eventName, std::move(l)); }
-    static void StartListening(std::string_view eventName, Listener<int> l) { Add(eventName, std::move(l)); }
-    static void StartListening(std::string_view eventName, Listener<float> l) { Add(eventName, std::move(l)); }
-    static void StartListening(std::string_view eventName, Listener<const std::string&> l) { Add(eventName, std::move(l)); }
-    static void StartListening(std::string_view eventName, Listener<hf::GameObject*> l) { Add(eventName, std::move(l)); }
-    static void StartListening(std::string_view eventName, Listener<Upgrade*> l) { Add(eventName, std::move(l)); }
-    static void StartListening(std::string_view eventName, Listener<Quest*> l) { Add(eventName, std::move(l)); }
-    static void StartListening(std::string_view eventName, Listener<OfferSO*> l) { Add(eventName, std::move(l)); }
-
-    static void StopListening(std::string_view eventName, const Listener<>& l) { Remove(eventName, l); }
-    static void StopListening(std::string_view eventName, const Listener<int>& l) { Remove(eventName, l); }
-    static void StopListening(std::string_view eventName, const Listener<float>& l) { Remove(eventName, l); }
-    static void StopListening(std::string_view eventName, const Listener<const std::string&>& l) { Remove(eventName, l); }
-    static void StopListening(std::string_view eventName, const Listener<hf::GameObject*>& l) { Remove(eventName, l); }
-    static void StopListening(std::string_view eventName, const Listener<Upgrade*>& l) { Remove(eventName, l); }
-    static void StopListening(std::string_view eventName, const Listener<Quest*>& l) { Remove(eventName, l); }
-    static void StopListening(std::string_view eventName, const Listener<OfferSO*>& l) { Remove(eventName, l); }
-
-    /// Member-function shorthands: the payload kind follows from the method's parameter.
-    template <class C, class... A>
-    static void StartListening(std::string_view eventName, C* receiver, void (C::*method)(A...)) {
-        StartListening(eventName, Listener<A...>::Of(receiver, method));
+    // ---- subscribing; the payload kind follows from the name
+    template <BusPayload P>
+    static void StartListening(EventName<P> event, std::type_identity_t<Listener<P>> l) {
+        Add(event.name(), std::move(l));
     }
-    template <class C, class... A>
-    static void StopListening(std::string_view eventName, C* receiver, void (C::*method)(A...)) {
-        StopListening(eventName, Listener<A...>::Of(receiver, method));
+    template <BusPayload P>
+    static void StopListening(EventName<P> event, const std::type_identity_t<Listener<P>>& l) {
+        Remove(event.name(), l);
+    }
+    template <BusPayload P, class C>
+    static void StartListening(EventName<P> event, C* receiver,
+                               typename Listener<P>::template Method<C> method) {
+        Add(event.name(), Listener<P>::Of(receiver, method));
+    }
+    template <BusPayload P, class C>
+    static void StopListening(EventName<P> event, C* receiver,
+                              typename Listener<P>::template Method<C> method) {
+        Remove(event.name(), Listener<P>::Of(receiver, method));
     }
 
     // ---- raising
-    static void TriggerEvent(std::string_view eventName) { Dispatch<>(eventName); }
-    static void TriggerEvent(std::string_view eventName, int value) { Dispatch<int>(eventName, value); }
-    static void TriggerEvent(std::string_view eventName, float value) { Dispatch<float>(eventName, value); }
-    static void TriggerEvent(std::string_view eventName, const std::string& value) {
-        Dispatch<const std::string&>(eventName, value);
+    static void TriggerEvent(EventName<> event) { Dispatch<void>(event.name()); }
+    template <BusPayload P, class V>
+    requires PayloadValue<V, P>
+    static void TriggerEvent(EventName<P> event, V&& value) {
+        if constexpr (std::same_as<std::remove_cvref_t<V>, P>)
+            Dispatch<P>(event.name(), value);
+        else
+            Dispatch<P>(event.name(), P(std::forward<V>(value)));
     }
-    static void TriggerEvent(std::string_view eventName, const char* value) { TriggerEvent(eventName, std::string(value)); }
-    static void TriggerEvent(std::string_view eventName, hf::GameObject* value) { Dispatch<hf::GameObject*>(eventName, value); }
-    static void TriggerEvent(std::string_view eventName, Upgrade* value) { Dispatch<Upgrade*>(eventName, value); }
-    static void TriggerEvent(std::string_view eventName, Quest* value) { Dispatch<Quest*>(eventName, value); }
-    static void TriggerEvent(std::string_view eventName, OfferSO* value) { Dispatch<OfferSO*>(eventName, value); }
 
     /// Sees every dispatch (the app's --events log). Payload text: the number, the string, or the
     /// name of the object or data asset; empty for none.
@@ -143,69 +165,62 @@ private:
     // A dispatch holds the list it began with; a subscription made meanwhile copies the list
     // first (copy on write), so the running dispatch calls exactly the listeners it began with.
     // With no dispatch running, subscriptions change the list in place.
-    template <class... A>
-    using List = std::shared_ptr<std::vector<Listener<A...>>>;
-    template <class... A>
-    using Table = std::unordered_map<std::string, List<A...>, NameHash, std::equal_to<>>;
+    template <class P>
+    using List = std::shared_ptr<std::vector<Listener<P>>>;
+    template <class P>
+    using Table = std::unordered_map<std::string, List<P>, NameHash, std::equal_to<>>;
 
-    template <class... A>
-    Table<A...>& table() {
-        return std::get<Table<A...>>(tables_);
+    template <class P>
+    Table<P>& table() {
+        return std::get<Table<P>>(tables_);
     }
 
-    template <class... A>
-    static void Add(std::string_view eventName, Listener<A...> l);
-    template <class... A>
-    static void Remove(std::string_view eventName, const Listener<A...>& l);
-    template <class... A, class... V>
-    static void Dispatch(std::string_view eventName, V&&... value);
+    template <class P>
+    static void Add(std::string_view eventName, Listener<P> l);
+    template <class P>
+    static void Remove(std::string_view eventName, const Listener<P>& l);
+    template <class P, class... V>
+    static void Dispatch(std::string_view eventName, const V&... value);
 
     static hf::Ref<EventManager>& bus();
     static Observer& observer();
-    static void Observe(std::string_view eventName);
-    static void Observe(std::string_view eventName, int v);
-    static void Observe(std::string_view eventName, float v);
-    static void Observe(std::string_view eventName, const std::string& v);
-    static void Observe(std::string_view eventName, hf::GameObject* v);
-    static void Observe(std::string_view eventName, Upgrade* v);
-    static void Observe(std::string_view eventName, Quest* v);
-    static void Observe(std::string_view eventName, OfferSO* v);
 
-    std::tuple<Table<>, Table<int>, Table<float>, Table<const std::string&>, Table<hf::GameObject*>,
-               Table<Upgrade*>, Table<Quest*>, Table<OfferSO*>>
+    std::tuple<Table<void>, Table<int>, Table<float>, Table<std::string>, Table<hf::GameObject*>,
+               Table<Events::Upgrade*>, Table<Quest*>, Table<OfferSO*>>
         tables_;
 };
 
-template <class... A>
-void EventManager::Add(std::string_view eventName, Listener<A...> l) {
-    auto& t = instance().table<A...>();
+template <class P>
+void EventManager::Add(std::string_view eventName, Listener<P> l) {
+    auto& t = instance().table<P>();
     auto it = t.find(eventName);
-    if (it == t.end()) it = t.emplace(std::string(eventName), std::make_shared<std::vector<Listener<A...>>>()).first;
-    if (it->second.use_count() > 1) it->second = std::make_shared<std::vector<Listener<A...>>>(*it->second);
+    if (it == t.end())
+        it = t.emplace(std::string(eventName), std::make_shared<std::vector<Listener<P>>>()).first;
+    if (it->second.use_count() > 1) it->second = std::make_shared<std::vector<Listener<P>>>(*it->second);
     it->second->push_back(std::move(l));
 }
 
-template <class... A>
-void EventManager::Remove(std::string_view eventName, const Listener<A...>& l) {
+template <class P>
+void EventManager::Remove(std::string_view eventName, const Listener<P>& l) {
     EventManager* bus = EventManager::bus().get();
     if (!bus) return;  // never create a bus just to unsubscribe (teardown, quitting)
-    auto& t = bus->table<A...>();
+    auto& t = bus->table<P>();
     auto it = t.find(eventName);
     if (it == t.end()) return;
     auto& list = it->second;
-    auto same = [&](const Listener<A...>& x) { return x.SameAs(l); };
+    auto same = [&](const Listener<P>& x) { return x.SameAs(l); };
     if (std::none_of(list->begin(), list->end(), same)) return;
-    if (list.use_count() > 1) list = std::make_shared<std::vector<Listener<A...>>>(*list);
+    if (list.use_count() > 1) list = std::make_shared<std::vector<Listener<P>>>(*list);
     std::erase_if(*list, same);  // an emptied list stays in the table
 }
 
-template <class... A, class... V>
-void EventManager::Dispatch(std::string_view eventName, V&&... value) {
-    auto& t = instance().table<A...>();
-    if (observer()) Observe(eventName, value...);
+template <class P, class... V>
+void EventManager::Dispatch(std::string_view eventName, const V&... value) {
+    auto& t = instance().table<P>();
+    if (observer()) observer()(eventName, Payload<P>::kind, detail::PayloadText(value...));
     auto it = t.find(eventName);
     if (it == t.end()) return;
-    const List<A...> snapshot = it->second;
+    const List<P> snapshot = it->second;
     for (const auto& l : *snapshot)
         if (l.ReceiverAlive()) l(value...);
 }

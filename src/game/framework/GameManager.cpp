@@ -4,5 +4,9 @@
 
 using ZarnokGame::EventSystem::EventManager;
 
-void GameManager::OnEnable() { EventManager::StartListening("OnGameStarted", this, &GameManager::OnGameStarted); }
-void GameManager::OnDisable() { EventManager::StopListening("OnGameStarted", this, &GameManager::OnGameStarted); }
+void GameManager::OnEnable() {
+    EventManager::StartListening(Events::OnGameStarted, this, &GameManager::OnGameStarted);
+}
+void GameManager::OnDisable() {
+    EventManager::StopListening(Events::OnGameStarted, this, &GameManager::OnGameStarted);
+}

@@ -39,14 +39,14 @@ void LevelManager::ChildInit() {
 }
 
 void LevelManager::OnEnable() {
-    EventManager::StartListening("OnGameFinished", this, &LevelManager::OnGameFinished);
-    EventManager::StartListening("OnGameFailed", this, &LevelManager::OnGameFailed);
+    EventManager::StartListening(Events::OnGameFinished, this, &LevelManager::OnGameFinished);
+    EventManager::StartListening(Events::OnGameFailed, this, &LevelManager::OnGameFailed);
     sceneLoadedConnection_ = engine().sceneLoaded.Connect([this](hf::Scene&) { OnSceneLoaded(); });
 }
 
 void LevelManager::OnDisable() {
-    EventManager::StopListening("OnGameFinished", this, &LevelManager::OnGameFinished);
-    EventManager::StopListening("OnGameFailed", this, &LevelManager::OnGameFailed);
+    EventManager::StopListening(Events::OnGameFinished, this, &LevelManager::OnGameFinished);
+    EventManager::StopListening(Events::OnGameFailed, this, &LevelManager::OnGameFailed);
     engine().sceneLoaded.Disconnect(sceneLoadedConnection_);
 }
 

@@ -102,14 +102,14 @@ void SaveData::SetMoney(float money) {
         return;
     }
     Store().SetFloat("money", money);
-    EventManager::TriggerEvent("OnMoneyChanged", money);
+    EventManager::TriggerEvent(Events::OnMoneyChanged, money);
 }
 
 int SaveData::Resource() { return IntOr("resource", 34, 0); }
 
 void SaveData::SetResource(int resource) {
     Store().SetInt("resource", resource);
-    EventManager::TriggerEvent("OnResourceChanged", resource);
+    EventManager::TriggerEvent(Events::OnResourceChanged, resource);
 }
 
 bool SaveData::IsTutorialFinished() { return IntOr("Tutorial", 0) != 0; }

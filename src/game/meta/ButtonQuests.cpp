@@ -11,12 +11,12 @@ void ButtonQuests::Refresh() {
 }
 
 void ButtonQuests::OnEnable() {
-    EventManager::StartListening("QuestCompleted", this, &ButtonQuests::OnQuest);
-    EventManager::StartListening("QuestStarted", this, &ButtonQuests::OnQuest);
+    EventManager::StartListening(Events::QuestCompleted, this, &ButtonQuests::OnQuest);
+    EventManager::StartListening(Events::QuestStarted, this, &ButtonQuests::OnQuest);
     Refresh();
 }
 
 void ButtonQuests::OnDisable() {
-    EventManager::StopListening("QuestCompleted", this, &ButtonQuests::OnQuest);
-    EventManager::StopListening("QuestStarted", this, &ButtonQuests::OnQuest);
+    EventManager::StopListening(Events::QuestCompleted, this, &ButtonQuests::OnQuest);
+    EventManager::StopListening(Events::QuestStarted, this, &ButtonQuests::OnQuest);
 }

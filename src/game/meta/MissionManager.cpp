@@ -61,9 +61,9 @@ void MissionManager::OnApplicationQuit() {
     if (Existing() == this) Save();
 }
 
-void MissionManager::Progress(std::string_view triggerKey, int progressAmount) {
+void MissionManager::Progress(MissionTrigger trigger, int progressAmount) {
     // Quests count the same trigger words as missions.
-    if (QuestManager* quests = QuestManager::Existing()) quests->Progress(triggerKey, float(progressAmount));
+    if (QuestManager* quests = QuestManager::Existing()) quests->Progress(trigger, float(progressAmount));
     // The first three open missions, taken before any listener runs.
     MissionSO* open[kProgressingMissions] = {};
     int n = 0;
@@ -73,14 +73,14 @@ void MissionManager::Progress(std::string_view triggerKey, int progressAmount) {
     }
     for (int i = 0; i < n; ++i) {
         MissionSO* m = open[i];
-        if (m->TriggerKey != triggerKey) continue;
+        if (m->TriggerKey != trigger.word()) continue;
         m->Progress += progressAmount;
         if (m->Progress >= m->Goal) {
             m->Completed = true;
             hf::Log::Info("Mission completed! Claim your reward.");
         }
         Save();
-        EventManager::TriggerEvent("MissionProgress");
+        EventManager::TriggerEvent(Events::MissionProgress);
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Missions advance through trigger words reported by play ("Merge", "Kill", "Earn", ...), complete
+// Missions advance through trigger words reported by play (MissionTrigger::Merge, ...), complete
 // at their goal and pay their money reward when claimed. Only the first three open missions of the
 // active list advance. State lives in the mission assets; the manager restores it from the
 // preference-store text "Missions" when it is created and writes it back when it is destroyed
@@ -9,6 +9,7 @@
 
 #include "game/framework/SingletonComponent.h"
 #include "game/meta/MissionSO.h"
+#include "game/meta/MissionTrigger.h"
 #include "platform/core/Math.h"
 
 class MissionManager final : public ZarnokGame::Singleton::SingletonComponent<MissionManager> {
@@ -21,10 +22,10 @@ public:
     /// How many open missions, from the top of the active list, a report can advance.
     static constexpr int kProgressingMissions = 3;
 
-    /// Adds `progressAmount` to each of the first three open missions whose TriggerKey equals
-    /// `triggerKey`, completes those reaching their goal and raises "MissionProgress" once per
-    /// advanced mission.
-    void Progress(std::string_view triggerKey, int progressAmount);
+    /// Adds `progressAmount` to each of the first three open missions whose TriggerKey is
+    /// `trigger`'s word, completes those reaching their goal and raises "MissionProgress" once per
+    /// advanced mission. The active quest hears the same report.
+    void Progress(MissionTrigger trigger, int progressAmount);
     /// Pays the first completed, unclaimed active mission with this key in 5 flying pieces from the
     /// centre of the screen; nothing when there is none.
     void ClaimMissionReward(std::string_view missionKey);

@@ -11,14 +11,14 @@ void MissionsListRenderer::OnEnable() {
     for (auto& row : missionRenderers)
         if (row) connections_.push_back({row, row->OnClaimed.Connect([this] { RenderAfterClaim(); })});
     Render();
-    EventManager::StartListening("MissionProgress", this, &MissionsListRenderer::Render);
+    EventManager::StartListening(Events::MissionProgress, this, &MissionsListRenderer::Render);
 }
 
 void MissionsListRenderer::OnDisable() {
     for (auto& c : connections_)
         if (c.row) c.row->OnClaimed.Disconnect(c.id);
     connections_.clear();
-    EventManager::StopListening("MissionProgress", this, &MissionsListRenderer::Render);
+    EventManager::StopListening(Events::MissionProgress, this, &MissionsListRenderer::Render);
 }
 
 void MissionsListRenderer::Render() {

@@ -67,11 +67,11 @@ void OfferManager::ShowOffer(std::string_view offerKey) {
     OfferSO* offer = FindOffer(offerKey);
     if (!offer) return;
     offer->lastOfferedAt = Now();
-    EventManager::TriggerEvent("OnOfferShow", offer);
+    EventManager::TriggerEvent(Events::OnOfferShow, offer);
 }
 
 void OfferManager::ShowOffer(OfferSO* offer) {
     if (!offer || HasCooldown(offer)) return;
     offer->lastOfferedAt = Now();
-    EventManager::TriggerEvent("OnOfferShow", offer);
+    EventManager::TriggerEvent(Events::OnOfferShow, offer);
 }

@@ -8,11 +8,11 @@ using ZarnokGame::EventSystem::EventManager;
 
 // The member pointer dispatches virtually, so subclasses' overrides receive the event.
 void OfferRenderer::OnEnable() {
-    EventManager::StartListening("OnOfferShow", this, &OfferRenderer::OnOfferShow);
+    EventManager::StartListening(Events::OnOfferShow, this, &OfferRenderer::OnOfferShow);
 }
 
 void OfferRenderer::OnDisable() {
-    EventManager::StopListening("OnOfferShow", this, &OfferRenderer::OnOfferShow);
+    EventManager::StopListening(Events::OnOfferShow, this, &OfferRenderer::OnOfferShow);
 }
 
 void OfferRenderer::OnOfferShow(OfferSO* offer) {

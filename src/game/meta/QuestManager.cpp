@@ -35,26 +35,26 @@ void QuestManager::Progress() {
     Quest* quest = ActiveQuest();
     if (!quest) return;
     if (quest->Increase(1)) {
-        EventManager::TriggerEvent("QuestCompleted", quest);
+        EventManager::TriggerEvent(Events::QuestCompleted, quest);
         Store(currentActiveIndex);
         NextQuest();
         return;
     }
-    EventManager::TriggerEvent("QuestProgress", quest);
+    EventManager::TriggerEvent(Events::QuestProgress, quest);
     Store(currentActiveIndex);
 }
 
-void QuestManager::Progress(std::string_view key, float amount) {
+void QuestManager::Progress(MissionTrigger trigger, float amount) {
     Quest* quest = ActiveQuest();
-    if (!quest || quest->key != key) return;
+    if (!quest || quest->key != trigger.word()) return;
     if (quest->IsComplete()) return;  // waits for its claim; late reports cannot complete it twice
     if (quest->Increase(amount)) {
-        EventManager::TriggerEvent("QuestCompleted", quest);
+        EventManager::TriggerEvent(Events::QuestCompleted, quest);
         Store(currentActiveIndex);
         SaveData::SetQuestMultiplierFrequency(SaveData::QuestMultiplierFrequency() + 1);
         return;
     }
-    EventManager::TriggerEvent("QuestProgress", quest);
+    EventManager::TriggerEvent(Events::QuestProgress, quest);
     Store(currentActiveIndex);
 }
 
@@ -69,7 +69,7 @@ void QuestManager::NextQuest() {
         }
     }
     SaveData::SetCurrentQuestIndex(currentActiveIndex);
-    EventManager::TriggerEvent("QuestStarted", ActiveQuest());
+    EventManager::TriggerEvent(Events::QuestStarted, ActiveQuest());
 }
 
 bool QuestManager::CheckTag(std::string_view tag) const {

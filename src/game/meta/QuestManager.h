@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/framework/SingletonComponent.h"
+#include "game/meta/MissionTrigger.h"
 #include "game/meta/Quest.h"
 
 class QuestManager final : public ZarnokGame::Singleton::SingletonComponent<QuestManager> {
@@ -25,9 +26,10 @@ public:
     /// Advances the active quest by 1 whatever its key; a quest reaching its goal raises
     /// "QuestCompleted" and the next quest starts at once (nothing is paid on this path).
     void Progress();
-    /// Advances the active quest by `amount` when its key equals `key` and it is not complete yet;
-    /// reaching the goal raises "QuestCompleted" and leaves the quest waiting for its claim.
-    void Progress(std::string_view key, float amount);
+    /// Advances the active quest by `amount` when its key is `trigger`'s word and it is not
+    /// complete yet; reaching the goal raises "QuestCompleted" and leaves the quest waiting for its
+    /// claim.
+    void Progress(MissionTrigger trigger, float amount);
     /// Makes the next quest active (wrapping to the first with all progress cleared) and raises
     /// "QuestStarted".
     void NextQuest();

@@ -17,18 +17,18 @@ using ZarnokGame::EventSystem::EventManager;
 void QuestPanel::Start() { Render(); }
 
 void QuestPanel::OnEnable() {
-    EventManager::StartListening("QuestProgress", this, &QuestPanel::OnProgress);
-    EventManager::StartListening("QuestCompleted", this, &QuestPanel::CompletedQuest);
-    EventManager::StartListening("QuestStarted", this, &QuestPanel::QuestStarted);
-    EventManager::StartListening("QuestNotMultiplied", this, &QuestPanel::QuestNotMultiplied);
+    EventManager::StartListening(Events::QuestProgress, this, &QuestPanel::OnProgress);
+    EventManager::StartListening(Events::QuestCompleted, this, &QuestPanel::CompletedQuest);
+    EventManager::StartListening(Events::QuestStarted, this, &QuestPanel::QuestStarted);
+    EventManager::StartListening(Events::QuestNotMultiplied, this, &QuestPanel::QuestNotMultiplied);
     Render();
 }
 
 void QuestPanel::OnDisable() {
-    EventManager::StopListening("QuestProgress", this, &QuestPanel::OnProgress);
-    EventManager::StopListening("QuestCompleted", this, &QuestPanel::CompletedQuest);
-    EventManager::StopListening("QuestStarted", this, &QuestPanel::QuestStarted);
-    EventManager::StopListening("QuestNotMultiplied", this, &QuestPanel::QuestNotMultiplied);
+    EventManager::StopListening(Events::QuestProgress, this, &QuestPanel::OnProgress);
+    EventManager::StopListening(Events::QuestCompleted, this, &QuestPanel::CompletedQuest);
+    EventManager::StopListening(Events::QuestStarted, this, &QuestPanel::QuestStarted);
+    EventManager::StopListening(Events::QuestNotMultiplied, this, &QuestPanel::QuestNotMultiplied);
 }
 
 void QuestPanel::Render() {

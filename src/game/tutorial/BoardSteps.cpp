@@ -115,12 +115,12 @@ void BuySlotNew::CheckStep() {
 // ---- MergeEggs
 
 void MergeEggs::OnEnable() {
-    EventManager::StartListening("OnMerge", this, &MergeEggs::OnMerge);
+    EventManager::StartListening(Events::OnMerge, this, &MergeEggs::OnMerge);
     ShowDrag();
 }
 
 void MergeEggs::OnDisable() {
-    EventManager::StopListening("OnMerge", this, &MergeEggs::OnMerge);
+    EventManager::StopListening(Events::OnMerge, this, &MergeEggs::OnMerge);
     TutorialStepChecker::OnDisable();
 }
 
@@ -142,11 +142,11 @@ void MergeEggs::OnMerge(hf::GameObject*) {
 
 void BreakEgg::OnEnable() {
     ShowDrag();
-    EventManager::StartListening("OnEggDropped", this, &BreakEgg::OnEggDropped);
+    EventManager::StartListening(Events::OnEggDropped, this, &BreakEgg::OnEggDropped);
 }
 
 void BreakEgg::OnDisable() {
-    EventManager::StopListening("OnEggDropped", this, &BreakEgg::OnEggDropped);
+    EventManager::StopListening(Events::OnEggDropped, this, &BreakEgg::OnEggDropped);
     TutorialStepChecker::OnDisable();
 }
 

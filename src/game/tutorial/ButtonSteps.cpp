@@ -33,7 +33,7 @@ void SpeedUp::OnEnable() {
 void SpeedUp::Click() {
     if (!isActiveAndEnabled()) return;
     if (++clickCount < kTaps) return;
-    EventManager::TriggerEvent("OnGameStarted");
+    EventManager::TriggerEvent(Events::OnGameStarted);
     ShowManagersUpgradeButton();
     Complete();
 }
@@ -73,10 +73,12 @@ void OpenUpgradeNew::OpenUpgrade() {
 
 // ---- WinBattle
 
-void WinBattle::OnEnable() { EventManager::StartListening("OnGameFinished", this, &WinBattle::OnGameFinished); }
+void WinBattle::OnEnable() {
+    EventManager::StartListening(Events::OnGameFinished, this, &WinBattle::OnGameFinished);
+}
 
 void WinBattle::OnDisable() {
-    EventManager::StopListening("OnGameFinished", this, &WinBattle::OnGameFinished);
+    EventManager::StopListening(Events::OnGameFinished, this, &WinBattle::OnGameFinished);
     TutorialStepChecker::OnDisable();
 }
 

@@ -31,6 +31,6 @@ void CompleteConstruction::CheckStep() {
     if (!built && (b->IsHolding() || SaveData::Resource() > 0)) return;
     if (b->IsHolding()) b->OnTapEnd();
     DestroyHand();
-    EventManager::TriggerEvent("OnConstructionExit");
+    EventManager::TriggerEvent(Events::OnConstructionExit);
     Complete();
 }

@@ -50,7 +50,7 @@ TutorialStepChecker* TutorialManager::ActiveStep() const {
 
 void TutorialManager::CloseTutorialSystem() {
     isTutorialFinished = true;
-    EventManager::TriggerEvent("OnTutorialFinished");
+    EventManager::TriggerEvent(Events::OnTutorialFinished);
     if (tutorialKey == "main") {
         SaveData::SetIsTutorialFinished(true);
     } else {

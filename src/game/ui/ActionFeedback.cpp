@@ -21,9 +21,13 @@ void MoneyToast::Awake() {
     if (panel) panel->SetActive(false);
 }
 
-void MoneyToast::OnEnable() { EventManager::StartListening("OnNotEnoughMoney", this, &MoneyToast::Show); }
+void MoneyToast::OnEnable() {
+    EventManager::StartListening(Events::OnNotEnoughMoney, this, &MoneyToast::Show);
+}
 
-void MoneyToast::OnDisable() { EventManager::StopListening("OnNotEnoughMoney", this, &MoneyToast::Show); }
+void MoneyToast::OnDisable() {
+    EventManager::StopListening(Events::OnNotEnoughMoney, this, &MoneyToast::Show);
+}
 
 void MoneyToast::Show() {
     hf::GameObject* p = panel.get();
@@ -114,9 +118,13 @@ void StartBanner::Awake() {
     if (banner) banner->SetActive(false);
 }
 
-void StartBanner::OnEnable() { EventManager::StartListening("OnGameStarted", this, &StartBanner::Show); }
+void StartBanner::OnEnable() {
+    EventManager::StartListening(Events::OnGameStarted, this, &StartBanner::Show);
+}
 
-void StartBanner::OnDisable() { EventManager::StopListening("OnGameStarted", this, &StartBanner::Show); }
+void StartBanner::OnDisable() {
+    EventManager::StopListening(Events::OnGameStarted, this, &StartBanner::Show);
+}
 
 void StartBanner::Show() {
     hf::GameObject* b = banner.get();

@@ -94,7 +94,7 @@ void Builder::OnTapStart() {
     holding_ = true;
     CameraManager::Instance().ActivateWithName(kFocusCamera);
     FocusOn(current);
-    EventManager::TriggerEvent("OnVillageFocus", villageIndex_);
+    EventManager::TriggerEvent(Events::OnVillageFocus, villageIndex_);
     PlaceBlock();
     if (holding_) InvokeRepeating([this] { PlaceBlock(); }, kPlaceInterval, kPlaceInterval);
 }
@@ -104,7 +104,7 @@ void Builder::OnTapEnd() {
     holding_ = false;
     if (AudioManager* audio = AudioManager::Existing()) audio->ResetPitch();
     if (CameraManager* cameras = CameraManager::Existing()) cameras->DeactivateWithName(kFocusCamera);
-    if (SaveData::Resource() <= 0) EventManager::TriggerEvent("OnConstructionExit");
+    if (SaveData::Resource() <= 0) EventManager::TriggerEvent(Events::OnConstructionExit);
 }
 
 void Builder::PlaceBlock() {
@@ -134,7 +134,7 @@ void Builder::PlaceBlock() {
         ++villageIndex_;
         structureIndex = 0;
         OnTapEnd();
-        EventManager::TriggerEvent("OnVillageCompleted");
+        EventManager::TriggerEvent(Events::OnVillageCompleted);
     }
     if (Structure* next = CurrentStructure()) {
         next->OpenResourceDisplay();
@@ -147,5 +147,5 @@ void Builder::PlaceBlock() {
 void Builder::OnAllVillagesCompleted() {
     for (auto& ref : objectsToClose)
         if (hf::GameObject* go = ref.get()) go->SetActive(false);
-    EventManager::TriggerEvent("OnAllVillagesCompleted");
+    EventManager::TriggerEvent(Events::OnAllVillagesCompleted);
 }

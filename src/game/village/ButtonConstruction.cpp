@@ -11,12 +11,12 @@ void ButtonConstruction::Awake() {
 }
 
 void ButtonConstruction::OnEnable() {
-    EventManager::StartListening("OnResourceChanged", this, &ButtonConstruction::OnResourceChanged);
+    EventManager::StartListening(Events::OnResourceChanged, this, &ButtonConstruction::OnResourceChanged);
     OnResourceChanged(SaveData::Resource());
 }
 
 void ButtonConstruction::OnDisable() {
-    EventManager::StopListening("OnResourceChanged", this, &ButtonConstruction::OnResourceChanged);
+    EventManager::StopListening(Events::OnResourceChanged, this, &ButtonConstruction::OnResourceChanged);
 }
 
 void ButtonConstruction::OnResourceChanged(int resource) {
@@ -27,6 +27,6 @@ void ButtonConstruction::OnResourceChanged(int resource) {
 }
 
 void ButtonConstruction::OnClick() {
-    EventManager::TriggerEvent("OnConstructionOpen");
+    EventManager::TriggerEvent(Events::OnConstructionOpen);
     if (hf::GameObject* a = alert.get()) a->SetActive(false);
 }

@@ -5,14 +5,16 @@
 using ZarnokGame::EventSystem::EventManager;
 
 void ButtonConstructionExit::OnEnable() {
-    EventManager::StartListening("OnResourceChanged", this, &ButtonConstructionExit::OnResourceChanged);
+    EventManager::StartListening(Events::OnResourceChanged, this, &ButtonConstructionExit::OnResourceChanged);
 }
 
 void ButtonConstructionExit::OnDisable() {
-    EventManager::StopListening("OnResourceChanged", this, &ButtonConstructionExit::OnResourceChanged);
+    EventManager::StopListening(Events::OnResourceChanged, this, &ButtonConstructionExit::OnResourceChanged);
 }
 
-void ButtonConstructionExit::OnClick() { EventManager::TriggerEvent("OnConstructionExit"); }
+void ButtonConstructionExit::OnClick() {
+    EventManager::TriggerEvent(Events::OnConstructionExit);
+}
 
 void ButtonConstructionExit::OnResourceChanged(int resource) {
     if (resource <= 0) OnClick();

@@ -85,7 +85,7 @@ void OfflineEarning::OnTimeRetrieved(bool success, int64_t unixSeconds) {
     hf::Log::Info("Completed structure count: " + std::to_string(structures));
     const float earnings = std::clamp(hours, 0.0f, maxOfflineHours) * (kPerStructureHour * float(structures) + kPerHour);
     hf::Log::Info("Offline earnings: " + Number(earnings));
-    EventManager::TriggerEvent("ShowOfflineEarnings", int(earnings));
+    EventManager::TriggerEvent(Events::ShowOfflineEarnings, int(earnings));
 }
 
 void OfflineEarning::OnDestroy() {

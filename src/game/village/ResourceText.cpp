@@ -19,12 +19,12 @@ void ResourceText::Awake() {
 
 void ResourceText::OnEnable() {
     if (!text_) return;
-    EventManager::StartListening("OnResourceChanged", this, &ResourceText::OnResourceChanged);
+    EventManager::StartListening(Events::OnResourceChanged, this, &ResourceText::OnResourceChanged);
     OnResourceChanged(SaveData::Resource());
 }
 
 void ResourceText::OnDisable() {
-    EventManager::StopListening("OnResourceChanged", this, &ResourceText::OnResourceChanged);
+    EventManager::StopListening(Events::OnResourceChanged, this, &ResourceText::OnResourceChanged);
 }
 
 void ResourceText::OnResourceChanged(int resource) {

@@ -50,11 +50,11 @@ void Structure::Awake() {
 }
 
 void Structure::OnEnable() {
-    EventManager::StartListening("ShowOfflineEarnings", this, &Structure::OnTimeRetrieved);
+    EventManager::StartListening(Events::ShowOfflineEarnings, this, &Structure::OnTimeRetrieved);
 }
 
 void Structure::OnDisable() {
-    EventManager::StopListening("ShowOfflineEarnings", this, &Structure::OnTimeRetrieved);
+    EventManager::StopListening(Events::ShowOfflineEarnings, this, &Structure::OnTimeRetrieved);
 }
 
 bool Structure::PlaceBlock() {

@@ -21,14 +21,14 @@ void VillageDisplayer::Start() {
 }
 
 void VillageDisplayer::OnEnable() {
-    EventManager::StartListening("OnVillageCompleted", this, &VillageDisplayer::NextVillage);
-    EventManager::StartListening("OnVillageFocus", this, &VillageDisplayer::MoveToVillage);
+    EventManager::StartListening(Events::OnVillageCompleted, this, &VillageDisplayer::NextVillage);
+    EventManager::StartListening(Events::OnVillageFocus, this, &VillageDisplayer::MoveToVillage);
     RenderArrows();
 }
 
 void VillageDisplayer::OnDisable() {
-    EventManager::StopListening("OnVillageCompleted", this, &VillageDisplayer::NextVillage);
-    EventManager::StopListening("OnVillageFocus", this, &VillageDisplayer::MoveToVillage);
+    EventManager::StopListening(Events::OnVillageCompleted, this, &VillageDisplayer::NextVillage);
+    EventManager::StopListening(Events::OnVillageFocus, this, &VillageDisplayer::MoveToVillage);
 }
 
 void VillageDisplayer::RenderArrows() {

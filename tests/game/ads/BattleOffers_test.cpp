@@ -196,18 +196,19 @@ TEST_F(BattleOffersTest, CooldownsOutliveARetryOfTheLevel) {
 }
 
 TEST_F(BattleOffersTest, TheEventListenerRespondsOnlyOffCooldown) {
+    static constexpr ZarnokGame::EventSystem::EventName<> kTestOffer{"OnTestOffer"};
     OpenLevel();
     int responses = 0;
     LoadTestScene([&](hf::Scene&) {
         auto* l = hf::GameObject::Create("Listener")->AddComponent<RVEventListener>();
-        l->eventName = "OnTestOffer";
+        l->eventName = kTestOffer;
         l->cooldownKey = "RV_Speed";
         l->response.Connect([&] { ++responses; });
     }, "Scenes/Listener.scene");
     Run(1);
-    EventManager::TriggerEvent("OnTestOffer");
+    EventManager::TriggerEvent(kTestOffer);
     OfferManager::Instance().SetCooldown("RV_Speed");
-    EventManager::TriggerEvent("OnTestOffer");
+    EventManager::TriggerEvent(kTestOffer);
     EXPECT_EQ(responses, 1);
 }
 

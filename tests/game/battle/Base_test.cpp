@@ -22,7 +22,7 @@ protected:
 
 TEST_F(BaseTest, AcceptedEggHatchesItsCreatureOnTheLaneAfterTheCrack) {
     LoadBattle([this] { BuildField(); });
-    ZarnokGame::EventSystem::EventManager::TriggerEvent("OnGameStarted");
+    ZarnokGame::EventSystem::EventManager::TriggerEvent(Events::OnGameStarted);
     hf::GameObject* e = DropEgg();
     EXPECT_EQ(events->eggsDropped, std::vector<hf::GameObject*>{e});
     EXPECT_EQ(haptics->Count(hf::HapticKind::LightImpact), 1);
@@ -43,7 +43,7 @@ TEST_F(BaseTest, AcceptedEggHatchesItsCreatureOnTheLaneAfterTheCrack) {
 
 TEST_F(BaseTest, AnEggStillCrackingWhenTheEnemyBaseFallsReleasesNothing) {
     LoadBattle([this] { BuildField(); });
-    ZarnokGame::EventSystem::EventManager::TriggerEvent("OnGameStarted");
+    ZarnokGame::EventSystem::EventManager::TriggerEvent(Events::OnGameStarted);
     DropEgg();
     RunSeconds(1);
     enemyBase->TakeDamage(enemyBase->health);
@@ -111,7 +111,7 @@ TEST_F(BaseTest, SpeedBoostDuringTheCrackReleasesTheCreatureSooner) {
     LoadBattle([this] { BuildField(); });
     DropEgg();
     RunSeconds(0.5f);
-    EventManager::TriggerEvent("OnSpeedChanged", 2.0f);
+    EventManager::TriggerEvent(Events::OnSpeedChanged, 2.0f);
     // 1.5 s of crack left at double speed: out after 0.75 s more, not 1.5 s.
     RunSeconds(0.8f);
     EXPECT_EQ(playerBase->SpawnedCreatures().size(), 1u);
@@ -165,7 +165,7 @@ TEST_F(BaseTest, PlayerBaseDeathOffersTheReviveAndOnReviveRestoresIt) {
     EXPECT_EQ(events->Count("OnGameFailed"), 0);
     EXPECT_NEAR(body.localRotation().EulerAngles().z, 270, 0.5f) << "turned -90 about z";
 
-    EventManager::TriggerEvent("OnRevive");
+    EventManager::TriggerEvent(Events::OnRevive);
     RunSeconds(0.5f);
     EXPECT_FALSE(playerBase->IsDead());
     EXPECT_TRUE(playerBase->enabled());
@@ -189,7 +189,7 @@ TEST_F(BaseTest, DeathRemovesTheBasesOwnCreaturesOnly) {
 TEST_F(BaseTest, EnemyBaseEggsAnnounceAndBuzzButMakeNoDropSound) {
     hf::Prefab enemyEgg = EggOf(content::EnemyCreaturePrefab(0));
     LoadBattle([this, &enemyEgg] { BuildField(25, {.eggs = {&enemyEgg}}); });
-    EventManager::TriggerEvent("OnGameStarted");
+    EventManager::TriggerEvent(Events::OnGameStarted);
     RunSeconds(8.6f);
     ASSERT_EQ(events->eggsDropped.size(), 1u);
     EXPECT_FALSE(events->eggsDropped[0]->GetComponent<Egg>()->playerSlot);

@@ -50,14 +50,17 @@ struct BattleEvents : hf::Component {
     std::vector<hf::GameObject*> eggsDropped;
 
     void OnEnable() override {
-        for (const char* name : kNames) EventManager::StartListening(name, ZarnokGame::EventSystem::Listener<>::Fn_(this, [this, name] { Note(name); }));
-        EventManager::StartListening("OnOfferShow", this, &BattleEvents::OnOffer);
-        EventManager::StartListening("OnEggDropped", this, &BattleEvents::OnEgg);
+        for (auto name : kNames)
+            EventManager::StartListening(
+                name, ZarnokGame::EventSystem::Listener<>::Fn_(this, [this, name] { Note(name); }));
+        EventManager::StartListening(Events::OnOfferShow, this, &BattleEvents::OnOffer);
+        EventManager::StartListening(Events::OnEggDropped, this, &BattleEvents::OnEgg);
     }
     void OnDisable() override {
-        for (const char* name : kNames) EventManager::StopListening(name, ZarnokGame::EventSystem::Listener<>::Fn_(this, {}));
-        EventManager::StopListening("OnOfferShow", this, &BattleEvents::OnOffer);
-        EventManager::StopListening("OnEggDropped", this, &BattleEvents::OnEgg);
+        for (auto name : kNames)
+            EventManager::StopListening(name, ZarnokGame::EventSystem::Listener<>::Fn_(this, {}));
+        EventManager::StopListening(Events::OnOfferShow, this, &BattleEvents::OnOffer);
+        EventManager::StopListening(Events::OnEggDropped, this, &BattleEvents::OnEgg);
     }
     int Count(const std::string& name) const {
         int n = 0;
@@ -76,9 +79,12 @@ struct BattleEvents : hf::Component {
     }
 
 private:
-    static constexpr const char* kNames[] = {"OnGameFinished", "OnGameFailed", "OnRevive", "OnEnemyBaseDestroyed",
-                                             "OnGameStarted"};
-    void Note(const char* name) { log.push_back({name, time().unscaledTime}); }
+    static constexpr ZarnokGame::EventSystem::EventName<> kNames[] = {
+        Events::OnGameFinished, Events::OnGameFailed, Events::OnRevive, Events::OnEnemyBaseDestroyed,
+        Events::OnGameStarted};
+    void Note(ZarnokGame::EventSystem::EventName<> name) {
+        log.push_back({std::string(name.name()), time().unscaledTime});
+    }
     void OnOffer(OfferSO* o) { offers.push_back(o); }
     void OnEgg(hf::GameObject* egg) { eggsDropped.push_back(egg); }
 };

@@ -253,7 +253,7 @@ TEST_F(BattleSceneTest, ActionsAnswerWithAToastDamageNumbersAShakeAndTheBossBann
     hf::GameObject* banner = engine->FindObjectByName("BossBanner", true);
     ASSERT_NE(banner, nullptr);
     EXPECT_FALSE(banner->activeSelf());
-    ZarnokGame::EventSystem::EventManager::TriggerEvent("OnGameStarted");
+    ZarnokGame::EventSystem::EventManager::TriggerEvent(Events::OnGameStarted);
     EXPECT_TRUE(banner->activeSelf());
     RunSeconds(StartBanner::kHoldSeconds + 0.1f);
     EXPECT_FALSE(banner->activeSelf());

@@ -13,7 +13,7 @@ protected:
 
     /// Unscaled times at which the enemy base took an egg, over `seconds` after the start.
     std::vector<float> EggTimes(float seconds) {
-        EventManager::TriggerEvent("OnGameStarted");
+        EventManager::TriggerEvent(Events::OnGameStarted);
         float start = engine->time().unscaledTime;
         RunSeconds(seconds);
         std::vector<float> times;
@@ -22,12 +22,13 @@ protected:
     }
     std::vector<float> dropTimes;
     void RecordDrops() {
-        EventManager::StopListening("OnEggDropped", ZarnokGame::EventSystem::Listener<hf::GameObject*>::Fn_(this, {}));
+        EventManager::StopListening(Events::OnEggDropped,
+                                    ZarnokGame::EventSystem::Listener<hf::GameObject*>::Fn_(this, {}));
         dropTimes.clear();
-        EventManager::StartListening("OnEggDropped", ZarnokGame::EventSystem::Listener<hf::GameObject*>::Fn_(
-                                                         this, [this](hf::GameObject*) {
-                                                             dropTimes.push_back(engine->time().unscaledTime);
-                                                         }));
+        EventManager::StartListening(
+            Events::OnEggDropped,
+            ZarnokGame::EventSystem::Listener<hf::GameObject*>::Fn_(
+                this, [this](hf::GameObject*) { dropTimes.push_back(engine->time().unscaledTime); }));
     }
 };
 
@@ -117,7 +118,7 @@ TEST_F(EnemyBaseTest, RefusedEggIsNotLeftBehind) {
                            egg.build(root);
                        }};
     LoadBattle([this, &counted] { BuildField(25, {.spawnRate = 1, .eggs = {&counted}}); });
-    EventManager::TriggerEvent("OnGameStarted");
+    EventManager::TriggerEvent(Events::OnGameStarted);
     // The first egg cracks for 2 s, so the one due a second later finds the base busy.
     RunSeconds(2.5f);
     EXPECT_EQ(made, 2);

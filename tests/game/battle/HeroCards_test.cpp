@@ -57,7 +57,7 @@ TEST_F(HeroCardsTest, ReleasedCreatureOpensItsCardWithItsStatsInThisAndEveryLate
 
 TEST_F(HeroCardsTest, NamesMatchWhateverTheirLetterCase) {
     LoadWithBook();
-    EventManager::TriggerEvent("OnCreatureSpawned", std::string("uNiCoRn"));
+    EventManager::TriggerEvent(Events::OnCreatureSpawned, std::string("uNiCoRn"));
     EXPECT_TRUE(ShowsContent(Card("Unicorn")));
     EXPECT_TRUE(SaveData::GetBool("card_UNICORN"));
 }

@@ -21,8 +21,9 @@ protected:
     /// Every change of the money balance, so each landed coin shows.
     std::vector<float> balances;
     void WatchMoney() {
-        EventManager::StartListening("OnMoneyChanged", ZarnokGame::EventSystem::Listener<float>::Fn_(
-                                                           this, [this](float m) { balances.push_back(m); }));
+        EventManager::StartListening(
+            Events::OnMoneyChanged,
+            ZarnokGame::EventSystem::Listener<float>::Fn_(this, [this](float m) { balances.push_back(m); }));
     }
 };
 

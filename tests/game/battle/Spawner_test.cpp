@@ -42,10 +42,11 @@ protected:
     std::vector<float> deadCounts;
     std::vector<int> waves;
     void Listen() {
-        EventManager::StartListening("OnDeadCount", ZarnokGame::EventSystem::Listener<float>::Fn_(
-                                                        this, [this](float f) { deadCounts.push_back(f); }));
-        EventManager::StartListening("OnWaveStarted", ZarnokGame::EventSystem::Listener<int>::Fn_(
-                                                          this, [this](int w) { waves.push_back(w); }));
+        EventManager::StartListening(Events::OnDeadCount,
+                                     ZarnokGame::EventSystem::Listener<float>::Fn_(
+                                         this, [this](float f) { deadCounts.push_back(f); }));
+        EventManager::StartListening(Events::OnWaveStarted, ZarnokGame::EventSystem::Listener<int>::Fn_(
+                                                                this, [this](int w) { waves.push_back(w); }));
     }
 };
 
@@ -74,7 +75,7 @@ TEST_F(SpawnerTest, AfterTheLastDeathTheNextWaveStartsOrTheLevelIsWon) {
     Load(Level{{first, second}});
     Listen();
     RunSeconds(0.6f);
-    for (int i = 0; i < 5; ++i) EventManager::TriggerEvent("OnEnemyDied");
+    for (int i = 0; i < 5; ++i) EventManager::TriggerEvent(Events::OnEnemyDied);
     EXPECT_EQ(deadCounts, (std::vector<float>{0.2f, 0.4f, 0.6f, 0.8f, 1.0f}));
     EXPECT_EQ(waves, std::vector<int>{2});
     EXPECT_EQ(spawner->ActiveWave(), 1);
@@ -82,7 +83,7 @@ TEST_F(SpawnerTest, AfterTheLastDeathTheNextWaveStartsOrTheLevelIsWon) {
     EXPECT_EQ(Spawned().size(), 5u) << "waits the second wave's delay";
     RunSeconds(0.3f);
     EXPECT_EQ(Spawned().size(), 6u);
-    EventManager::TriggerEvent("OnEnemyDied");
+    EventManager::TriggerEvent(Events::OnEnemyDied);
     EXPECT_EQ(events->Count("OnGameFinished"), 1);
     EXPECT_FALSE(spawner->enabled());
 }
@@ -90,8 +91,8 @@ TEST_F(SpawnerTest, AfterTheLastDeathTheNextWaveStartsOrTheLevelIsWon) {
 TEST_F(SpawnerTest, DeathsBeforeTheWaveIsOutDoNotEndIt) {
     Load(Level{{Wave{.spawnRate = 1, .spawnables = {{&a, 2}}}}});
     RunSeconds(1.1f);
-    EventManager::TriggerEvent("OnEnemyDied");
-    EventManager::TriggerEvent("OnEnemyDied");
+    EventManager::TriggerEvent(Events::OnEnemyDied);
+    EventManager::TriggerEvent(Events::OnEnemyDied);
     EXPECT_EQ(events->Count("OnGameFinished"), 0) << "one enemy is still to come";
 }
 

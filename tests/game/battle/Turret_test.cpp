@@ -58,7 +58,7 @@ TEST_F(TurretTest, FiresOncePerAttackSpeedAndTwiceAsOftenAtDoubleSpeed) {
     EXPECT_GE(shots, 3);
     EXPECT_LE(shots, 4);
     shots = 0;
-    EventManager::TriggerEvent("OnSpeedChanged", 2.0f);
+    EventManager::TriggerEvent(Events::OnSpeedChanged, 2.0f);
     RunSeconds(4.0f);
     EXPECT_GE(shots, 7);
     EXPECT_LE(shots, 8);
@@ -71,7 +71,7 @@ TEST_F(TurretTest, BulletLeavesAfterTheSpawnDelayDividedByTheSpeed) {
     for (Case c : {Case{1, 0.25f}, Case{2, 0.125f}}) {
         shots = 0;
         Load([this] { Enemy({0, 0, 2}); });
-        EventManager::TriggerEvent("OnSpeedChanged", c.speed);
+        EventManager::TriggerEvent(Events::OnSpeedChanged, c.speed);
         ASSERT_TRUE(RunUntil([&] { return shots > 0; }, 3));
         float shotAt = engine->time().unscaledTime;
         ASSERT_TRUE(RunUntil([&] { return !engine->FindObjectsOfType<Bullet>().empty(); }, 1));
@@ -147,7 +147,7 @@ TEST_F(TurretTest, FreePlatformBuildsWithoutMoneyAndAShortPurseIsRefused) {
 TEST_F(TurretTest, LostGameIsOnlyLogged) {
     Load();
     hf::LogCapture log;
-    EventManager::TriggerEvent("OnGameFailed");
+    EventManager::TriggerEvent(Events::OnGameFailed);
     EXPECT_TRUE(log.Contains("Game failed"));
 }
 

@@ -62,7 +62,7 @@ TEST_F(EggTest, SpeedTwoAfterTheStartHalvesTheHatch) {
     Egg* egg = DropOnBase(true);
     egg->Slice();
     Run(1);
-    EventManager::TriggerEvent("OnSpeedChanged", 2.0f);
+    EventManager::TriggerEvent(Events::OnSpeedChanged, 2.0f);
     RunSeconds(0.96f);
     EXPECT_TRUE(egg->sequence().IsActive());
     RunSeconds(0.06f);
@@ -72,7 +72,7 @@ TEST_F(EggTest, SpeedTwoAfterTheStartHalvesTheHatch) {
 
 TEST_F(EggTest, ASpeedChangeBeforeTheDropDoesNotReachTheHatch) {
     Egg* egg = DropOnBase(true);
-    EventManager::TriggerEvent("OnSpeedChanged", 2.0f);
+    EventManager::TriggerEvent(Events::OnSpeedChanged, 2.0f);
     egg->Slice();
     RunSeconds(1.52f);
     EXPECT_TRUE(egg->sequence().IsActive());

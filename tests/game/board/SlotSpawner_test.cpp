@@ -47,7 +47,7 @@ TEST_F(SlotSpawnerTest, ABuyReportsProgressAndAsksForTheRandomEggOffer) {
         void OnShow(OfferSO* o) { shown.push_back(o); }
     };
     auto* w = hf::GameObject::Create("w")->AddComponent<Watcher>();
-    EventManager::StartListening("OnOfferShow", w, &Watcher::OnShow);
+    EventManager::StartListening(Events::OnOfferShow, w, &Watcher::OnShow);
 
     s->Spawn();
     EXPECT_EQ(Heard("buyEgg"), 1);

@@ -37,7 +37,7 @@ TEST_F(SlotTest, EqualEggsMergeIntoOneEggOfTheNextLevel) {
     LoadTwoSlots();
     MissionSO* merges = ActiveMission("Merge");
     EventCounter* onMerge = Counter();
-    EventManager::StartListening("OnMerge", onMerge, &EventCounter::OnObject);
+    EventManager::StartListening(Events::OnMerge, onMerge, &EventCounter::OnObject);
     Mergeable* dropped = PutEgg(*a, chain, 1);
     Mergeable* occupant = PutEgg(*b, chain, 1);
     hf::Ref<hf::GameObject> droppedObject(&dropped->gameObject()), occupantObject(&occupant->gameObject());
@@ -68,7 +68,7 @@ TEST_F(SlotTest, ANewMaximumEggLevelIsAnnouncedOnce) {
     });
     MissionSO* heroes = ActiveMission("Hero");
     EventCounter* onNew = Counter();
-    EventManager::StartListening("OnNewEggLevel", onNew, &EventCounter::OnNone);
+    EventManager::StartListening(Events::OnNewEggLevel, onNew, &EventCounter::OnNone);
     ASSERT_EQ(SaveData::MaxEggLevel(), 1);
 
     for (int round = 0; round < 2; ++round) {
@@ -112,7 +112,7 @@ TEST_F(SlotTest, DropsThatChangeNothing) {
         SCOPED_TRACE(c.name);
         LoadTwoSlots();
         EventCounter* onMerge = Counter();
-        EventManager::StartListening("OnMerge", onMerge, &EventCounter::OnObject);
+        EventManager::StartListening(Events::OnMerge, onMerge, &EventCounter::OnObject);
         Mergeable* dropped = PutEgg(*a, chain, c.droppedLevel);
         Mergeable* occupant = c.occupantLevel >= 0 ? PutEgg(*b, chain, c.occupantLevel) : nullptr;
         if (c.lockTarget) b->Lock();
@@ -125,7 +125,7 @@ TEST_F(SlotTest, DropsThatChangeNothing) {
         EXPECT_EQ(b->active.get(), occupant);
         EXPECT_TRUE(onMerge->objects.empty());
         EXPECT_EQ(Heard("merge"), 0);
-        EventManager::StopListening("OnMerge", onMerge, &EventCounter::OnObject);
+        EventManager::StopListening(Events::OnMerge, onMerge, &EventCounter::OnObject);
     }
 }
 

@@ -20,7 +20,7 @@ protected:
             speeder->speedBoostEffect = effect;
         });
         events = Counter();
-        EventManager::StartListening("OnSpeedChanged", events, &EventCounter::OnFloat);
+        EventManager::StartListening(Events::OnSpeedChanged, events, &EventCounter::OnFloat);
         taps = ActiveMission("Tap");
     }
     /// Runs until `t` seconds after the start of the test's timeline.
@@ -97,7 +97,7 @@ TEST_F(SpeederTest, TheSpeedOfferIsAskedForEveryTenSeconds) {
         void OnShow(OfferSO*) { ++shown; }
     };
     auto* w = hf::GameObject::Create("w")->AddComponent<Watcher>();
-    EventManager::StartListening("OnOfferShow", w, &Watcher::OnShow);
+    EventManager::StartListening(Events::OnOfferShow, w, &Watcher::OnShow);
     RunSeconds(9.9f);
     EXPECT_EQ(w->shown, 0);
     RunSeconds(10.2f);

@@ -40,8 +40,12 @@ struct MoneyWatcher : Component {
         money.push_back(m);
         at.push_back(time().unscaledTime);
     }
-    void OnEnable() override { EventManager::StartListening("OnMoneyChanged", this, &MoneyWatcher::OnMoney); }
-    void OnDisable() override { EventManager::StopListening("OnMoneyChanged", this, &MoneyWatcher::OnMoney); }
+    void OnEnable() override {
+        EventManager::StartListening(Events::OnMoneyChanged, this, &MoneyWatcher::OnMoney);
+    }
+    void OnDisable() override {
+        EventManager::StopListening(Events::OnMoneyChanged, this, &MoneyWatcher::OnMoney);
+    }
 };
 
 class MoneyPopperTest : public EngineFixture {

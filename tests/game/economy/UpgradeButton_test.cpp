@@ -30,15 +30,17 @@ protected:
         upgrade.key = upgrade.name = "Armour";
         upgrade.displayName = "Iron armour";
         upgrade.maxLevel = 3;
-        EventManager::StartListening("OnUpgrade", Listener<Upgrade*>::Fn_(this, [this](Upgrade*) { order += "U"; }));
-        EventManager::StartListening("OnAfterUpgrade",
+        EventManager::StartListening(Events::OnUpgrade,
+                                     Listener<Upgrade*>::Fn_(this, [this](Upgrade*) { order += "U"; }));
+        EventManager::StartListening(Events::OnAfterUpgrade,
                                      Listener<Upgrade*>::Fn_(this, [this](Upgrade*) { order += "A"; }));
-        EventManager::StartListening("OnMoneyChanged", Listener<float>::Fn_(this, [this](float) { order += "M"; }));
+        EventManager::StartListening(Events::OnMoneyChanged,
+                                     Listener<float>::Fn_(this, [this](float) { order += "M"; }));
     }
     ~UpgradeButtonTest() override {
-        EventManager::StopListening("OnUpgrade", Listener<Upgrade*>::Fn_(this, {}));
-        EventManager::StopListening("OnAfterUpgrade", Listener<Upgrade*>::Fn_(this, {}));
-        EventManager::StopListening("OnMoneyChanged", Listener<float>::Fn_(this, {}));
+        EventManager::StopListening(Events::OnUpgrade, Listener<Upgrade*>::Fn_(this, {}));
+        EventManager::StopListening(Events::OnAfterUpgrade, Listener<Upgrade*>::Fn_(this, {}));
+        EventManager::StopListening(Events::OnMoneyChanged, Listener<float>::Fn_(this, {}));
     }
 
     void Build(int storedLevel, float money, UpgradeCapacity* capacity = nullptr) {

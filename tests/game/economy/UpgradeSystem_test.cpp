@@ -132,7 +132,7 @@ TEST_F(UpgradeManagerTest, DangerousRaiseAnnouncesOnlySuccess) {
         void OnUpgrade(Upgrade* u) { seen.push_back(u); }
     };
     auto* l = GameObject::Create("l")->AddComponent<Listener>();
-    EventManager::StartListening("OnUpgrade", l, &Listener::OnUpgrade);
+    EventManager::StartListening(Events::OnUpgrade, l, &Listener::OnUpgrade);
     m.UpgradeDangerously("BaseHealth", 4);
     m.UpgradeDangerously("BaseHealth", 1);  // past 5: silent
     m.UpgradeDangerously("Nope", 1);

@@ -17,7 +17,7 @@ struct ViewDef {
     std::string name;
     bool startActive = false;
     int priority = 10;
-    std::vector<std::string> show = {};
+    std::vector<ZarnokGame::EventSystem::EventName<>> show = {};
 };
 
 class CamerasTest : public EngineFixture {
@@ -79,8 +79,8 @@ TEST_F(CamerasTest, UnknownNameReturnsFalseAndLeavesNoViewLive) {
 }
 
 TEST_F(CamerasTest, DeactivateAndBusSwitchesLeaveTheCurrentViewAlone) {
-    Build({{"Main", true}, {"Focus", false, 10, {"OnConstructionOpen"}}});
-    EventManager::TriggerEvent("OnConstructionOpen");
+    Build({{"Main", true}, {"Focus", false, 10, {Events::OnConstructionOpen}}});
+    EventManager::TriggerEvent(Events::OnConstructionOpen);
     EXPECT_TRUE(Live("Focus"));
     EXPECT_EQ(Current(), "Main");
     EXPECT_TRUE(CameraManager::Instance().DeactivateWithName("Main"));

@@ -8,9 +8,14 @@
 namespace hf::test {
 namespace {
 
-using ZarnokGame::EventSystem::EventManager;
-using ZarnokGame::EventSystem::Listener;
 using ::testing::ElementsAre;
+using ZarnokGame::EventSystem::EventManager;
+using ZarnokGame::EventSystem::EventName;
+using ZarnokGame::EventSystem::Listener;
+
+constexpr EventName<> kE{"E"};
+constexpr EventName<> kOuter{"Outer"};
+constexpr EventName<int> kInner{"Inner"};
 
 struct Recorder : Component {
     std::vector<std::string>* log = nullptr;
@@ -32,27 +37,55 @@ protected:
     std::vector<std::string> log;
 };
 
+// Scene data may wire a screen to any name without payload, so one text can name two channels.
 TEST_F(EventManagerTest, PayloadKindsAreSeparateChannels) {
+    constexpr EventName<> plainMerge{"OnMerge"};
+    constexpr EventName<> plainResource{"OnResourceChanged"};
     LoadTestScene();
     auto* a = Make("a");
-    EventManager::StartListening("OnMerge", a, &Recorder::OnPlain);
-    EventManager::StartListening("OnMerge", a, &Recorder::OnObject);
-    EventManager::StartListening("OnResourceChanged", a, &Recorder::OnInt);
-    EventManager::TriggerEvent("OnMerge", &a->gameObject());
-    EventManager::TriggerEvent("OnResourceChanged");  // no payload-less listener: nothing
-    EventManager::TriggerEvent("OnResourceChanged", 7);
+    EventManager::StartListening(plainMerge, a, &Recorder::OnPlain);
+    EventManager::StartListening(Events::OnMerge, a, &Recorder::OnObject);
+    EventManager::StartListening(Events::OnResourceChanged, a, &Recorder::OnInt);
+    EventManager::TriggerEvent(Events::OnMerge, &a->gameObject());
+    EventManager::TriggerEvent(plainResource);  // no payload-less listener: nothing
+    EventManager::TriggerEvent(Events::OnResourceChanged, 7);
     EXPECT_THAT(log, ElementsAre("a:a", "a:7"));
+}
+
+template <class E, class... V>
+concept Raisable = requires(E e, V... v) {
+    EventManager::TriggerEvent(e, v...);
+};
+template <class E, class M>
+concept Listenable = requires(E e, Recorder* r, M m) {
+    EventManager::StartListening(e, r, m);
+};
+
+TEST(EventCatalogue, APayloadOfAnotherKindDoesNotCompile) {
+    static_assert(Raisable<decltype(Events::OnMoneyChanged), float>);
+    static_assert(!Raisable<decltype(Events::OnMoneyChanged), int>);  // an int is never taken for a float
+    static_assert(!Raisable<decltype(Events::OnResourceChanged), float>);
+    static_assert(!Raisable<decltype(Events::OnResourceChanged)>);
+    static_assert(!Raisable<decltype(Events::OnGameStarted), int>);
+    static_assert(!Raisable<decltype(Events::OnMerge), OfferSO*>);
+    static_assert(!Raisable<const char*>);  // a bare string names no event
+    static_assert(Raisable<decltype(Events::OnCreatureSpawned), const char*>);
+    static_assert(Listenable<decltype(Events::OnResourceChanged), void (Recorder::*)(int)>);
+    static_assert(!Listenable<decltype(Events::OnMoneyChanged), void (Recorder::*)(int)>);
+    static_assert(!Listenable<decltype(Events::OnGameStarted), void (Recorder::*)(int)>);
+    static_assert(!Listenable<decltype(Events::OnMerge), void (Recorder::*)()>);
+    EXPECT_EQ(Events::OnOfferShow.name(), "OnOfferShow");
 }
 
 TEST_F(EventManagerTest, SameListenerTwiceRunsTwiceAndOneStopRemovesBoth) {
     LoadTestScene();
     auto* a = Make("a");
-    EventManager::StartListening("E", a, &Recorder::OnPlain);
-    EventManager::StartListening("E", a, &Recorder::OnPlain);
-    EventManager::TriggerEvent("E");
+    EventManager::StartListening(kE, a, &Recorder::OnPlain);
+    EventManager::StartListening(kE, a, &Recorder::OnPlain);
+    EventManager::TriggerEvent(kE);
     EXPECT_EQ(log.size(), 2u);
-    EventManager::StopListening("E", a, &Recorder::OnPlain);  // a freshly built listener
-    EventManager::TriggerEvent("E");
+    EventManager::StopListening(kE, a, &Recorder::OnPlain);  // a freshly built listener
+    EventManager::TriggerEvent(kE);
     EXPECT_EQ(log.size(), 2u);
 }
 
@@ -66,20 +99,20 @@ TEST_F(EventManagerTest, DispatchCallsExactlyTheListenersPresentWhenItBegan) {
         Recorder* late;
         void OnPlain() {
             log->push_back("remover");
-            EventManager::StopListening("E", this, &SelfRemover::OnPlain);
-            EventManager::StartListening("E", late, &Recorder::OnPlain);
+            EventManager::StopListening(kE, this, &SelfRemover::OnPlain);
+            EventManager::StartListening(kE, late, &Recorder::OnPlain);
         }
     };
     auto* r = GameObject::Create("r")->AddComponent<SelfRemover>();
     r->log = &log;
     r->late = late;
-    EventManager::StartListening("E", a, &Recorder::OnPlain);
-    EventManager::StartListening("E", r, &SelfRemover::OnPlain);
-    EventManager::StartListening("E", b, &Recorder::OnPlain);
-    EventManager::TriggerEvent("E");
+    EventManager::StartListening(kE, a, &Recorder::OnPlain);
+    EventManager::StartListening(kE, r, &SelfRemover::OnPlain);
+    EventManager::StartListening(kE, b, &Recorder::OnPlain);
+    EventManager::TriggerEvent(kE);
     EXPECT_THAT(log, ElementsAre("a", "remover", "b"));
     log.clear();
-    EventManager::TriggerEvent("E");
+    EventManager::TriggerEvent(kE);
     EXPECT_THAT(log, ElementsAre("a", "b", "late"));
 }
 
@@ -87,11 +120,11 @@ TEST_F(EventManagerTest, DestroyedReceiverIsSkipped) {
     LoadTestScene();
     auto* a = Make("a");
     auto* b = Make("b");
-    EventManager::StartListening("E", a, &Recorder::OnPlain);
-    EventManager::StartListening("E", b, &Recorder::OnPlain);
+    EventManager::StartListening(kE, a, &Recorder::OnPlain);
+    EventManager::StartListening(kE, b, &Recorder::OnPlain);
     engine->Destroy(&a->gameObject());
     Run(1);
-    EventManager::TriggerEvent("E");
+    EventManager::TriggerEvent(kE);
     EXPECT_THAT(log, ElementsAre("b"));
 }
 
@@ -102,15 +135,15 @@ TEST_F(EventManagerTest, NestedDispatchRunsInside) {
         std::vector<std::string>* log;
         void OnOuter() {
             log->push_back("outer-begin");
-            EventManager::TriggerEvent("Inner", 1);
+            EventManager::TriggerEvent(kInner, 1);
             log->push_back("outer-end");
         }
     };
     auto* relay = GameObject::Create("relay")->AddComponent<Relay>();
     relay->log = &log;
-    EventManager::StartListening("Outer", relay, &Relay::OnOuter);
-    EventManager::StartListening("Inner", a, &Recorder::OnInt);
-    EventManager::TriggerEvent("Outer");
+    EventManager::StartListening(kOuter, relay, &Relay::OnOuter);
+    EventManager::StartListening(kInner, a, &Recorder::OnInt);
+    EventManager::TriggerEvent(kOuter);
     EXPECT_THAT(log, ElementsAre("outer-begin", "a:1", "outer-end"));
 }
 
@@ -118,12 +151,12 @@ TEST_F(EventManagerTest, CreatedBusSurvivesLoadsAndIsLogged) {
     LogCapture capture;
     LoadTestScene();
     auto* a = Make("a");
-    EventManager::StartListening("E", Listener<>::Fn_(this, [this] { log.push_back("fn"); }));
+    EventManager::StartListening(kE, Listener<>::Fn_(this, [this] { log.push_back("fn"); }));
     EXPECT_TRUE(capture.Contains("Created new EventManager."));
     auto stale = Listener<>::Of(a, &Recorder::OnPlain);
     LoadTestScene({}, "Scenes/Other.scene");
-    EventManager::StopListening("E", stale);  // a is gone: harmless
-    EventManager::TriggerEvent("E");
+    EventManager::StopListening(kE, stale);  // a is gone: harmless
+    EventManager::TriggerEvent(kE);
     EXPECT_THAT(log, ElementsAre("fn"));
     EXPECT_EQ(engine->FindObjectsOfType<EventManager>().size(), 1u);
 }
@@ -131,7 +164,7 @@ TEST_F(EventManagerTest, CreatedBusSurvivesLoadsAndIsLogged) {
 TEST_F(EventManagerTest, StopListeningWithoutBusCreatesNone) {
     LoadTestScene();
     auto* a = Make("a");
-    EventManager::StopListening("E", a, &Recorder::OnPlain);
+    EventManager::StopListening(kE, a, &Recorder::OnPlain);
     EXPECT_EQ(engine->FindObjectOfType<EventManager>(), nullptr);
 }
 
@@ -141,8 +174,8 @@ TEST_F(EventManagerTest, ObserverSeesEveryDispatchWithPayloadText) {
     EventManager::SetObserver([&](std::string_view name, auto, const std::string& payload) {
         seen.push_back(std::string(name) + "=" + payload);
     });
-    EventManager::TriggerEvent("OnMoneyChanged", 12.5f);
-    EventManager::TriggerEvent("OnCreatureSpawned", std::string("Dragonling"));
+    EventManager::TriggerEvent(Events::OnMoneyChanged, 12.5f);
+    EventManager::TriggerEvent(Events::OnCreatureSpawned, std::string("Dragonling"));
     EventManager::SetObserver(nullptr);
     EXPECT_THAT(seen, ElementsAre("OnMoneyChanged=12.5", "OnCreatureSpawned=Dragonling"));
 }

@@ -114,11 +114,11 @@ TEST_F(LevelFlowTest, ProgressionEventsCarryTheLevelNumber) {
     auto& m = LevelManager::Instance();
     m.OpenLevel(2);
     Run(1);
-    EventManager::TriggerEvent("OnGameFailed");
+    EventManager::TriggerEvent(Events::OnGameFailed);
     m.Restart();
     Run(1);
     EXPECT_EQ(ActiveName(), "Level_2");
-    EventManager::TriggerEvent("OnGameFinished");
+    EventManager::TriggerEvent(Events::OnGameFinished);
     std::vector<std::string> got;
     for (auto& e : analytics->events) got.push_back(std::string(ToString(e.status)) + " " + e.level);
     EXPECT_EQ(got, (std::vector<std::string>{"start 2", "fail 2", "start 2", "complete 2"}));
@@ -132,7 +132,7 @@ TEST_F(LevelFlowTest, CompleteLogLineCarriesSecondsSinceSceneLoad) {
     Run(1);  // the level scene loads at the end of this frame
     RunSeconds(1.5f);
     LogCapture log;
-    EventManager::TriggerEvent("OnGameFinished");
+    EventManager::TriggerEvent(Events::OnGameFinished);
     ASSERT_EQ(log.lines().size(), 1u);
     const std::string prefix = "LevelManager :: LevelCompleted : ";
     ASSERT_EQ(log.lines()[0].rfind(prefix, 0), 0u);

@@ -53,7 +53,7 @@ TEST_F(SaveDataTest, MoneySetterRaisesEvenWhenUnchanged) {
         void OnMoney(float v) { seen.push_back(v); }
     };
     auto* w = GameObject::Create("w")->AddComponent<Watcher>();
-    EventManager::StartListening("OnMoneyChanged", w, &Watcher::OnMoney);
+    EventManager::StartListening(Events::OnMoneyChanged, w, &Watcher::OnMoney);
     SaveData::SetMoney(SaveData::Money());
     SaveData::AddMoney(25);
     EXPECT_EQ(w->seen, (std::vector<float>{500.0f, 525.0f}));

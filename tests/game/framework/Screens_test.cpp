@@ -19,7 +19,7 @@ struct ScreenDef {
     std::string name;
     bool startActive = false;
     int priority = 0;
-    std::vector<std::string> show = {}, hide = {};
+    std::vector<ZarnokGame::EventSystem::EventName<>> show = {}, hide = {};
 };
 
 class ScreensTest : public EngineFixture {
@@ -77,16 +77,22 @@ TEST_F(ScreensTest, NamesMatchExactlyAndTheFirstMatchWins) {
 }
 
 TEST_F(ScreensTest, BusEventsShowAndHideAndStopWithTheManager) {
-    Build({{"Construction", "Construction", false, 0, {"OnConstructionOpen"}, {"OnConstructionExit"}}});
-    EventManager::TriggerEvent("OnConstructionOpen");
+    Build({{"Construction",
+            "Construction",
+            false,
+            0,
+            {Events::OnConstructionOpen},
+            {Events::OnConstructionExit}}});
+    EventManager::TriggerEvent(Events::OnConstructionOpen);
     EXPECT_TRUE(Shown("Construction"));
-    EventManager::TriggerEvent("OnConstructionExit");
+    EventManager::TriggerEvent(Events::OnConstructionExit);
     EXPECT_FALSE(Shown("Construction"));
-    EventManager::TriggerEvent("OnConstructionOpen", 3);  // another channel
+    EventManager::TriggerEvent(ZarnokGame::EventSystem::EventName<int>{"OnConstructionOpen"},
+                               3);  // another channel
     EXPECT_FALSE(Shown("Construction"));
 
     UIManager::Instance().SetEnabled(false);
-    EventManager::TriggerEvent("OnConstructionOpen");
+    EventManager::TriggerEvent(Events::OnConstructionOpen);
     EXPECT_FALSE(Shown("Construction"));
 }
 
@@ -110,10 +116,10 @@ TEST_F(ScreensTest, CanvasIsFoundBelowAndADescriptorWithoutOneRemovesItself) {
 }
 
 TEST_F(ScreensTest, DestroyedScreenLeavesNoListenerBehind) {
-    Build({{"Popup", "Popup", false, 0, {"OnNewEggLevel"}, {}}});
+    Build({{"Popup", "Popup", false, 0, {Events::OnNewEggLevel}, {}}});
     engine->Destroy(engine->FindObjectByName("Popup", true));
     Run(1);
-    EventManager::TriggerEvent("OnNewEggLevel");  // must not reach the dead descriptor
+    EventManager::TriggerEvent(Events::OnNewEggLevel);  // must not reach the dead descriptor
     UIManager::Instance().ActivateWithName("Popup");
     SUCCEED();
 }

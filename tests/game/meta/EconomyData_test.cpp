@@ -13,6 +13,7 @@
 #include "game/economy/UpgradePrice.h"
 #include "game/economy/UpgradeRequirement.h"
 #include "game/meta/MissionSO.h"
+#include "game/meta/MissionTrigger.h"
 #include "game/meta/OfferSO.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Json.h"
@@ -44,7 +45,8 @@ TEST(EconomyData, ShippedFilesLoadCleanlyAndCoverTheGame) {
 
     std::set<std::string> triggers;
     for (auto* m : db.All<MissionSO>()) triggers.insert(m->TriggerKey);
-    for (const char* t : content::kMissionTriggers) EXPECT_TRUE(triggers.count(t)) << t;
+    for (MissionTrigger t : MissionTrigger::All)
+        EXPECT_TRUE(triggers.count(std::string(t.word()))) << t.word();
 
     JsonRemoteConfig remote(AssetsDir() / "remote_config.json", {});
     for (const char* key : kOfferKeys) {

@@ -30,10 +30,10 @@ struct ProgressCounter : Component {
     int events = 0;
     void OnProgress() { ++events; }
     void OnEnable() override {
-        EventManager::StartListening("MissionProgress", this, &ProgressCounter::OnProgress);
+        EventManager::StartListening(Events::MissionProgress, this, &ProgressCounter::OnProgress);
     }
     void OnDisable() override {
-        EventManager::StopListening("MissionProgress", this, &ProgressCounter::OnProgress);
+        EventManager::StopListening(Events::MissionProgress, this, &ProgressCounter::OnProgress);
     }
 };
 
@@ -81,40 +81,45 @@ protected:
 TEST_F(MissionTest, OnlyTheFirstThreeOpenMissionsAdvance) {
     for (int i = 0; i < 4; ++i) Add("kill" + std::to_string(i), "Kill", 1);
     auto& m = Start();
-    m.Progress("Kill", 1);
+    m.Progress(MissionTrigger::Kill, 1);
     EXPECT_EQ(missions[0]->Progress, 1);
     EXPECT_EQ(missions[2]->Progress, 1);
     EXPECT_EQ(missions[3]->Progress, 0);
     EXPECT_EQ(counter->events, 3);
     m.ClaimMissionReward("kill1");
-    m.Progress("Kill", 1);
+    m.Progress(MissionTrigger::Kill, 1);
     EXPECT_EQ(missions[3]->Progress, 1);
     EXPECT_EQ(missions[1]->Progress, 1);  // claimed: no longer advanced
+}
+
+TEST(MissionTriggerTest, AnAuthoredWordNamesATriggerOnlyWhenExact) {
+    for (MissionTrigger t : MissionTrigger::All) EXPECT_EQ(MissionTrigger::Find(t.word()), t) << t.word();
+    for (const char* word : {"merge", "Merge ", "", "Jump"}) EXPECT_FALSE(MissionTrigger::Find(word)) << word;
 }
 
 TEST_F(MissionTest, ReportPastTheGoalCompletesWithOneEvent) {
     auto* earn = Add("earn", "Earn", 10);
     Add("merge", "Merge", 3);
+    auto* lower = Add("lower", "earn", 10);
     auto& m = Start();
     earn->Progress = 9;
     LogCapture log;
-    m.Progress("Earn", 20);
+    m.Progress(MissionTrigger::Earn, 20);
     EXPECT_EQ(earn->Progress, 29);
     EXPECT_TRUE(earn->Completed);
     EXPECT_EQ(counter->events, 1);
     EXPECT_TRUE(log.Contains("Mission completed! Claim your reward."));
-    m.Progress("Earn", 1);  // completed but unclaimed: still grows, the line repeats
+    m.Progress(MissionTrigger::Earn, 1);  // completed but unclaimed: still grows, the line repeats
     EXPECT_EQ(earn->Progress, 30);
     EXPECT_EQ(log.lines().size(), 2u);
-    m.Progress("earn", 1);  // case-sensitive
-    EXPECT_EQ(earn->Progress, 30);
+    EXPECT_EQ(lower->Progress, 0);  // trigger words are case-sensitive
 }
 
 TEST_F(MissionTest, MissionsSharingATriggerBothAdvance) {
     Add("a", "Merge", 5);
     Add("b", "Merge", 5);
     auto& m = Start();
-    m.Progress("Merge", 2);
+    m.Progress(MissionTrigger::Merge, 2);
     EXPECT_EQ(missions[0]->Progress, 2);
     EXPECT_EQ(missions[1]->Progress, 2);
     EXPECT_EQ(counter->events, 2);
@@ -124,7 +129,7 @@ TEST_F(MissionTest, ClaimPaysOnceAtTheClaimAndThePiecesOnlyShowIt) {
     Add("spawn", "Spawn", 1, 150);
     auto& m = Start();
     m.ClaimMissionReward("spawn");  // not completed yet: nothing
-    m.Progress("Spawn", 1);
+    m.Progress(MissionTrigger::Spawn, 1);
     EXPECT_TRUE(m.HasUnclaimedMissions());
     LogCapture log;
     m.ClaimMissionReward("spawn");
@@ -141,8 +146,8 @@ TEST_F(MissionTest, StateSurvivesTheSceneAsOneJsonRecord) {
     Add("a", "Merge", 2);
     Add("b", "Kill", 5);
     auto& m = Start();
-    m.Progress("Merge", 2);
-    m.Progress("Kill", 3);
+    m.Progress(MissionTrigger::Merge, 2);
+    m.Progress(MissionTrigger::Kill, 3);
     m.ClaimMissionReward("a");
     Unload();
     EXPECT_EQ(SaveData::GetString("Missions"),
@@ -269,7 +274,7 @@ TEST_F(MissionListTest, ProgressRefreshesAndAClaimedMissionDropsOut) {
     Add("a", "Merge", 2);
     Add("b", "Kill", 5);
     BuildList(2);
-    MissionManager::Instance().Progress("Merge", 3);
+    MissionManager::Instance().Progress(MissionTrigger::Merge, 3);
     EXPECT_EQ(row(0).progressText->text, "2 / 2");  // counted past the goal, shown at the goal
     EXPECT_EQ(row(0).progressSlider->value(), 2);
     EXPECT_TRUE(row(0).completionPanel->activeSelf());
@@ -295,7 +300,7 @@ TEST_F(MissionListTest, AlertShowsWhileARewardWaits) {
         button->alert = GameObject::Create("Alert", go);
     });
     EXPECT_FALSE(button->alert->activeSelf());
-    MissionManager::Instance().Progress("Merge", 1);
+    MissionManager::Instance().Progress(MissionTrigger::Merge, 1);
     button->SetEnabled(false);
     button->SetEnabled(true);
     EXPECT_TRUE(button->alert->activeSelf());

@@ -25,8 +25,12 @@ struct SideButton : RV {
 struct OfferWatcher : Component {
     std::vector<OfferSO*> shown;
     void OnShow(OfferSO* o) { shown.push_back(o); }
-    void OnEnable() override { EventManager::StartListening("OnOfferShow", this, &OfferWatcher::OnShow); }
-    void OnDisable() override { EventManager::StopListening("OnOfferShow", this, &OfferWatcher::OnShow); }
+    void OnEnable() override {
+        EventManager::StartListening(Events::OnOfferShow, this, &OfferWatcher::OnShow);
+    }
+    void OnDisable() override {
+        EventManager::StopListening(Events::OnOfferShow, this, &OfferWatcher::OnShow);
+    }
 };
 
 class OfferTest : public EngineFixture {

@@ -42,14 +42,14 @@ struct QuestJournal : Component {
     void Progressed(Quest* q) { Note("QuestProgress", q); }
     void Completed(Quest* q) { Note("QuestCompleted", q); }
     void OnEnable() override {
-        EventManager::StartListening("QuestStarted", this, &QuestJournal::Started);
-        EventManager::StartListening("QuestProgress", this, &QuestJournal::Progressed);
-        EventManager::StartListening("QuestCompleted", this, &QuestJournal::Completed);
+        EventManager::StartListening(Events::QuestStarted, this, &QuestJournal::Started);
+        EventManager::StartListening(Events::QuestProgress, this, &QuestJournal::Progressed);
+        EventManager::StartListening(Events::QuestCompleted, this, &QuestJournal::Completed);
     }
     void OnDisable() override {
-        EventManager::StopListening("QuestStarted", this, &QuestJournal::Started);
-        EventManager::StopListening("QuestProgress", this, &QuestJournal::Progressed);
-        EventManager::StopListening("QuestCompleted", this, &QuestJournal::Completed);
+        EventManager::StopListening(Events::QuestStarted, this, &QuestJournal::Started);
+        EventManager::StopListening(Events::QuestProgress, this, &QuestJournal::Progressed);
+        EventManager::StopListening(Events::QuestCompleted, this, &QuestJournal::Completed);
     }
 };
 
@@ -97,7 +97,7 @@ TEST_F(QuestTest, TheLastQuestWrapsToTheFirstWithAllProgressCleared) {
     SaveData::SetFloat("Quest_0", 3);
     SaveData::SetFloat("Quest_1", 3);
     auto& m = Start();
-    m.Progress("Spawn", 1);
+    m.Progress(MissionTrigger::Spawn, 1);
     m.NextQuest();
     EXPECT_EQ(m.currentActiveIndex, 0);
     EXPECT_EQ(SaveData::CurrentQuestIndex(), 0);
@@ -129,10 +129,9 @@ TEST_F(QuestTest, KeyedProgressCompletesOnceAndTheQuestWaitsForItsClaim) {
     Add("Merge", 5);
     auto& m = Start();
     kill->current = 8;
-    m.Progress("Merge", 1);  // not the active quest's key
-    m.Progress("kill", 1);   // case-sensitive
-    m.Progress("Kill", 3);
-    m.Progress("Kill", 3);  // a late report
+    m.Progress(MissionTrigger::Merge, 1);  // not the active quest's key
+    m.Progress(MissionTrigger::Kill, 3);
+    m.Progress(MissionTrigger::Kill, 3);  // a late report
     RunSeconds(3);
     EXPECT_EQ(kill->current, 11);
     EXPECT_EQ(journal->seen, (std::vector<std::string>{"QuestCompleted:Kill"}));
@@ -178,8 +177,8 @@ TEST_P(QuestClaimTest, PaysOnceAtTheClaimAndMovesTheChainOnOnce) {
     Add("Merge", 5);
     Add("Spawn", 5);
     auto& m = Start();
-    m.Progress("Kill", 1);
-    EventManager::TriggerEvent("QuestMultiplier");
+    m.Progress(MissionTrigger::Kill, 1);
+    EventManager::TriggerEvent(Events::QuestMultiplier);
     ASSERT_TRUE(offer->gameObject().activeSelf());
     const float before = SaveData::Money();
     if (c.video) {
@@ -210,7 +209,7 @@ TEST_F(QuestTest, AClaimLeftByAnEarlierRunIsOfferedAgainNotCleared) {
     auto& m = Start();
     EXPECT_EQ(quests[0]->current, 10);
     EXPECT_EQ(panel->sliderText->text, "COMPLETED");
-    EventManager::TriggerEvent("QuestMultiplier");
+    EventManager::TriggerEvent(Events::QuestMultiplier);
     ASSERT_TRUE(offer->gameObject().activeSelf());
     const float before = SaveData::Money();
     offer->OnRejectReward();
@@ -221,7 +220,7 @@ TEST_F(QuestTest, AClaimLeftByAnEarlierRunIsOfferedAgainNotCleared) {
 TEST_F(QuestTest, WithNothingToClaimTheOfferStaysHidden) {
     Add("Kill", 10);
     Start();
-    EventManager::TriggerEvent("QuestMultiplier");
+    EventManager::TriggerEvent(Events::QuestMultiplier);
     EXPECT_FALSE(offer->gameObject().activeSelf());
     const float before = SaveData::Money();
     offer->OnRejectReward();

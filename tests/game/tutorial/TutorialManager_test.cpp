@@ -34,7 +34,9 @@ struct ProbeStep : TutorialStepChecker {
 
 class TutorialManagerTest : public EngineFixture {
 protected:
-    ~TutorialManagerTest() override { EventManager::StopListening("OnTutorialFinished", Listener<>::Fn_(this, {})); }
+    ~TutorialManagerTest() override {
+        EventManager::StopListening(Events::OnTutorialFinished, Listener<>::Fn_(this, {}));
+    }
 
     /// A manager with `steps` probe steps, an overlay, an upgrade button, a start panel and one
     /// illustration per step.
@@ -65,7 +67,8 @@ protected:
             }
         });
         finished = 0;
-        EventManager::StartListening("OnTutorialFinished", Listener<>::Fn_(this, [this] { ++finished; }));
+        EventManager::StartListening(Events::OnTutorialFinished,
+                                     Listener<>::Fn_(this, [this] { ++finished; }));
         Run(2);
     }
     TutorialManager& manager() { return TutorialManager::Instance(); }

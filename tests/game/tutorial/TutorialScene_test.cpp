@@ -230,7 +230,7 @@ TEST_F(TutorialSceneTest, WonTutorialBattlePaysOnceAndTheFinishedTutorialIsAPlai
     auto winTheBattle = [&] {
         Open("Tutorial_1");
         while (ActiveName() != "Step_WinBattle") Manager()->NextTutorial();
-        ZarnokGame::EventSystem::EventManager::TriggerEvent("OnGameFinished");
+        ZarnokGame::EventSystem::EventManager::TriggerEvent(Events::OnGameFinished);
         Run(2);
     };
     const float money = SaveData::Money();

@@ -102,7 +102,7 @@ TEST_F(AmbienceTest, AFinishedStructurePaysOncePerRaisingOfOfflineEarnings) {
     Run(1);
     done->Activate(1);
     SaveData::SetMoney(0);
-    EventManager::TriggerEvent("ShowOfflineEarnings", 100);
+    EventManager::TriggerEvent(Events::ShowOfflineEarnings, 100);
     EXPECT_TRUE(done->ReadyToCollect());
     EXPECT_FALSE(unfinished->ReadyToCollect());
     done->collector->OnClicked();

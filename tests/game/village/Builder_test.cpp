@@ -188,8 +188,8 @@ TEST_F(BuilderTest, SaveRecordIsTheBlockCountAndBadRecordsAreRefused) {
 
 TEST_F(BuilderTest, DisplayerFollowsTheVillagesAndRemembersTheOneShown) {
     struct Step {
-        const char* event;
-        int payload;
+        const char* event;  // a label; the payload decides which event is raised
+        int payload;        // the village of "OnVillageFocus"; -1: "OnVillageCompleted"
         int index;
         bool left, right;
     };
@@ -212,8 +212,8 @@ TEST_F(BuilderTest, DisplayerFollowsTheVillagesAndRemembersTheOneShown) {
         {"OnVillageFocus", 7, 2, true, false}, {"OnVillageFocus", 0, 0, false, true},
     };
     for (const Step& s : steps) {
-        if (s.event && s.payload < 0) EventManager::TriggerEvent(s.event);
-        if (s.event && s.payload >= 0) EventManager::TriggerEvent(s.event, s.payload);
+        if (s.event && s.payload < 0) EventManager::TriggerEvent(Events::OnVillageCompleted);
+        if (s.event && s.payload >= 0) EventManager::TriggerEvent(Events::OnVillageFocus, s.payload);
         EXPECT_EQ(d->index(), s.index) << (s.event ? s.event : "start");
         EXPECT_EQ(d->leftArrow->activeSelf(), s.left);
         EXPECT_EQ(d->rightArrow->activeSelf(), s.right);

@@ -29,9 +29,12 @@ protected:
         auto server = std::make_unique<ClockServerTime>(*clock);
         serverTime = server.get();
         engine->services().serverTime = std::move(server);
-        EventManager::StartListening("ShowOfflineEarnings", Listener<int>::Fn_(this, [this](int v) { raised.push_back(v); }));
+        EventManager::StartListening(Events::ShowOfflineEarnings,
+                                     Listener<int>::Fn_(this, [this](int v) { raised.push_back(v); }));
     }
-    ~OfflineEarningTest() override { EventManager::StopListening("ShowOfflineEarnings", Listener<int>::Fn_(this, {})); }
+    ~OfflineEarningTest() override {
+        EventManager::StopListening(Events::ShowOfflineEarnings, Listener<int>::Fn_(this, {}));
+    }
 
     int64_t Now() const { return clock->UnixSeconds(); }
     /// One visit of the village: the component asks for the time, and the scene ends.
@@ -136,7 +139,7 @@ protected:
         });
         Run(1);
         SaveData::SetMoney(0);
-        EventManager::TriggerEvent("ShowOfflineEarnings", 120);
+        EventManager::TriggerEvent(Events::ShowOfflineEarnings, 120);
     }
     Ref<RV_OfflineEarnings> rv;
     Ref<GameObject> panel;
