@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "app/Recording.h"
 #include "app/Script.h"
 #include "app/sdl/Offscreen.h"
 #include "app/sdl/Window.h"
@@ -26,6 +27,14 @@ int RunWindowed(Game& game, const Options& options) {
     }
     settings.frames = options.frames;
     settings.captureFile = options.captureFile;
+    if (Recorder* recorder = game.recorder()) {
+        settings.observer.paused = [recorder](bool paused) { recorder->Pause(paused); };
+        settings.observer.typed = [recorder](std::string_view utf8) { recorder->Text(utf8); };
+        settings.observer.backspace = [recorder] { recorder->Backspace(); };
+        settings.observer.submit = [recorder] { recorder->Submit(); };
+    }
+    settings.observer.beforeTick = [&game](float dt) { game.BeforeFreeTick(dt); };
+    settings.observer.afterTick = [&game] { game.FrameDone(); };
     return RunWindow(game.engine(), settings, [&] { game.Boot(); }, [&] { game.Shutdown(); });
 }
 
@@ -55,6 +64,7 @@ int RunScreenshot(Game& game, const Options& options, ScriptPlayer* script) {
         }
         engine.Tick(step);
         game.AdvanceClock(step);
+        game.FrameDone();
     }
     target.scene().supersample = 2;
     target.Render(engine);

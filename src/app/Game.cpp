@@ -13,11 +13,13 @@
 #include <thread>
 
 #include "app/Autoplay.h"
+#include "app/Recording.h"
 #include "app/Script.h"
 #include "content/BuildList.h"
 #include "content/EngineSetup.h"
 #include "content/data/GameData.h"
 #include "platform/core/Json.h"
+#include "platform/input/Input.h"
 #include "game/economy/MoneyChanger.h"
 #include "game/framework/SaveData.h"
 #include "platform/core/Log.h"
@@ -50,9 +52,17 @@ std::filesystem::path DefaultDataDir() {
     return std::filesystem::current_path() / "hatchfield-data";
 }
 
+bool DataFolderIsFresh(const std::filesystem::path& dir) {
+    std::error_code ec;
+    for (const char* kept : {"prefs.db", "saves.db", "remote_config.json", "notifications.json"})
+        if (std::filesystem::exists(dir / kept, ec)) return false;
+    return true;
+}
+
 Game::Game(const Options& options, std::string& error) {
     dataDir_ = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
     devMoney_ = options.devMoney;
+    const bool freshData = DataFolderIsFresh(dataDir_);
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
     if (ec || !std::filesystem::is_directory(dataDir_)) {
@@ -61,9 +71,16 @@ Game::Game(const Options& options, std::string& error) {
     }
 
     // Headless runs keep wall time in step with game time, so a run is the same however fast it goes.
+    // A recorded window reads the machine's clock once a frame, into the recording.
     std::unique_ptr<hf::Clock> clock;
-    if (options.headless) {
-        auto simulated = std::make_unique<hf::SimulatedClock>(hf::SystemClock().UtcNow(), hf::SystemClock().LocalOffsetMinutes());
+    if (options.headless || !options.recordFile.empty()) {
+        hf::WallTime startTime = hf::SystemClock().UtcNow();
+        int offset = hf::SystemClock().LocalOffsetMinutes();
+        if (options.start) {
+            startTime = hf::WallTime(std::chrono::milliseconds(options.start->clockMs));
+            offset = options.start->offsetMinutes;
+        }
+        auto simulated = std::make_unique<hf::SimulatedClock>(startTime, offset);
         simulatedClock_ = simulated.get();
         clock = std::move(simulated);
     } else {
@@ -95,8 +112,10 @@ Game::Game(const Options& options, std::string& error) {
         const char* v = std::getenv(name);
         return v ? v : "";
     };
-    auto device = std::make_unique<hf::DesktopDeviceInfo>(
-        hf::LanguageFromLocale(env("LC_ALL"), env("LC_MESSAGES"), env("LANG")));
+    const std::string language = options.start && !options.start->language.empty()
+                                     ? options.start->language
+                                     : hf::LanguageFromLocale(env("LC_ALL"), env("LC_MESSAGES"), env("LANG"));
+    auto device = std::make_unique<hf::DesktopDeviceInfo>(language);
     device->SetInternetReachable(!options.offline);
     services.device = std::move(device);
     services.saves = std::make_unique<hf::SaveService>(std::make_unique<hf::SaveRecordStore>(std::move(database)));
@@ -113,6 +132,21 @@ Game::Game(const Options& options, std::string& error) {
         }
     }
 
+    if (options.start) startScreen_ = hf::Vec2{options.start->screenWidth, options.start->screenHeight};
+    if (!options.recordFile.empty()) {
+        recorder_ = std::make_unique<Recorder>(
+            options.recordFile, RecordingStart{.gameArgs = options.gameArgs,
+                                               .clock = engine_->clock().UtcNow(),
+                                               .offsetMinutes = engine_->clock().LocalOffsetMinutes(),
+                                               .language = language,
+                                               .fixedStep = options.headless,
+                                               .freshData = freshData});
+        if (!recorder_->ok()) {
+            error = "cannot write the recording " + options.recordFile;
+            return;
+        }
+    }
+
     if (!options.eventsFile.empty()) {
         events_ = std::make_unique<EventLog>(options.eventsFile);
         if (!events_->ok()) {
@@ -124,6 +158,7 @@ Game::Game(const Options& options, std::string& error) {
 
 Game::~Game() {
     Shutdown();
+    recorder_.reset();
     engine_.reset();
     events_.reset();
 }
@@ -191,6 +226,8 @@ bool Game::ApplyPreferences(const Options& options, std::string& error) {
 }
 
 void Game::Boot() {
+    if (startScreen_) engine_->input().SetScreenSize(*startScreen_);
+    if (recorder_) recorder_->Begin(*engine_);
     engine_->LoadSceneNow(startScene_);
     if (devMoney_) {
         hf::GameObject* aid = hf::GameObject::Create("MoneyChanger");
@@ -212,19 +249,38 @@ void Game::AdvanceClock(float seconds) {
     if (simulatedClock_) simulatedClock_->AdvanceSeconds(seconds);
 }
 
+void Game::SetClock(hf::WallTime t) {
+    if (simulatedClock_) simulatedClock_->Set(t);
+}
+
+void Game::BeforeFreeTick(float dt) {
+    if (!recorder_ || !simulatedClock_) return;
+    const hf::WallTime now = hf::SystemClock().UtcNow();
+    simulatedClock_->Set(now);
+    recorder_->Tick(dt, now);
+}
+
+void Game::FrameDone() {
+    if (recorder_) recorder_->FrameDone();
+}
+
 void Game::Shutdown() {
     if (shutDown_ || !engine_) return;
     shutDown_ = true;
+    if (recorder_) recorder_->End();
     engine_->Quit();
 }
 
-int RunHeadless(Game& game, const Options& options, ScriptPlayer* script, Autoplay* bot) {
+int RunHeadless(Game& game, const Options& options, ScriptPlayer* script, Autoplay* bot, Replayer* replay) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     hf::Engine& engine = game.engine();
     const float step = engine.time().fixedDeltaTime;
     const bool bounded = options.frames || options.seconds;
-    const bool driven = script || bot;
+    const bool driven = script || bot || replay;
+    const bool freeStep = replay && !replay->recording().fixedStep;
+    float dt = step;
+    hf::WallTime clock = engine.clock().UtcNow();
     if (!bounded && !driven) hf::Log::Info("Running headless in real time until interrupted (Ctrl+C).");
 
     std::string error;
@@ -255,8 +311,14 @@ int RunHeadless(Game& game, const Options& options, ScriptPlayer* script, Autopl
             }
             if (!bounded && bot->finished()) break;
         }
-        engine.Tick(step);
-        game.AdvanceClock(step);
+        if (replay) {
+            replay->BeforeFrame(engine, frame, dt, clock);
+            if (replay->finished(frame)) break;
+            if (freeStep) game.SetClock(clock);
+        }
+        engine.Tick(dt);
+        if (!freeStep) game.AdvanceClock(step);
+        game.FrameDone();
         if (!bounded && !driven) {
             next += std::chrono::microseconds(int64_t(step * 1e6));
             std::this_thread::sleep_until(next);

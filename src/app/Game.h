@@ -14,6 +14,11 @@ namespace app {
 /// $XDG_DATA_HOME/hatchfield, or ~/.local/share/hatchfield.
 std::filesystem::path DefaultDataDir();
 
+/// No game has been kept in `dir` yet (nothing there that the game reads back when it starts).
+bool DataFolderIsFresh(const std::filesystem::path& dir);
+
+class Recorder;
+
 class Game {
 public:
     /// Sets up the data folder, services and engine; `error` is set when it cannot start.
@@ -27,6 +32,15 @@ public:
     void Boot();
     /// Moves a headless run's simulated wall clock on with game time; nothing for a real clock.
     void AdvanceClock(float seconds);
+    /// Sets a simulated wall clock to `t` (a replay of a free-step run); nothing for a real clock.
+    void SetClock(hf::WallTime t);
+    /// A windowed run's frame is about to tick `dt` seconds: a recorded run reads the machine's
+    /// clock once here, so every read in the frame (and in its replay) sees the same time.
+    void BeforeFreeTick(float dt);
+    /// After every engine tick.
+    void FrameDone();
+    /// The --record recorder, or nullptr.
+    Recorder* recorder() { return recorder_.get(); }
     /// Tells the game it quits and writes the store; the engine is torn down afterwards.
     void Shutdown();
 
@@ -35,6 +49,8 @@ private:
     hf::SimulatedClock* simulatedClock_ = nullptr;  // owned by the engine
     std::unique_ptr<hf::Engine> engine_;
     std::unique_ptr<EventLog> events_;
+    std::unique_ptr<Recorder> recorder_;
+    std::optional<hf::Vec2> startScreen_;  // a replay's screen when its first scene loaded
     bool shutDown_ = false;
     int startScene_ = 0;
     std::optional<float> devMoney_;  // --dev-money
@@ -45,9 +61,12 @@ std::string SceneNames(const hf::Engine& engine);
 
 class ScriptPlayer;
 class Autoplay;
+class Replayer;
 
 /// Runs headless at a fixed step until the bound in `options` (or forever, paced in real time).
-/// With a script or the built-in player, the run also ends when it is done (if no bound is given).
-int RunHeadless(Game& game, const Options& options, ScriptPlayer* script = nullptr, Autoplay* bot = nullptr);
+/// With a script, the built-in player or a replay, the run also ends when it is done (if no bound
+/// is given). A replay of a free-step run takes each frame's length and clock from the recording.
+int RunHeadless(Game& game, const Options& options, ScriptPlayer* script = nullptr, Autoplay* bot = nullptr,
+                Replayer* replay = nullptr);
 
 }  // namespace app

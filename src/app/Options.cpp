@@ -147,6 +147,13 @@ constexpr OptionSpec kOptions[] = {
      false, [](Options& o, const std::string& v) { o.screenshotFile = v; return std::string(); }},
     {"--capture", nullptr, "FILE", "a PNG file name", "with --frames: the window saves its last frame as a PNG",
      false, [](Options& o, const std::string& v) { o.captureFile = v; return std::string(); }},
+    {"--record", nullptr, "FILE", "a file name",
+     "write every input of the run to FILE, to play it again with --replay", false,
+     [](Options& o, const std::string& v) { o.recordFile = v; return std::string(); }},
+    {"--replay", nullptr, "FILE", "a recording",
+     "play the input recorded in FILE again, headless, on a fresh data folder\n"
+     "(a scratch one unless --data-dir is given); with --events, the same log",
+     false, [](Options& o, const std::string& v) { o.replayFile = v; return std::string(); }},
     {"--help", "-h", nullptr, nullptr, "show this text", false,
      [](Options& o, const std::string&) { o.help = true; return std::string(); }},
 };
@@ -206,6 +213,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
     }
     if (!o.captureFile.empty() && !o.frames) r.error = "--capture needs --frames N: the frame to save";
+    if (!o.replayFile.empty()) {
+        // The recording holds every input of the run; more would make another game.
+        const std::pair<bool, const char*> others[] = {{o.autoplay, "--autoplay"},
+                                                       {!o.scriptFile.empty(), "--script"},
+                                                       {!o.recordFile.empty(), "--record"},
+                                                       {!o.screenshotFile.empty(), "--screenshot"}};
+        for (auto [given, name] : others)
+            if (given) r.error = std::string("--replay plays the recorded input and cannot be combined with ") + name;
+    }
     return r;
 }
 

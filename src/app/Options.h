@@ -42,6 +42,17 @@ struct Options {
     /// The options above that change what the game does with the same input (seed, preferences,
     /// remote values, ads, ...), as given: a recording keeps them and a replay must match them.
     std::vector<std::string> gameArgs;
+    std::string recordFile;  ///< --record FILE
+    std::string replayFile;  ///< --replay FILE
+
+    /// How a replayed run starts, taken from its recording (no option sets these).
+    struct Start {
+        int64_t clockMs = 0;  ///< the wall clock, UTC milliseconds
+        int offsetMinutes = 0;
+        std::string language;
+        float screenWidth = 0, screenHeight = 0;
+    };
+    std::optional<Start> start;
 };
 
 struct ParseResult {

@@ -10,6 +10,7 @@
 #include "app/Game.h"
 #include "app/Options.h"
 #include "app/Autoplay.h"
+#include "app/Recording.h"
 #include "app/Script.h"
 #include "content/BuildList.h"
 #include "platform/core/Log.h"
@@ -44,6 +45,30 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(app::Usage().c_str(), stdout);
         return 0;
+    }
+    // A replay starts as its recording did, on a data folder of its own: it never plays over the
+    // player's real progress.
+    std::optional<app::Replayer> replay;
+    std::optional<ScratchFolder> replayFolder;
+    if (!options.replayFile.empty()) {
+        std::string error;
+        auto recording = app::LoadRecording(options.replayFile, error);
+        if (!recording || !app::ApplyRecording(*recording, options, error)) {
+            std::fprintf(stderr, "hatchfield: %s\n", error.c_str());
+            return 2;
+        }
+        if (options.dataDir.empty()) options.dataDir = replayFolder.emplace().path.string();
+        if (recording->freshData && !app::DataFolderIsFresh(options.dataDir)) {
+            std::fprintf(stderr,
+                         "hatchfield: %s was recorded from a fresh start, but the data folder %s already holds a "
+                         "game; replay it on an empty folder\n",
+                         options.replayFile.c_str(), options.dataDir.c_str());
+            return 2;
+        }
+        if (!recording->freshData)
+            hf::Log::Info("Replay: " + options.replayFile +
+                          " began on stored progress; it plays the same only on a copy of that data folder");
+        replay.emplace(std::move(*recording));
     }
     const bool screenshot = !options.screenshotFile.empty();
     // A screenshot is a headless run: simulated clock, fixed step. Without --data-dir it starts
@@ -86,5 +111,6 @@ int main(int argc, char** argv) {
     std::optional<app::Autoplay> bot;
     if (options.autoplay)
         bot.emplace(options.levels, options.newPlayer ? app::PlayerProfile::New : app::PlayerProfile::Good);
-    return app::RunHeadless(game, options, script ? &*script : nullptr, bot ? &*bot : nullptr);
+    return app::RunHeadless(game, options, script ? &*script : nullptr, bot ? &*bot : nullptr,
+                            replay ? &*replay : nullptr);
 }

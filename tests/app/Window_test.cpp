@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "Xvfb.h"
+#include "app/Recording.h"
 #include "app/sdl/Window.h"
 #include "content/BuildList.h"
 #include "content/EngineSetup.h"
@@ -149,6 +150,67 @@ TEST_F(WindowTest, AClickAtTheButtonsPlaceReachesItWithOrWithoutBars) {
         EXPECT_EQ(clicks, 1);
         EXPECT_EQ(engine->input().screenSize(), (Vec2{450, 975}));
     }
+}
+
+// What the window fed is recorded with its frames and lengths, and fed again the same way headless.
+TEST_F(WindowTest, ARecordedClickAndBackReplayOnTheirFrames) {
+    HF_REQUIRE_XVFB();
+    TempDir dir;
+    const auto file = dir.path() / "window.rec";
+    LoadButtonScene();
+    int backs = 0;
+    engine->input().back.Connect([&] { ++backs; });
+    int64_t clickedAt = -1;
+    button->onClick.Connect([&] { clickedAt = engine->time().frameCount; });
+    const int64_t recordStart = engine->time().frameCount;
+    {
+        app::RecordingStart start;
+        start.clock = clock->UtcNow();
+        start.fixedStep = false;
+        app::Recorder recorder(file, start);
+        ASSERT_TRUE(recorder.ok());
+        app::WindowSettings settings;
+        settings.frames = 10;
+        settings.observer.paused = [&](bool paused) { recorder.Pause(paused); };
+        settings.observer.beforeTick = [&](float dt) { recorder.Tick(dt, clock->UtcNow()); };
+        settings.observer.afterTick = [&] { recorder.FrameDone(); };
+        settings.beforeFrame = [&](int64_t frame) {
+            if (frame == 3) {
+                PushMouse(SDL_MOUSEBUTTONDOWN, 160, 975 - 240);
+                PushMouse(SDL_MOUSEBUTTONUP, 160, 975 - 240);
+            }
+            if (frame == 6) PushKey(SDLK_ESCAPE);
+        };
+        ASSERT_EQ(app::RunWindow(*engine, settings, [&] { recorder.Begin(*engine); }, [&] { recorder.End(); }), 0);
+    }
+    ASSERT_EQ(clicks, 1);
+    ASSERT_EQ(backs, 1);
+    std::string error;
+    auto recording = app::LoadRecording(file, error);
+    ASSERT_TRUE(recording) << error;
+    EXPECT_FALSE(recording->fixedStep);
+    EXPECT_EQ(recording->screen, (Vec2{450, 975}));
+    EXPECT_TRUE(recording->ended());
+
+    const int64_t recordedClick = clickedAt;
+    clicks = backs = 0;
+    LoadButtonScene();
+    button->onClick.Connect([&] { clickedAt = engine->time().frameCount; });
+    engine->input().SetScreenSize(recording->screen);
+    const int64_t replayStart = engine->time().frameCount;
+    app::Replayer replay(*recording);
+    float dt = 0.02f;
+    WallTime at = clock->UtcNow();
+    int64_t frame = 0;
+    for (; frame < 100; ++frame) {
+        replay.BeforeFrame(*engine, frame, dt, at);
+        if (replay.finished(frame)) break;
+        engine->Tick(dt);
+    }
+    EXPECT_EQ(frame, 10);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(clickedAt - replayStart, recordedClick - recordStart) << "the click came on another frame";
 }
 
 TEST_F(WindowTest, EscapeIsTheBackSignalAndClosingTheWindowQuits) {

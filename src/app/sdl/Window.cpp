@@ -51,7 +51,8 @@ public:
 /// Feeds SDL's events to the engine. Keeps the game rectangle to map window points to game pixels.
 class EventPump {
 public:
-    EventPump(hf::Engine& engine, SDL_Window* window) : engine_(engine), window_(window) {}
+    EventPump(hf::Engine& engine, SDL_Window* window, const WindowSettings::Observer& observer)
+        : engine_(engine), window_(window), observer_(observer) {}
 
     Letterbox box;
     hf::AdOverlayLayout ad;
@@ -103,11 +104,9 @@ private:
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !paused_) {
-                    paused_ = true;
-                    engine_.SetApplicationPaused(true);
+                    Pause(true);
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && paused_) {
-                    paused_ = false;
-                    engine_.SetApplicationPaused(false);
+                    Pause(false);
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -140,11 +139,24 @@ private:
                 Key(e.key.keysym.sym);
                 break;
             case SDL_TEXTINPUT:
-                if (engine_.ui().focused()) engine_.ui().TypeText(e.text.text);
+                if (engine_.ui().focused()) {
+                    if (observer_.typed) observer_.typed(e.text.text);
+                    engine_.ui().TypeText(e.text.text);
+                }
                 break;
             default:
                 break;
         }
+    }
+
+    void Pause(bool paused) {
+        paused_ = paused;
+        if (observer_.paused) observer_.paused(paused);
+        engine_.SetApplicationPaused(paused);
+    }
+    void Submit() {
+        if (observer_.submit) observer_.submit();
+        engine_.ui().Submit();
     }
 
     hf::Vec2 FingerToGame(float nx, float ny) const {
@@ -159,14 +171,15 @@ private:
             if (auto* ads = engine_.services().ads.get(); ads && ads->onScreen()) {
                 ads->CloseEarly();
             } else if (editing) {
-                engine_.ui().Submit();
+                Submit();
             } else {
                 engine_.input().Back();
             }
         } else if (editing && key == SDLK_BACKSPACE) {
+            if (observer_.backspace) observer_.backspace();
             engine_.ui().Backspace();
         } else if (editing && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
-            engine_.ui().Submit();
+            Submit();
         }
     }
 
@@ -178,6 +191,7 @@ private:
 
     hf::Engine& engine_;
     SDL_Window* window_;
+    const WindowSettings::Observer& observer_;
     bool pressed_ = false;
     bool paused_ = false;
     SDL_FingerID finger_ = 0;  // the finger that owns the pointer, plus one; 0 when none
@@ -255,7 +269,7 @@ int RunWindow(hf::Engine& engine, const WindowSettings& settings, const std::fun
     hf::SceneRenderer frame;
     // Without a GPU the window draws the world once per pixel; with one there is time to smooth it.
     frame.supersample = software ? 1 : 2;
-    EventPump pump(engine, s.window);
+    EventPump pump(engine, s.window, settings.observer);
     {
         int dw = 1, dh = 1;
         SDL_GetRendererOutputSize(s.renderer, &dw, &dh);
@@ -278,7 +292,9 @@ int RunWindow(hf::Engine& engine, const WindowSettings& settings, const std::fun
         const Uint64 now = SDL_GetPerformanceCounter();
         const float dt = std::min(float(double(now - last) / ticksPerSecond), kMaxFrameSeconds);
         last = now;
+        if (settings.observer.beforeTick) settings.observer.beforeTick(dt);
         engine.Tick(dt);
+        if (settings.observer.afterTick) settings.observer.afterTick();
 
         frame.Render(engine, pump.box.width, pump.box.height);
         pump.ad = AddFrameOverlays(engine, frame);

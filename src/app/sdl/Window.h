@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace hf {
 class Engine;
@@ -26,6 +27,17 @@ struct WindowSettings {
     /// Called with the frame's number (from 0) before its events are read; tests drive the window
     /// through it (pushing SDL events).
     std::function<void(int64_t)> beforeFrame;
+
+    /// Told what the window feeds the game besides the pointer, the back button and the screen
+    /// size (which the engine's input reports itself), and about every frame it runs: a recording
+    /// listens here. Any may be empty.
+    struct Observer {
+        std::function<void(bool paused)> paused;
+        std::function<void(std::string_view utf8)> typed;
+        std::function<void()> backspace, submit;
+        std::function<void(float dt)> beforeTick;  ///< the frame's length, just before it ticks
+        std::function<void()> afterTick;
+    } observer;
 };
 
 /// Opens the window, calls `onStart` (which loads the first scene), runs until the window is closed

@@ -30,6 +30,7 @@ void Input::SetScreenSize(Vec2 pixels) {
                   std::to_string(screenSize_.y));
         return;
     }
+    if (pixels.x != screenSize_.x || pixels.y != screenSize_.y) fed.Emit({FedInput::Kind::Screen, pixels});
     screenSize_ = pixels;
 }
 
@@ -68,6 +69,7 @@ bool Input::Enter() {
 void Input::PointerDown(Vec2 screenPoint) {
     if (pointer_.GetButtonHeld()) PointerUp(pointer_.position());
     if (!Enter()) return;
+    fed.Emit({FedInput::Kind::Down, screenPoint});
     DispatchScope scope(dispatching_);
     Vec2 previous = pointer_.position();
     pointer_.Press(screenPoint);
@@ -84,6 +86,7 @@ void Input::PointerDown(Vec2 screenPoint) {
 
 void Input::PointerMove(Vec2 screenPoint) {
     if (!Enter()) return;
+    fed.Emit({FedInput::Kind::Move, screenPoint});
     DispatchScope scope(dispatching_);
     Vec2 previous = pointer_.position();
     pointer_.MoveTo(screenPoint);
@@ -95,6 +98,7 @@ void Input::PointerMove(Vec2 screenPoint) {
 
 void Input::PointerUp(Vec2 screenPoint) {
     if (!pointer_.GetButtonHeld() || !Enter()) return;
+    fed.Emit({FedInput::Kind::Up, screenPoint});
     DispatchScope scope(dispatching_);
     Vec2 previous = pointer_.position();
     pointer_.Release(screenPoint);

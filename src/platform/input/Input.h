@@ -16,6 +16,13 @@ namespace hf {
 
 class Engine;
 
+/// One thing the front end fed, as `Input::fed` reports it (for recordings).
+struct FedInput {
+    enum class Kind { Down, Move, Up, Back, Screen };
+    Kind kind = Kind::Down;
+    Vec2 at{};  ///< the pointer's screen point; the new screen size for Screen
+};
+
 /// Owned by the engine (engine.input()). The front end feeds the pointer between frames; each event
 /// is dispatched at once to the receivers, in their order (UI 0, world 100). Positions are screen
 /// pixels with the origin at the bottom-left corner and y up; front ends with y down convert.
@@ -51,7 +58,14 @@ public:
     /// The player's "back" (Escape on desktop, the back button on a phone): fed by the front end;
     /// the game listens and closes its top screen or pauses. Nothing happens when nobody listens.
     Signal<> back;
-    void Back() { back.Emit(); }
+    void Back() {
+        fed.Emit({FedInput::Kind::Back, {}});
+        back.Emit();
+    }
+
+    /// Everything fed that the input took (a feed ignored as re-entrant is not reported), in order,
+    /// before it is dispatched: the same calls in the same order between the same frames replay it.
+    Signal<const FedInput&> fed;
 
     const Pointer& pointer() const { return pointer_; }
     DragController& drag() { return drag_; }

@@ -50,6 +50,8 @@ public:
 
     /// A rewarded video earned its reward (placement name); fires just before its callback.
     Signal<const std::string&> rewardGranted;
+    /// The player closed the advertisement on screen (CloseEarly answered true).
+    Signal<> closedEarly;
     /// An interstitial appeared on screen (placement name).
     Signal<const std::string&> interstitialDisplayed;
 };

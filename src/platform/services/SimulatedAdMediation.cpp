@@ -133,6 +133,7 @@ bool SimulatedAdMediation::CloseEarly() {
     auto shown = onScreen();
     if (!shown || !shown->canClose) return false;
     running_->closed = true;
+    closedEarly.Emit();
     return true;
 }
 

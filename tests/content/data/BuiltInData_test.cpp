@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,8 @@
 #include "content/data/EmbeddedData.h"
 #include "content/data/GameData.h"
 #include "content/data/LoadEggs.h"
+#include "content/data/LoadLevels.h"
+#include "content/data/LoadLevels.h"
 #include "content/prefabs/Prefabs.h"
 #include "game/economy/Upgrade.h"
 #include "game/economy/UpgradeCapacity.h"
@@ -35,7 +36,7 @@ using content::EggSpec;
 
 // The files whose loaders fall back to the shipped copy (the others leave their part empty).
 const char* const kWithFallback[] = {"missions.json", "offers.json", "upgrades.json", "settings.json",
-                                     "tutorial.json", "eggs.json",   "creatures.json"};
+                                     "tutorial.json", "eggs.json",   "creatures.json", "levels.json"};
 
 std::string Str(float v) { return std::to_string(v); }
 
@@ -69,6 +70,21 @@ std::vector<std::string> Contents(const AssetDatabase& db) {
         return c.displayName + " " + c.displayNameTr + " " + Str(c.health) + " " + Str(c.damage) + " " + Str(c.speed) +
                " " + Str(c.radius) + " " + Str(c.attackTime);
     }, out);
+    Describe<content::LevelSpec>(db, "level", [](auto& l) {
+        std::string eggs;
+        for (int e : l.enemyEggs) eggs += std::to_string(e);
+        return Str(l.enemyHealth) + " " + Str(l.spawnRate) + " " + eggs + " " + Str(l.turretCost) + " " +
+               std::to_string(l.consolation);
+    }, out);
+    Describe<content::LevelRepeat>(db, "repeat", [](auto& r) {
+        return Str(r.enemyHealth) + " " + Str(r.spawnRate) + " " + std::to_string(r.enemyEggLevels) + " " +
+               Str(r.minSpawnRate);
+    }, out);
+    Describe<content::LevelSpec>(db, "level", [](auto& l) {
+        return Str(l.enemyHealth) + " " + Str(l.spawnRate) + " " + std::to_string(l.enemyEggs.size()) + " " +
+               Str(l.turretCost) + " " + std::to_string(l.consolation);
+    }, out);
+    Describe<content::LevelRepeat>(db, "repeat", [](auto& r) { return Str(r.enemyHealth) + " " + Str(r.minSpawnRate); }, out);
     return out;
 }
 
@@ -77,12 +93,9 @@ TEST(BuiltInData, IsEveryShippedFileByteForByte) {
     for (const auto& entry : std::filesystem::directory_iterator(AssetsDir() / "data")) {
         if (entry.path().extension() != ".json") continue;
         ++files;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
         auto builtIn = content::EmbeddedDataFile(entry.path().filename().string());
         ASSERT_TRUE(builtIn.has_value()) << entry.path();
-        EXPECT_EQ(*builtIn, text.str()) << entry.path();
+        EXPECT_EQ(*builtIn, ReadFile(entry.path())) << entry.path();
     }
     EXPECT_GT(files, 0);
     EXPECT_FALSE(content::EmbeddedDataFile("nothing.json").has_value());
