@@ -33,7 +33,6 @@ constexpr double kDragSeconds = 0.25;
 constexpr double kLevelTimeout = 900.0;   // game seconds: a battle this long is stuck
 constexpr double kEndScreenSeconds = 0.5;  // at least this long on an end screen before leaving it
 constexpr double kPopupSeconds = 1.2;
-constexpr float kBattleReserve = 400;     // money the village leaves for the next battle
 constexpr double kPrepSeconds = 20;       // the longest a player sets the board up before a battle
 constexpr double kHoldSeconds = 6.0;      // the longest a thumb holds the build control at once
 // A tutorial step that shows no hand for this long wants the battle played.

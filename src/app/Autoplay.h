@@ -43,6 +43,9 @@ public:
     int lost() const { return lost_; }
 
 private:
+    /// Money the village and its store leave in hand for the next battle.
+    static constexpr float kBattleReserve = 400;
+
     void OnFinished();
     void OnFailed();
     void Decide(hf::Engine& engine);

@@ -1,8 +1,8 @@
 // The built-in player's moves on the battle screen. A practised player first keeps the lane safe,
 // then turns money into strength: turrets while they pay for themselves, eggs merged up to what the
 // enemy sends, more and better spawner slots when the money is there; it keeps the speed boost on.
-// A new player buys, merges only its lowest eggs and drops its best one when nothing else occurs to
-// it, and never looks at turrets or slot upgrades.
+// A new player sends whatever egg it has as soon as the base takes one, merges only its lowest
+// eggs, and never looks at turrets or slot upgrades.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -102,6 +102,12 @@ bool Autoplay::BattleMove(hf::Engine& engine) {
 
 bool Autoplay::NewPlayerMove(hf::Engine& engine, Base& base) {
     BoardView v = LookAtBoard(engine);
+    // Whatever is on the board goes to the base as soon as the base takes it.
+    if (!v.eggs.empty() && base.IsAvailable() && !base.IsDead()) {
+        auto best = std::max_element(v.eggs.begin(), v.eggs.end(),
+                                     [](const Held& a, const Held& b) { return a.egg->level < b.egg->level; });
+        return Drag(engine, &best->egg->gameObject(), &base.gameObject());
+    }
     // Merges only the lowest eggs on the board, so never builds a chain.
     int lowest = 0;
     for (size_t i = 0; i < v.eggs.size(); ++i)
@@ -117,11 +123,6 @@ bool Autoplay::NewPlayerMove(hf::Engine& engine, Base& base) {
         if (e.spawner && !v.emptyMerge.empty()) return Drag(engine, &e.egg->gameObject(), DropTarget(v.emptyMerge.front()));
     for (Slot* s : v.emptySpawners)
         if (float price = PriceOf(*s); price >= 0 && price <= SaveData::Money()) return Tap(engine, &s->gameObject());
-    if (!v.eggs.empty() && base.IsAvailable() && !base.IsDead()) {
-        auto best = std::max_element(v.eggs.begin(), v.eggs.end(),
-                                     [](const Held& a, const Held& b) { return a.egg->level < b.egg->level; });
-        return Drag(engine, &best->egg->gameObject(), &base.gameObject());
-    }
     for (Speeder* s : engine.FindObjectsOfType<Speeder>())
         if (!s->boostModeActive) return Tap(engine, engine.FindObjectByName("SpeedButton"));
     return false;
@@ -205,29 +206,34 @@ bool Autoplay::GoodPlayerMove(hf::Engine& engine, Base& base) {
     // 4. Free a spawner slot by moving its egg onto the merge rows.
     for (auto& e : v.eggs)
         if (e.spawner && !v.emptyMerge.empty()) return Drag(engine, &e.egg->gameObject(), DropTarget(v.emptyMerge.front()));
-    // 5. Buy an egg, from the slot that sells the best one affordable.
+    // 5. Money beyond a few of the best eggs goes into the board, which is kept from battle to
+    // battle: another spawner slot, else the best slot upgraded to sell a better egg. Only while
+    // the lane is quiet: the upgrade panels cover the board for three taps.
+    if (nearestEnemy > kDangerDistance) {
+        for (UpgradeableSlot* u : v.spawnerSlots)
+            if (!u->Unlocked() && u->price + 3 * eggPrice <= money) {
+                if (hf::GameObject* locked = u->lockSlot.get()) return Tap(engine, locked);
+            }
+        int top = -1;
+        for (size_t i = 0; i < v.spawnerSlots.size(); ++i)
+            if (v.spawnerSlots[i]->Unlocked() &&
+                (top < 0 || v.spawnerSlots[i]->level() > v.spawnerSlots[size_t(top)]->level()))
+                top = int(i);
+        if (top >= 0) {
+            UpgradeableSlot* u = v.spawnerSlots[size_t(top)];
+            SlotSpawner* spawner = u->spawner.get();
+            const float better = spawner ? spawner->GetPrice(u->level()) : 0;
+            if (spawner && u->UpgradeCost() + 3 * better <= money) {
+                upgradeSlot_ = top;
+                if (Tap(engine, engine.FindObjectByName("UpgradeButton"))) return true;
+            }
+        }
+    }
+    // 6. Buy an egg, from the slot that sells the best one affordable.
     Slot* buyAt = nullptr;
     for (Slot* s : v.emptySpawners)
         if (float price = PriceOf(*s); price >= 0 && price <= money && (!buyAt || price > PriceOf(*buyAt))) buyAt = s;
     if (buyAt) return Tap(engine, &buyAt->gameObject());
-    // 6. Spare money goes into the board, which is kept from battle to battle: another spawner
-    // slot, else a better egg from the cheapest slot to upgrade.
-    for (UpgradeableSlot* u : v.spawnerSlots)
-        if (!u->Unlocked() && u->price + reserve <= money) {
-            if (hf::GameObject* locked = u->lockSlot.get()) return Tap(engine, locked);
-        }
-    int cheapest = -1;
-    for (size_t i = 0; i < v.spawnerSlots.size(); ++i) {
-        UpgradeableSlot* u = v.spawnerSlots[i];
-        if (!u->Unlocked() || !u->mergeSlot || u->mergeSlot->active) continue;
-        if (cheapest < 0 || u->UpgradeCost() < v.spawnerSlots[size_t(cheapest)]->UpgradeCost()) cheapest = int(i);
-    }
-    // Only while the lane is quiet: the upgrade panels hide the board for three taps.
-    if (cheapest >= 0 && nearestEnemy > kDangerDistance &&
-        v.spawnerSlots[size_t(cheapest)]->UpgradeCost() + 4 * reserve <= money) {
-        upgradeSlot_ = cheapest;
-        return Tap(engine, engine.FindObjectByName("UpgradeButton"));
-    }
     // 7. Nothing better to do with the board: send the best egg rather than let it idle.
     if (canDrop) return Drag(engine, &best->egg->gameObject(), &base.gameObject());
     return false;

@@ -1,6 +1,6 @@
 // The built-in player's visit to the village store: every other level it looks through the pages,
-// buys with money whatever it can afford, wears what it bought, closes the store again and has a
-// look at the card book.
+// buys with money whatever it can afford beyond what the next battle needs, wears what it bought,
+// closes the store again and has a look at the card book.
 #include "app/Autoplay.h"
 
 #include <string>
@@ -58,7 +58,7 @@ bool Autoplay::StoreMove(hf::Engine& engine) {
     for (StoreItemRenderer* card : engine.FindObjectsOfType<StoreItemRenderer>()) {
         StoreItemData* item = card->storeItem ? card->storeItem->data : nullptr;
         if (!item || item->itemState != StoreItemState::Unlocked || item->neededAds > 0 ||
-            float(item->itemPrice) > SaveData::Money())
+            float(item->itemPrice) > SaveData::Money() - kBattleReserve)
             continue;
         return Tap(engine, engine.FindObjectByName(content::kBuyButtonPrefix + item->itemKey));
     }

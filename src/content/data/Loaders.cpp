@@ -2,6 +2,7 @@
 
 #include "content/data/LoadCreatures.h"
 #include "content/data/LoadEggs.h"
+#include "content/data/LoadLevels.h"
 #include "content/data/LoadMeta.h"
 #include "content/data/LoadMissions.h"
 #include "content/data/LoadOffers.h"
@@ -22,6 +23,7 @@ const std::vector<DataLoader>& DataLoaders() {
         {"settings.json", &LoadSettings},
         {"creatures.json", &LoadCreatures},
         {"eggs.json", &LoadEggs},
+        {"levels.json", &LoadLevels},
         {"quests.json", &LoadQuests},
         {"daily_spin.json", &LoadDailySpin},
         {"daily_rewards.json", &LoadDailyRewards},

@@ -1,10 +1,11 @@
 // The battle scene of every level: the board, the lane with both bases, turret platforms, the HUD
-// and the screens that open and close the battle. Levels differ only in the enemy's strength.
+// and the screens that open and close the battle. Levels differ only in what levels.json gives them.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "content/BuildList.h"
+#include "content/data/LoadLevels.h"
 #include "content/prefabs/BattleLayers.h"
 #include "content/prefabs/BattleScreens.h"
 #include "content/prefabs/CardBookScreen.h"
@@ -41,37 +42,14 @@ using ZarnokGame::UpgradeSystem::UpgradeEffect;
 namespace content {
 namespace {
 
-/// What makes one level harder than another.
-struct Difficulty {
-    float enemyHealth;
-    float spawnRate;
-    std::vector<int> eggLevels;  ///< enemy eggs to draw from, uniformly
-    float turretCost;
-};
-
-/// The level's rank in play: its position in the list on the first pass, and further along on
-/// every later pass (level scenes repeat, the stored level number keeps growing).
-int Rank(const BattleLevel& level) {
+/// The level's pass over the level scenes: 0 on the first, one more on every later pass (level
+/// scenes repeat, the stored level number keeps growing).
+int Pass(const BattleLevel& level) {
     const int cycle = int(LevelScenePaths().size());
-    int current = SaveData::CurrentLevel();
-    if (cycle > 0 && current > level.number && (current - level.number) % cycle == 0) return current;
-    return level.number;
-}
-
-Difficulty DifficultyFor(const BattleLevel& level) {
-    const int r = std::max(Rank(level), 1) - 1;  // 0 for the first level
-    // A new player wins the first level with a handful of chicks; each level asks one more strike.
-    float health = 25 + 5.0f * float(r);
-    float rate = std::max(4.5f, 8.5f - 0.3f * float(r));
-    int top = std::min(r / 3, kEggLevels - 1);
-    if (level.boss) {
-        health = std::round(health * 1.5f / 5) * 5;
-        rate = std::max(4.0f, rate * 0.8f);
-        top = std::min(top + 1, kEggLevels - 1);
-    }
-    std::vector<int> eggs{top, top};
-    if (top > 0) eggs.insert(eggs.begin(), top - 1);
-    return {health, rate, eggs, 150 + 25.0f * float(r)};
+    const int current = SaveData::CurrentLevel();
+    if (cycle > 0 && current > level.number && (current - level.number) % cycle == 0)
+        return (current - level.number) / cycle;
+    return 0;
 }
 
 void BuildGround() {
@@ -98,7 +76,7 @@ void BuildCamera() {
 
 BattleRefs BuildBattle(hf::Scene&, const BattleLevel& level) {
     DefineBattleLayers();
-    const Difficulty d = DifficultyFor(level);
+    const LevelSpec d = FindLevelSpec(level.number, Pass(level));
 
     hf::GameObject::Create(level.boss ? "BossBattle" : "Battle");
     hf::GameObject::Create("GameManager")->AddComponent<GameManager>();
@@ -117,7 +95,7 @@ BattleRefs BuildBattle(hf::Scene&, const BattleLevel& level) {
     Base* playerBase = battlefield::BuildPlayerBase(*lane);
     playerBase->health *= UpgradeEffect::Factor("BaseHealth");
     battlefield::EnemyBaseSpec enemy{.health = d.enemyHealth, .spawnRate = d.spawnRate, .eggs = {}};
-    for (int l : d.eggLevels) enemy.eggs.push_back(&EnemyEggPrefab(l));
+    for (int l : d.enemyEggs) enemy.eggs.push_back(&EnemyEggPrefab(l));
     battlefield::BuildEnemyBase(*lane, enemy);
     // The "TurretCount" upgrade opens more platforms, each dearer than the last.
     const hf::Vec3 platforms[] = {{-2.3f, 0, 6.6f}, {2.3f, 0, 9.4f}, {-2.3f, 0, 11.2f}, {2.3f, 0, 7.0f}};
@@ -141,7 +119,7 @@ BattleRefs BuildBattle(hf::Scene&, const BattleLevel& level) {
     BuildRefillPanel(*playerBase->healthBar);
     BuildRevivePanel();
     BuildSideOffers();
-    BuildDefeatScreen(100);
+    BuildDefeatScreen(d.consolation);
     BuildActionFeedback(level.boss);
     // A tutorial leads on after the win by its own steps, and offers no extra egg before its first
     // lesson and no advertisement meanwhile.

@@ -11,6 +11,7 @@
 #include "content/data/EmbeddedData.h"
 #include "content/data/GameData.h"
 #include "content/data/LoadEggs.h"
+#include "content/data/LoadLevels.h"
 #include "content/prefabs/Prefabs.h"
 #include "game/economy/Upgrade.h"
 #include "game/economy/UpgradeCapacity.h"
@@ -35,7 +36,7 @@ using content::EggSpec;
 
 // The files whose loaders fall back to the shipped copy (the others leave their part empty).
 const char* const kWithFallback[] = {"missions.json", "offers.json", "upgrades.json", "settings.json",
-                                     "tutorial.json", "eggs.json",   "creatures.json"};
+                                     "tutorial.json", "eggs.json",   "creatures.json", "levels.json"};
 
 std::string Str(float v) { return std::to_string(v); }
 
@@ -68,6 +69,16 @@ std::vector<std::string> Contents(const AssetDatabase& db) {
     Describe<CreatureStats>(db, "creature", [](auto& c) {
         return c.displayName + " " + c.displayNameTr + " " + Str(c.health) + " " + Str(c.damage) + " " + Str(c.speed) +
                " " + Str(c.radius) + " " + Str(c.attackTime);
+    }, out);
+    Describe<content::LevelSpec>(db, "level", [](auto& l) {
+        std::string eggs;
+        for (int e : l.enemyEggs) eggs += std::to_string(e);
+        return Str(l.enemyHealth) + " " + Str(l.spawnRate) + " " + eggs + " " + Str(l.turretCost) + " " +
+               std::to_string(l.consolation);
+    }, out);
+    Describe<content::LevelRepeat>(db, "repeat", [](auto& r) {
+        return Str(r.enemyHealth) + " " + Str(r.spawnRate) + " " + std::to_string(r.enemyEggLevels) + " " +
+               Str(r.minSpawnRate);
     }, out);
     return out;
 }

@@ -1,0 +1,77 @@
+// The level table: a bad entry is named and falls back field by field to what shipped, and every
+// pass over the level scenes adds the repeat once more.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "content/data/LoadLevels.h"
+#include "content/prefabs/Prefabs.h"
+#include "platform/core/AssetDatabase.h"
+#include "platform/core/Json.h"
+#include "platform/core/Log.h"
+#include "support/EngineFixture.h"
+#include "support/Program.h"
+
+namespace hf::test {
+namespace {
+
+using content::LevelSpec;
+
+TEST(LevelData, ABadFieldIsNamedAndTheShippedValueKept) {
+    Log::SetStderr(false);
+    AssetDatabase shipped;
+    content::LoadLevels(shipped, AssetsDir() / "data");
+    const LevelSpec& first = *shipped.Find<LevelSpec>(LevelSpec::AssetName(1));
+
+    TempDir dir;
+    std::ofstream(dir.path() / "levels.json") << R"({"levels": [
+        {"enemyHealth": -5, "spawnRate": 0, "enemyEggs": [0, 9], "turretCost": 90, "consolation": 55}]})";
+    LogCapture log;
+    AssetDatabase db;
+    content::LoadLevels(db, dir.path());
+    const LevelSpec& read = *db.Find<LevelSpec>(LevelSpec::AssetName(1));
+    EXPECT_EQ(read.turretCost, 90);  // the one good field is read
+    EXPECT_EQ(read.enemyHealth, first.enemyHealth);
+    EXPECT_EQ(read.spawnRate, first.spawnRate);
+    EXPECT_EQ(read.enemyEggs, first.enemyEggs);
+    EXPECT_EQ(read.consolation, first.consolation);
+    for (const char* field : {"enemyHealth", "spawnRate", "enemyEggs", "consolation"})
+        EXPECT_TRUE(log.Contains(std::string("levels.json: levels[0]: \"") + field)) << field;
+    // The levels the file leaves out are the shipped ones, said so.
+    ASSERT_NE(db.Find<LevelSpec>(LevelSpec::AssetName(2)), nullptr);
+    EXPECT_EQ(db.Find<LevelSpec>(LevelSpec::AssetName(2))->enemyHealth,
+              shipped.Find<LevelSpec>(LevelSpec::AssetName(2))->enemyHealth);
+    EXPECT_TRUE(log.Contains("levels.json has no level 2"));
+    Log::SetStderr(true);
+}
+
+class LevelPasses : public EngineFixture {};
+
+TEST_F(LevelPasses, EveryPassAddsTheRepeatOnceMore) {
+    TempDir dir;
+    std::ofstream(dir.path() / "levels.json") << R"({
+        "levels": [{"enemyHealth": 40, "spawnRate": 6, "enemyEggs": [1, 6], "turretCost": 200, "consolation": 100}],
+        "repeat": {"enemyHealth": 30, "spawnRate": -1.5, "minSpawnRate": 4, "enemyEggLevels": 1,
+                   "turretCost": 50, "consolation": 20}})";
+    content::LoadLevels(engine->assets(), dir.path());
+    struct Case {
+        int pass;
+        float health, rate;
+        std::vector<int> eggs;
+        float turret;
+        int consolation;
+    };
+    for (const Case& c : {Case{0, 40, 6, {1, 6}, 200, 100}, Case{1, 70, 4.5f, {2, 7}, 250, 120},
+                          Case{3, 130, 4, {4, 7}, 350, 160}}) {
+        SCOPED_TRACE("pass " + std::to_string(c.pass));
+        LevelSpec s = content::FindLevelSpec(1, c.pass);
+        EXPECT_EQ(s.enemyHealth, c.health);
+        EXPECT_FLOAT_EQ(s.spawnRate, c.rate);  // never quicker than the floor
+        EXPECT_EQ(s.enemyEggs, c.eggs);         // never past the top egg
+        EXPECT_EQ(s.turretCost, c.turret);
+        EXPECT_EQ(s.consolation, c.consolation);
+    }
+}
+
+}  // namespace
+}  // namespace hf::test
