@@ -1,23 +1,14 @@
 // Whatever number lands in a stored place, the game starts, names the place, and keeps the file.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <fstream>
 #include <functional>
 
 #include "support/Program.h"
+#include "support/Sql.h"
 
 namespace hf::test {
 namespace {
-
-void RunSql(const std::filesystem::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-}
 
 struct Damage {
     const char* name;

@@ -121,11 +121,6 @@ TEST(OptionsTest, ParsesEveryOption) {
 namespace hf::test {
 namespace {
 
-std::string ReadAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // Seed 2 once hung in its fourth battle with the enemy's creatures queued, none attacking.
 TEST(AutoplayTest, EveryBattleOfALongSeededRunEnds) {
     TempDir data;
@@ -148,7 +143,7 @@ TEST(AutoplayTest, PlaysThroughTheTutorialAndTheMapAndWinsTheFirstLevelFromAFres
     }
     EXPECT_NE(r.output.find("Autoplay: level 1 (Level_1) won"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("Autoplay: done, 1 won, 0 lost"), std::string::npos) << r.output;
-    EXPECT_NE(ReadAll(events).find("\"name\":\"OnTutorialFinished\""), std::string::npos);
+    EXPECT_NE(ReadFile(events).find("\"name\":\"OnTutorialFinished\""), std::string::npos);
     r = RunProgram({"--headless", "--data-dir", data.str(), "--frames", "10"});
     EXPECT_NE(r.output.find("Loaded scene Village"), std::string::npos) << r.output;
 }
@@ -180,9 +175,9 @@ TEST(AutoplayTest, SameSeedSameGameEventForEvent) {
     };
     ASSERT_EQ(run(a).exitCode, 0);
     ASSERT_EQ(run(b).exitCode, 0);
-    std::string first = ReadAll(a.path() / "events.jsonl");
+    std::string first = ReadFile(a.path() / "events.jsonl");
     EXPECT_GT(first.size(), 1000u);
-    EXPECT_EQ(first, ReadAll(b.path() / "events.jsonl"));
+    EXPECT_EQ(first, ReadFile(b.path() / "events.jsonl"));
     EXPECT_EQ(Hex(Fnv1a64(first)), Hex(kExpectedHash))
         << "the seeded game's event log changed; if that was meant, set kExpectedHash to " << Hex(Fnv1a64(first));
 }

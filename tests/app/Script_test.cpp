@@ -125,8 +125,7 @@ TEST(ScriptProgramTest, ATouchSomethingElseTakesStopsTheRunWithItsLine) {
 }
 
 TEST(ScriptProgramTest, TheReadmesExampleScriptPlays) {
-    std::ifstream in(hf::AssetsDir().parent_path() / "README.md");
-    std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::string text = ReadFile(hf::AssetsDir().parent_path() / "README.md");
     size_t scripts = text.find("### Scripts");
     ASSERT_NE(scripts, std::string::npos);
     size_t begin = text.find("```\n", scripts) + 4;

@@ -1,6 +1,13 @@
 #pragma once
 // An engine with the services game code touches, each kept where tests can look: recorded
-// haptics and sounds, simulated ads (short videos) and remote values set by the test.
+// haptics and sounds, simulated ads (short videos) and remote values set by the test; and the
+// offers and missions that game code reports to.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "game/meta/MissionManager.h"
+#include "game/meta/OfferManager.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/physics/Layers.h"
 #include "platform/services/JsonRemoteConfig.h"
@@ -35,6 +42,44 @@ protected:
     }
     // Layer names are process-wide: the next test starts from none.
     ~GameFixture() override { Layers::Reset(); }
+
+    /// Whether a rewarded video is ready and earns its reward, and whether an interstitial is ready.
+    void SetAds(bool rewardedReady, bool rewardedSucceeds = true, bool interstitialReady = true) {
+        SimulatedAdSettings s = ads->settings();
+        s.rewardedReady = rewardedReady;
+        s.rewardedSucceeds = rewardedSucceeds;
+        s.interstitialReady = interstitialReady;
+        ads->SetSettings(s);
+    }
+
+    /// An offer asset registered with the scene's offer manager (times in seconds).
+    OfferSO* Offer(const std::string& key, float cooldown = 30, float offerTime = 0) {
+        auto o = std::make_unique<OfferSO>();
+        o->key = key;
+        o->name = key;
+        o->cooldown = cooldown;
+        o->offerTime = offerTime;
+        OfferSO* raw = engine->assets().Add(std::move(o));
+        OfferManager::Instance().offers.push_back(raw);
+        return raw;
+    }
+
+    /// A mission of `trigger` with a goal out of reach, made active in the scene's mission manager.
+    MissionSO* ActiveMission(const std::string& trigger) {
+        auto m = std::make_unique<MissionSO>();
+        m->Key = trigger + "Mission";
+        m->TriggerKey = trigger;
+        m->Goal = 100000;
+        MissionSO* raw = engine->assets().Add(std::move(m));
+        MissionManager::Instance().activeMissions.push_back(raw);
+        return raw;
+    }
+
+    /// How many times the clip `name` was heard.
+    int Heard(const std::string& name) const {
+        const auto& clips = audio->AudibleClips();
+        return int(std::count(clips.begin(), clips.end(), name));
+    }
 
     RecordingHaptics* haptics = nullptr;
     RecordingAudioBackend* audio = nullptr;

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 namespace hf::test {
@@ -23,6 +25,15 @@ std::string Quote(const std::string& s) {
     return q + "'";
 }
 }  // namespace
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
 
 ProgramResult RunProgram(const std::vector<std::string>& args) {
     std::string cmd = Quote(ProgramPath().string());

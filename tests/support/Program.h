@@ -15,6 +15,11 @@ struct ProgramResult {
 std::filesystem::path ProgramPath();
 ProgramResult RunProgram(const std::vector<std::string>& args);
 
+/// The whole file, byte for byte; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& file);
+/// Replaces the file with `bytes`.
+void WriteFile(const std::filesystem::path& file, const std::string& bytes);
+
 /// A fresh, empty folder under the system's temporary folder, removed on destruction.
 class TempDir {
 public:

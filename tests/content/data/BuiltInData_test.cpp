@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -88,12 +87,9 @@ TEST(BuiltInData, IsEveryShippedFileByteForByte) {
     for (const auto& entry : std::filesystem::directory_iterator(AssetsDir() / "data")) {
         if (entry.path().extension() != ".json") continue;
         ++files;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
         auto builtIn = content::EmbeddedDataFile(entry.path().filename().string());
         ASSERT_TRUE(builtIn.has_value()) << entry.path();
-        EXPECT_EQ(*builtIn, text.str()) << entry.path();
+        EXPECT_EQ(*builtIn, ReadFile(entry.path())) << entry.path();
     }
     EXPECT_GT(files, 0);
     EXPECT_FALSE(content::EmbeddedDataFile("nothing.json").has_value());

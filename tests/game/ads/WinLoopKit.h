@@ -38,13 +38,6 @@ protected:
     }
 
     void SetRemote(const char* key, int value) { remote->Set(key, std::to_string(value)); }
-    void SetAds(bool ready, bool succeeds, bool interstitialReady = true) {
-        auto s = ads->settings();
-        s.rewardedReady = ready;
-        s.rewardedSucceeds = succeeds;
-        s.interstitialReady = interstitialReady;
-        ads->SetSettings(s);
-    }
 
     /// A scene with the success screen (shown at once, as "OnGameFinished" would) at `level`.
     void ShowSuccess(int level, bool boss = false) {

@@ -111,7 +111,7 @@ protected:
         LoadTestScene([this, build](hf::Scene&) {
             events = hf::GameObject::Create("Events")->AddComponent<BattleEvents>();
             hf::GameObject::Create("Speeder")->AddComponent<Speeder>();
-            for (const char* key : {"RV_Revive", "RV_RefillHealth", "RV_Coin"}) Offer(key);
+            for (const char* key : {"RV_Revive", "RV_RefillHealth", "RV_Coin"}) Offer(key, 30, 5);
             auto* sounds = hf::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
             auto clip = [](const char* name) { return std::make_shared<const hf::AudioClip>(name, std::vector<float>(64)); };
             sounds->dropSound = clip("drop");
@@ -140,34 +140,6 @@ protected:
         return c;
     }
 
-    OfferSO* Offer(const std::string& key, float cooldown = 30) {
-        auto o = std::make_unique<OfferSO>();
-        o->key = key;
-        o->name = key;
-        o->cooldown = cooldown;
-        o->offerTime = 5;
-        OfferSO* raw = engine->assets().Add(std::move(o));
-        OfferManager::Instance().offers.push_back(raw);
-        return raw;
-    }
-
-    MissionSO* ActiveMission(const std::string& trigger) {
-        auto m = std::make_unique<MissionSO>();
-        m->Key = trigger + "Mission";
-        m->TriggerKey = trigger;
-        m->Goal = 100000;
-        MissionSO* raw = engine->assets().Add(std::move(m));
-        MissionManager::Instance().activeMissions.push_back(raw);
-        return raw;
-    }
-
-    void SetAds(bool ready, bool succeeds) {
-        auto settings = ads->settings();
-        settings.rewardedReady = ready;
-        settings.rewardedSucceeds = succeeds;
-        ads->SetSettings(settings);
-    }
-
     /// Runs until `done` holds or `seconds` have passed; true when it held.
     bool RunUntil(const std::function<bool()>& done, float seconds) {
         double end = engine->time().unscaledTime + seconds;
@@ -182,13 +154,6 @@ protected:
         int n = 0;
         for (Creature* c : engine->FindObjectsOfType<Creature>())
             if (c->alliance == side && !c->IsDead() && !c->gameObject().IsDestroyQueued()) ++n;
-        return n;
-    }
-
-    /// How many times the clip `name` was heard.
-    int Heard(const std::string& name) const {
-        int n = 0;
-        for (const auto& c : audio->AudibleClips()) n += c == name;
         return n;
     }
 

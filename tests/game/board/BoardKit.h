@@ -183,41 +183,6 @@ protected:
         return egg->GetComponent<Mergeable>();
     }
 
-    /// A mission of `trigger` with a far goal, made active in the mission manager.
-    MissionSO* ActiveMission(const std::string& trigger) {
-        auto m = std::make_unique<MissionSO>();
-        m->Key = trigger + "Mission";
-        m->TriggerKey = trigger;
-        m->Goal = 1000;
-        MissionSO* raw = engine->assets().Add(std::move(m));
-        MissionManager::Instance().activeMissions.push_back(raw);
-        return raw;
-    }
-
-    /// An offer asset registered with the offer manager.
-    OfferSO* Offer(const std::string& key, float cooldown = 30) {
-        auto o = std::make_unique<OfferSO>();
-        o->key = key;
-        o->name = key;
-        o->cooldown = cooldown;
-        OfferSO* raw = engine->assets().Add(std::move(o));
-        OfferManager::Instance().offers.push_back(raw);
-        return raw;
-    }
-
-    void SetRewardedReady(bool ready) {
-        auto settings = ads->settings();
-        settings.rewardedReady = ready;
-        ads->SetSettings(settings);
-    }
-
-    /// How many times the clip `name` was heard.
-    int Heard(const std::string& name) const {
-        int n = 0;
-        for (const auto& c : audio->AudibleClips()) n += c == name;
-        return n;
-    }
-
     EventCounter* Counter() { return hf::GameObject::Create("Counter")->AddComponent<EventCounter>(); }
 
     hf::Ref<SlotManager> manager;

@@ -179,7 +179,7 @@ TEST_F(SlotTest, AMergeWithoutANewLevelMayOfferARewardedEggSlot) {
     hidden->gameObject().SetActive(false);
     manager->RewardedEggSlotTemplate = &overlay;
     Offer("RV_EggSlot");
-    SetRewardedReady(true);
+    SetAds(true);
 
     PutEgg(*a, chain, 0);
     PutEgg(*b, chain, 0);
@@ -214,7 +214,7 @@ TEST_F(SlotTest, NoRewardedEggSlotBeforeTheRemoteFirstLevel) {
     });
     manager->RewardedEggSlotTemplate = &overlay;
     Offer("RV_EggSlot");
-    SetRewardedReady(true);
+    SetAds(true);
     remote->Set("FirstLevelForSlotEggRV", "2");
 
     PutEgg(*a, chain, 0);

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "game/economy/MoneyPopUI.h"
-#include "game/economy/MoneyPopper.h"
 #include "game/framework/SaveData.h"
 #include "game/meta/CanvasDailyReward.h"
 #include "game/meta/PopupReward.h"
@@ -19,14 +17,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "support/Payouts.h"
 
 namespace hf::test {
 namespace {
-
-const Prefab kPiece{"Piece", [](GameObject& root) {
-                        root.AddComponent<RectTransform>();
-                        root.AddComponent<MoneyPopUI>();
-                    }};
 
 // A streak whose answers the test writes.
 class FakeStreak final : public DailyStreak {
@@ -53,7 +47,7 @@ protected:
         for (int i = 0; i < 3; ++i) table.rewards.push_back(RewardData{"coins", "", std::to_string(10 * (i + 1)) + "*x"});
         LoadTestScene(
             [this, blocks](Scene&) {
-                GameObject::Create("MoneyPopper")->AddComponent<MoneyPopper>()->moneyTemplate = &kPiece;
+                MakeMoneyPopper();
                 GameObject* root = GameObject::Create("Screen");
                 root->AddComponent<RectTransform>();
                 canvas = root->AddComponent<CanvasDailyReward>();

@@ -4,8 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "game/economy/MoneyPopUI.h"
-#include "game/economy/MoneyPopper.h"
 #include "game/framework/SaveData.h"
 #include "game/meta/ButtonSpin.h"
 #include "game/meta/CanvasDailySpin.h"
@@ -18,14 +16,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/GameFixture.h"
+#include "support/Payouts.h"
 
 namespace hf::test {
 namespace {
-
-const Prefab kPiece{"Piece", [](GameObject& root) {
-                        root.AddComponent<RectTransform>();
-                        root.AddComponent<MoneyPopUI>();
-                    }};
 
 constexpr int64_t kDay = 24 * 3600;
 
@@ -49,7 +43,7 @@ protected:
                                                                       {250, SpinSegmentType::Money}}) {
         LoadTestScene(
             [this, prizes](Scene&) {
-                GameObject::Create("MoneyPopper")->AddComponent<MoneyPopper>()->moneyTemplate = &kPiece;
+                MakeMoneyPopper();
                 timer = GameObject::Create("Timer")->AddComponent<DailySpinTimer>();
                 timer->timeText = GameObject::Create("TimeText")->AddComponent<Text>();
                 spinButton = GameObject::Create("SpinControl");

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "game/economy/MoneyPopUI.h"
-#include "game/economy/MoneyPopper.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/SaveData.h"
 #include "game/meta/ButtonMissions.h"
@@ -13,18 +11,13 @@
 #include "game/meta/MissionRenderer.h"
 #include "game/meta/MissionsListRenderer.h"
 #include "platform/core/Log.h"
-#include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"
+#include "support/Payouts.h"
 
 namespace hf::test {
 namespace {
 
 using ZarnokGame::EventSystem::EventManager;
-
-const Prefab kPiece{"Piece", [](GameObject& root) {
-                        root.AddComponent<RectTransform>();
-                        root.AddComponent<MoneyPopUI>();
-                    }};
 
 struct ProgressCounter : Component {
     int events = 0;
@@ -63,7 +56,7 @@ protected:
                 auto* m = GameObject::Create("Missions")->AddComponent<MissionManager>();
                 m->activeMissions = All();
                 m->possibleMissions = All();
-                GameObject::Create("MoneyPopper")->AddComponent<MoneyPopper>()->moneyTemplate = &kPiece;
+                MakeMoneyPopper();
                 counter = GameObject::Create("Counter")->AddComponent<ProgressCounter>();
                 if (extra) extra();
             },

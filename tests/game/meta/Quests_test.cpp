@@ -10,8 +10,6 @@
 
 #include "content/data/LoadMeta.h"
 #include "game/ads/RV_MoneyPanel.h"
-#include "game/economy/MoneyPopUI.h"
-#include "game/economy/MoneyPopper.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/SaveData.h"
 #include "game/meta/Quest.h"
@@ -20,19 +18,14 @@
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/GameFixture.h"
+#include "support/Payouts.h"
 
 namespace hf::test {
 namespace {
 
 using ZarnokGame::EventSystem::EventManager;
-
-const Prefab kPiece{"Piece", [](GameObject& root) {
-                        root.AddComponent<RectTransform>();
-                        root.AddComponent<MoneyPopUI>();
-                    }};
 
 // Every quest event, in order, as "Name:key".
 struct QuestJournal : Component {
@@ -70,7 +63,7 @@ protected:
             [this](Scene&) {
                 auto* m = GameObject::Create("Quests")->AddComponent<QuestManager>();
                 for (auto& q : quests) m->activeQuests.push_back(q.get());
-                GameObject::Create("MoneyPopper")->AddComponent<MoneyPopper>()->moneyTemplate = &kPiece;
+                MakeMoneyPopper();
                 journal = GameObject::Create("Journal")->AddComponent<QuestJournal>();
                 GameObject* panelObject = GameObject::Create("Panel");
                 panel = panelObject->AddComponent<QuestPanel>();

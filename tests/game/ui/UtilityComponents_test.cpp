@@ -23,17 +23,12 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"
+#include "support/Expect.h"
 
 namespace hf::test {
 namespace {
 
 class UtilityTest : public EngineFixture {};
-
-void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 TEST_F(UtilityTest, RotatorTurnsInLocalSpaceEveryPhysicsStep) {
     Rotator* r = nullptr;
@@ -46,7 +41,7 @@ TEST_F(UtilityTest, RotatorTurnsInLocalSpaceEveryPhysicsStep) {
     });
     engine->time().timeScale = 0.5f;
     RunSeconds(2.0f);  // 1 s of scaled time: 50 steps
-    ExpectNear(r->transform().localRotation() * Vec3::Forward(), {1, 0, 0});
+    ExpectNear(r->transform().localRotation() * Vec3::Forward(), {1, 0, 0}, 1e-4f);
 }
 
 TEST_F(UtilityTest, LookAtCameraFacesTheWayTheMainCameraFaces) {
@@ -60,10 +55,10 @@ TEST_F(UtilityTest, LookAtCameraFacesTheWayTheMainCameraFaces) {
         look = GameObject::Create("HealthBar")->AddComponent<LookAtCamera>();
     });
     Run(1);
-    ExpectNear(look->transform().forward(), cam->transform().forward());
+    ExpectNear(look->transform().forward(), cam->transform().forward(), 1e-4f);
     cam->transform().SetEulerAngles({10, -60, 0});
     Run(1);
-    ExpectNear(look->transform().forward(), cam->transform().forward());
+    ExpectNear(look->transform().forward(), cam->transform().forward(), 1e-4f);
 }
 
 TEST_F(UtilityTest, AutoDisablerFiresPerEnablingInUnscaledTime) {

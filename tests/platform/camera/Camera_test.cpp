@@ -5,15 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "support/EngineFixture.h"
+#include "support/Expect.h"
 
 namespace hf::test {
 namespace {
-
-void ExpectNear(Vec3 a, Vec3 b, float tolerance = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 /// Clip-space point of a world point, divided by w.
 Vec3 Ndc(const Camera& cam, Vec3 world) {

@@ -48,11 +48,6 @@ TEST_P(ContactShapes, TouchExactlyWhenTheShapesMeet) {
     EXPECT_EQ(Physics::Stats().contacts, c.touch ? 1u : 0u) << c.name;
 }
 
-ColliderSpec Turned(ColliderSpec s, Vec3 euler) {
-    s.euler = euler;
-    return s;
-}
-
 using Axis = CapsuleCollider::Axis;
 
 INSTANTIATE_TEST_SUITE_P(

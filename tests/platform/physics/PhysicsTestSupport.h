@@ -81,6 +81,10 @@ inline ColliderSpec Capsule(Vec3 p, float r, float h, CapsuleCollider::Axis axis
     s.axis = axis;
     return s;
 }
+inline ColliderSpec Turned(ColliderSpec s, Vec3 euler) {
+    s.euler = euler;
+    return s;
+}
 inline ColliderSpec OnLayer(ColliderSpec s, int layer) {
     s.layer = layer;
     return s;

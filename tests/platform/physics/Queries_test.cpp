@@ -8,6 +8,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsTestSupport.h"
 #include "support/EngineFixture.h"
+#include "support/Expect.h"
 
 namespace hf::test {
 namespace {
@@ -19,12 +20,6 @@ class QueriesTest : public EngineFixture {
 protected:
     QueriesTest() { LoadTestScene(); }
 };
-
-void ExpectNear(Vec3 a, Vec3 b, float tol = 2e-3f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
 
 // ---------------------------------------------------------------- OverlapSphere per shape
 
@@ -52,11 +47,6 @@ ColliderSpec Scaled(ColliderSpec s, Vec3 scale) {
     s.scale = scale;
     return s;
 }
-ColliderSpec Turned(ColliderSpec s, Vec3 euler) {
-    s.euler = euler;
-    return s;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Table, OverlapSphereShapes,
     ::testing::Values(
@@ -242,21 +232,21 @@ TEST_F(QueriesTest, RaycastPicksTheNearestSurface) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.collider->gameObject().name(), "capsule");
     EXPECT_NEAR(hit.distance, 6.75f, 1e-4f);
-    ExpectNear(hit.point, {1.75f, 0, 0});
-    ExpectNear(hit.normal, {-1, 0, 0});
+    ExpectNear(hit.point, {1.75f, 0, 0}, 2e-3f);
+    ExpectNear(hit.normal, {-1, 0, 0}, 2e-3f);
 
     // From inside the capsule it is not seen; the box is next, hit on its near face.
     hit = Physics::Raycast({{2, 0, 0}, {1, 0, 0}});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.collider->gameObject().name(), "box");
     EXPECT_NEAR(hit.distance, 2.5f, 1e-4f);
-    ExpectNear(hit.normal, {-1, 0, 0});
+    ExpectNear(hit.normal, {-1, 0, 0}, 2e-3f);
 
     // Down from above onto the capsule's rounded top.
     hit = Physics::Raycast({{2, 5, 0}, {0, -1, 0}});
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit.distance, 4.0f, 1e-4f);
-    ExpectNear(hit.normal, {0, 1, 0});
+    ExpectNear(hit.normal, {0, 1, 0}, 2e-3f);
 }
 
 TEST_F(QueriesTest, RaycastOnTurnedBoxAndMaskAndReach) {

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/core/Json.h"
@@ -14,20 +12,15 @@ namespace hf {
 namespace {
 
 using ::testing::HasSubstr;
+using test::ReadFile;
+using test::WriteFile;
 
-void Write(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-std::string Read(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class RemoteConfigTest : public ::testing::Test {
 protected:
     RemoteConfigTest() {
         Log::SetStderr(false);
-        Write(defaults, R"({"HasTimedIS": 1, "TimedISCooldown": 120, "EnemySpawnRate": "8.5", "IS_FirstLevel": 3})");
+        WriteFile(defaults, R"({"HasTimedIS": 1, "TimedISCooldown": 120, "EnemySpawnRate": "8.5", "IS_FirstLevel": 3})");
     }
     ~RemoteConfigTest() override { Log::SetStderr(true); }
 
@@ -52,7 +45,7 @@ TEST_F(RemoteConfigTest, TheShippedDefaultsHoldEveryKeyTheGameReads) {
 }
 
 TEST_F(RemoteConfigTest, LaterLayersWinKeyByKey) {
-    Write(user, R"({"TimedISCooldown": 60, "IS_FirstLevel": "5"})");
+    WriteFile(user, R"({"TimedISCooldown": 60, "IS_FirstLevel": "5"})");
     JsonRemoteConfig config(defaults, user);
     config.Set("IS_FirstLevel", "7");
 
@@ -68,14 +61,14 @@ TEST_F(RemoteConfigTest, LaterLayersWinKeyByKey) {
 
 TEST_F(RemoteConfigTest, DamagedUserFileIsLoggedWithItsPositionAndChangesNothing) {
     const std::string damaged = "{\n  \"TimedISCooldown\": 60,\n  \"IS_FirstLevel\": ,\n}";
-    Write(user, damaged);
+    WriteFile(user, damaged);
     JsonRemoteConfig config(defaults, user);
 
     EXPECT_EQ(config.GetInt("TimedISCooldown"), 120) << "no value of a damaged file applies";
     EXPECT_EQ(config.GetInt("IS_FirstLevel"), 3);
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_THAT(log.lines()[0], HasSubstr(user.string() + ":3:"));
-    EXPECT_EQ(Read(user), damaged) << "the player's file is never rewritten";
+    EXPECT_EQ(ReadFile(user), damaged) << "the player's file is never rewritten";
 }
 
 TEST_F(RemoteConfigTest, UnusableFilesAndValuesAreNamedInTheLog) {
@@ -93,7 +86,7 @@ TEST_F(RemoteConfigTest, UnusableFilesAndValuesAreNamedInTheLog) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log.Clear();
-        Write(user, c.text);
+        WriteFile(user, c.text);
         JsonRemoteConfig config(defaults, user);
         EXPECT_EQ(config.GetInt("TimedISCooldown"), c.timedCooldown);
         EXPECT_EQ(config.GetInt("IS_FirstLevel"), 3);

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/spline/Spline.h"
 #include "support/EngineFixture.h"
+#include "support/Expect.h"
 
 namespace hf::test {
 namespace {
@@ -21,12 +22,6 @@ protected:
         return s;
     }
 };
-
-void ExpectNear(Vec3 a, Vec3 b, float tol = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
 
 TEST_F(SplineTest, StraightPathIsEvenlyParameterisedEvenWithUnevenPoints) {
     Spline* s = MakeSpline({{0, 0, 0}, {1, 0, 0}, {7, 0, 0}, {10, 0, 0}}, {0, 0, 5});

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <bit>
 #include <cmath>
@@ -12,11 +11,13 @@
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/storage/SqlitePreferenceStore.h"
 #include "platform/storage/StorageTestSupport.h"
+#include "support/Sql.h"
 
 namespace hf {
 namespace {
 
 using storage_test::FileIn;
+using test::RunSql;
 using test::TempDir;
 
 struct Absent {};
@@ -164,20 +165,11 @@ TEST(SqlitePreferenceStore, SaveLeavesEveryValueInTheMainFile) {
         store.SetString("name", "Ada");
         store.Save();
         // Copy while still open: only the main file, as a power cut after Save would leave it.
-        storage_test::WriteBytes(FileIn(copy, "prefs.db"), storage_test::ReadBytes(FileIn(dir, "prefs.db")));
+        test::WriteFile(FileIn(copy, "prefs.db"), test::ReadFile(FileIn(dir, "prefs.db")));
     }
     SqlitePreferenceStore reopened(FileIn(copy, "prefs.db"));
     EXPECT_EQ(reopened.GetInt("level"), 12);
     EXPECT_EQ(reopened.GetString("name"), "Ada");
-}
-
-void RunSql(const std::string& path, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
 }
 
 // Each way a file can be unusable; `damage` leaves the damaged store at the path.
@@ -192,9 +184,9 @@ TEST_P(DamagedPreferenceFile, IsLoggedMovedAsideIntactAndReplacedByAnEmptyStore)
     TempDir dir;
     const std::string path = FileIn(dir, "prefs.db");
     GetParam().damage(path);
-    const std::string before = storage_test::ReadBytes(path);
+    const std::string before = test::ReadFile(path);
     const bool hadLog = storage_test::Exists(path + "-wal");
-    const std::string logBefore = hadLog ? storage_test::ReadBytes(path + "-wal") : "";
+    const std::string logBefore = hadLog ? test::ReadFile(path + "-wal") : "";
 
     {
         LogCapture log;
@@ -206,9 +198,9 @@ TEST_P(DamagedPreferenceFile, IsLoggedMovedAsideIntactAndReplacedByAnEmptyStore)
         EXPECT_FALSE(store.HasKey("money"));
         store.SetFloat("money", 500.0f);
     }
-    EXPECT_EQ(storage_test::ReadBytes(path + ".damaged-1"), before);
+    EXPECT_EQ(test::ReadFile(path + ".damaged-1"), before);
     if (hadLog) {
-        EXPECT_EQ(storage_test::ReadBytes(path + ".damaged-1-wal"), logBefore);
+        EXPECT_EQ(test::ReadFile(path + ".damaged-1-wal"), logBefore);
     }
     LogCapture log;
     SqlitePreferenceStore reopened(path);
@@ -220,11 +212,11 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, DamagedPreferenceFile,
     ::testing::Values(
         Damage{"NotADatabase",
-               [](const std::string& p) { storage_test::WriteBytes(p, storage_test::Garbage('x')); }},
+               [](const std::string& p) { test::WriteFile(p, storage_test::Garbage('x')); }},
         Damage{"NotADatabaseWithLog",
                [](const std::string& p) {
-                   storage_test::WriteBytes(p, storage_test::Garbage('x'));
-                   storage_test::WriteBytes(p + "-wal", storage_test::Garbage('w'));
+                   test::WriteFile(p, storage_test::Garbage('x'));
+                   test::WriteFile(p + "-wal", storage_test::Garbage('w'));
                }},
         Damage{"ForeignSchema",
                [](const std::string& p) { RunSql(p, "CREATE TABLE scores (name TEXT, points INT)"); }},
@@ -252,19 +244,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SqlitePreferenceStore, ASecondDamagedFileNeverOverwritesTheFirst) {
     TempDir dir;
     const std::string path = FileIn(dir, "prefs.db");
-    storage_test::WriteBytes(path, storage_test::Garbage('a'));
+    test::WriteFile(path, storage_test::Garbage('a'));
     { SqlitePreferenceStore store(path); }
-    storage_test::WriteBytes(path, storage_test::Garbage('b'));
+    test::WriteFile(path, storage_test::Garbage('b'));
     LogCapture log;
     SqlitePreferenceStore store(path);
     EXPECT_TRUE(log.Contains(path + ".damaged-2"));
-    EXPECT_EQ(storage_test::ReadBytes(path + ".damaged-1"), storage_test::Garbage('a'));
-    EXPECT_EQ(storage_test::ReadBytes(path + ".damaged-2"), storage_test::Garbage('b'));
+    EXPECT_EQ(test::ReadFile(path + ".damaged-1"), storage_test::Garbage('a'));
+    EXPECT_EQ(test::ReadFile(path + ".damaged-2"), storage_test::Garbage('b'));
 }
 
 TEST(SqlitePreferenceStore, UnwritableFolderFallsBackToMemoryForTheRun) {
     TempDir dir;
-    storage_test::WriteBytes(FileIn(dir, "file"), "not a folder");
+    test::WriteFile(FileIn(dir, "file"), "not a folder");
     const std::string path = FileIn(dir, "file/prefs.db");
     LogCapture log;
     SqlitePreferenceStore store(path);

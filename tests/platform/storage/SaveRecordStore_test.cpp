@@ -62,11 +62,11 @@ INSTANTIATE_TEST_SUITE_P(Backends, SaveRecordSemantics,
 TEST(SaveRecordStore, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     TempDir dir;
     const std::string path = FileIn(dir, "saves.db");
-    storage_test::WriteBytes(path, storage_test::Garbage('s'));
+    test::WriteFile(path, storage_test::Garbage('s'));
     LogCapture log;
     SaveRecordStore store(path);
     EXPECT_TRUE(log.Contains("\"" + path + "\""));
-    EXPECT_EQ(storage_test::ReadBytes(path + ".damaged-1"), storage_test::Garbage('s'));
+    EXPECT_EQ(test::ReadFile(path + ".damaged-1"), storage_test::Garbage('s'));
     EXPECT_TRUE(store.IsPersistent());
     EXPECT_TRUE(store.Ids().empty());
 }

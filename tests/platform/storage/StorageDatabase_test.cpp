@@ -3,18 +3,19 @@
 #include "platform/storage/StorageDatabase.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "platform/core/Log.h"
 #include "platform/storage/SaveRecordStore.h"
 #include "platform/storage/SqlitePreferenceStore.h"
 #include "platform/storage/StorageTestSupport.h"
 #include "platform/storage/StorageTransaction.h"
+#include "support/Sql.h"
 
 namespace hf {
 namespace {
 
 using storage_test::FileIn;
+using test::RunSql;
 using test::TempDir;
 
 // What a kill at this instant would leave: a copy of the file and its log, opened afresh.
@@ -22,7 +23,7 @@ struct Copy {
     Copy(const TempDir& from, const TempDir& to) {
         for (const char* name : {"prefs.db", "prefs.db-wal"})
             if (storage_test::Exists(FileIn(from, name)))
-                storage_test::WriteBytes(FileIn(to, name), storage_test::ReadBytes(FileIn(from, name)));
+                test::WriteFile(FileIn(to, name), test::ReadFile(FileIn(from, name)));
         database = StorageDatabase::Open(FileIn(to, "prefs.db"));
         prefs = std::make_unique<SqlitePreferenceStore>(database);
         records = std::make_unique<SaveRecordStore>(database);
@@ -79,14 +80,8 @@ TEST(StorageTransaction, AGuardWithoutAStoreLeavesEachWriteToCommitAlone) {
 }
 
 void WriteOldRecords(const std::string& path, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TABLE records (id TEXT NOT NULL PRIMARY KEY, text TEXT NOT NULL) WITHOUT ROWID;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
+    RunSql(path, "CREATE TABLE records (id TEXT NOT NULL PRIMARY KEY, text TEXT NOT NULL) WITHOUT ROWID;");
+    RunSql(path, sql);
 }
 
 TEST(StorageDatabase, MovesTheRecordsOfTheOldRecordsFileInOnceKeepingNewerOnes) {

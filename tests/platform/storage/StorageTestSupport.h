@@ -1,5 +1,5 @@
 #pragma once
-// Helpers shared by the storage tests: files in a scratch folder and whole-file byte access.
+// Helpers shared by the storage tests: files in a scratch folder, damage, the backends.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,15 +14,6 @@ namespace hf::storage_test {
 /// The path of `name` inside the scratch folder.
 inline std::string FileIn(const test::TempDir& dir, const std::string& name) {
     return (dir.path() / name).string();
-}
-
-inline std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 inline bool Exists(const std::string& path) {
