@@ -11,6 +11,7 @@
 #include "content/data/GameData.h"
 #include "content/data/LoadEggs.h"
 #include "content/data/LoadLevels.h"
+#include "content/data/LoadLevels.h"
 #include "content/prefabs/Prefabs.h"
 #include "game/economy/Upgrade.h"
 #include "game/economy/UpgradeCapacity.h"
@@ -79,6 +80,11 @@ std::vector<std::string> Contents(const AssetDatabase& db) {
         return Str(r.enemyHealth) + " " + Str(r.spawnRate) + " " + std::to_string(r.enemyEggLevels) + " " +
                Str(r.minSpawnRate);
     }, out);
+    Describe<content::LevelSpec>(db, "level", [](auto& l) {
+        return Str(l.enemyHealth) + " " + Str(l.spawnRate) + " " + std::to_string(l.enemyEggs.size()) + " " +
+               Str(l.turretCost) + " " + std::to_string(l.consolation);
+    }, out);
+    Describe<content::LevelRepeat>(db, "repeat", [](auto& r) { return Str(r.enemyHealth) + " " + Str(r.minSpawnRate); }, out);
     return out;
 }
 
