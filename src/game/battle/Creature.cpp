@@ -23,6 +23,10 @@ namespace {
 constexpr hf::Vec3 kSenseHalfExtents{1 / 3.0f, 1 / 3.0f, 1 / 3.0f};
 constexpr float kLeaveLaneDelay = 0.2f;
 constexpr float kCorpseTime = 2.0f;
+// Set every step by every creature: looked up by id, not by name.
+const hf::AnimatorParam kIsWalking{"IsWalking"};
+const hf::AnimatorParam kAttack{"Attack"};
+const hf::AnimatorParam kSpeed{"Speed"};
 }  // namespace
 
 void Creature::Awake() {
@@ -119,7 +123,7 @@ void Creature::SetPath(hf::Spline* spline, bool reverse) {
 
 void Creature::SetWalking(bool walking) {
     if (hf::SplineFollower* f = splineFollower_.get()) f->follow = walking;
-    if (hf::Animator* a = animator_.get()) a->SetBool("IsWalking", walking);
+    if (hf::Animator* a = animator_.get()) a->SetBool(kIsWalking, walking);
 }
 
 void Creature::FixedUpdate() {
@@ -158,7 +162,7 @@ void Creature::OnHit(const hf::RaycastHit& hit) {
     SetWalking(false);
     if (isAttacking_) return;
     if (target.CompareTag(OpponentTag())) {
-        if (hf::Animator* a = animator_.get()) a->SetTrigger("Attack");
+        if (hf::Animator* a = animator_.get()) a->SetTrigger(kAttack);
         isAttacking_ = true;
     }
 }
@@ -206,7 +210,7 @@ void Creature::Die() {
     if (isDead_) return;
     isDead_ = true;
     SetEnabled(false);
-    if (hf::Animator* a = animator_.get()) a->SetBool("IsWalking", false);
+    if (hf::Animator* a = animator_.get()) a->SetBool(kIsWalking, false);
     if (HealthBar* bar = healthBar_.get()) bar->gameObject().SetActive(false);
     if (hf::SplineFollower* f = splineFollower_.get()) {
         f->SetEnabled(false);
@@ -235,5 +239,5 @@ void Creature::Die() {
 
 void Creature::OnSpeedChanged(float boost) {
     if (hf::SplineFollower* f = splineFollower_.get()) f->speed = speed * boost;
-    if (hf::Animator* a = animator_.get()) a->SetFloat("Speed", boost);
+    if (hf::Animator* a = animator_.get()) a->SetFloat(kSpeed, boost);
 }

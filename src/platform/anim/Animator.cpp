@@ -46,51 +46,27 @@ void Animator::ResetToDefaults() {
     if (controller_->defaultState() >= 0) Enter(controller_->defaultState(), 0);
 }
 
-int Animator::Index(std::string_view name, AnimatorParameterType type) const {
-    int i = controller_ ? controller_->FindParameter(name) : -1;
-    if (i >= 0 && controller_->parameters()[size_t(i)].type == type) return i;
-    if (std::find(reported_.begin(), reported_.end(), name) == reported_.end()) {
-        reported_.emplace_back(name);
-        Log::Info("Animator on " + gameObject().name() + ": no " + TypeName(type) + " parameter \"" + std::string(name) +
-                  "\"" + (controller_ ? " in controller " + controller_->name() : " (no controller)") +
-                  "; ignored");
-    }
-    return -1;
+int Animator::Typed(int index, AnimatorParameterType type) const {
+    return index >= 0 && controller_->parameters()[size_t(index)].type == type ? index : -1;
 }
 
-void Animator::SetBool(std::string_view name, bool value) {
-    if (int i = Index(name, AnimatorParameterType::Bool); i >= 0) values_[size_t(i)].b = value;
+int Animator::Index(std::string_view name, AnimatorParameterType type) const {
+    int i = Typed(controller_ ? controller_->FindParameter(name) : -1, type);
+    if (i < 0) ReportMissing(name, type);
+    return i;
 }
-bool Animator::GetBool(std::string_view name) const {
-    int i = Index(name, AnimatorParameterType::Bool);
-    return i >= 0 && values_[size_t(i)].b;
+
+int Animator::Index(AnimatorParam param, AnimatorParameterType type) const {
+    int i = Typed(controller_ ? controller_->FindParameter(param) : -1, type);
+    if (i < 0) ReportMissing(param.name(), type);
+    return i;
 }
-void Animator::SetFloat(std::string_view name, float value) {
-    if (int i = Index(name, AnimatorParameterType::Float); i >= 0) values_[size_t(i)].f = value;
-}
-float Animator::GetFloat(std::string_view name) const {
-    int i = Index(name, AnimatorParameterType::Float);
-    return i >= 0 ? values_[size_t(i)].f : 0.0f;
-}
-void Animator::SetInteger(std::string_view name, int value) {
-    if (int i = Index(name, AnimatorParameterType::Int); i >= 0) values_[size_t(i)].i = value;
-}
-int Animator::GetInteger(std::string_view name) const {
-    int i = Index(name, AnimatorParameterType::Int);
-    return i >= 0 ? values_[size_t(i)].i : 0;
-}
-void Animator::SetTrigger(std::string_view name) {
-    if (int i = Index(name, AnimatorParameterType::Trigger); i >= 0) values_[size_t(i)].b = true;
-}
-void Animator::ResetTrigger(std::string_view name) {
-    if (int i = Index(name, AnimatorParameterType::Trigger); i >= 0) values_[size_t(i)].b = false;
-}
-bool Animator::IsTriggerSet(std::string_view name) const {
-    int i = Index(name, AnimatorParameterType::Trigger);
-    return i >= 0 && values_[size_t(i)].b;
-}
-bool Animator::HasParameter(std::string_view name) const {
-    return controller_ && controller_->FindParameter(name) >= 0;
+
+void Animator::ReportMissing(std::string_view name, AnimatorParameterType type) const {
+    if (std::find(reported_.begin(), reported_.end(), name) != reported_.end()) return;
+    reported_.emplace_back(name);
+    Log::Info("Animator on " + gameObject().name() + ": no " + TypeName(type) + " parameter \"" + std::string(name) +
+              "\"" + (controller_ ? " in controller " + controller_->name() : " (no controller)") + "; ignored");
 }
 
 void Animator::Play(std::string_view state, float normalizedTime) {
@@ -206,9 +182,19 @@ void Animator::Advance(float dt) {
 }
 
 void Animator::Deliver(const std::string& function) {
-    // By index: a receiver may add components while we walk.
-    const auto& components = gameObject().components();
-    for (size_t i = 0; i < components.size(); ++i)
+    GameObject& go = gameObject();
+    const auto& components = go.components();
+    if (receiversVersion_ != go.componentListVersion()) {
+        receivers_.clear();
+        for (auto& c : components)
+            if (auto* r = ComponentCast<AnimationEventReceiver>(c.get())) receivers_.push_back(r);
+        receiversVersion_ = go.componentListVersion();
+        receiversSeen_ = components.size();
+    }
+    // By index: a receiver may add components while we walk; receivers among them hear this event too.
+    const size_t known = receivers_.size(), seen = receiversSeen_;
+    for (size_t i = 0; i < known && i < receivers_.size(); ++i) receivers_[i]->OnAnimationEvent(function);
+    for (size_t i = seen; i < components.size(); ++i)
         if (auto* r = ComponentCast<AnimationEventReceiver>(components[i].get())) r->OnAnimationEvent(function);
 }
 

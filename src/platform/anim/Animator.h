@@ -15,6 +15,8 @@
 // first time) the state and all parameters return to their defaults unless keepStateOnDisable.
 // Reading or writing a parameter the controller lacks, or with the wrong type, is logged once per
 // name and otherwise ignored (reads give false / 0).
+#include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +26,11 @@
 #include "platform/core/Component.h"
 
 namespace hf {
+
+class AnimationEventReceiver;
+
+template <class K>
+concept AnimatorParamKey = std::convertible_to<K, std::string_view> || std::same_as<K, AnimatorParam>;
 
 class Animator : public Component {
 public:
@@ -35,18 +42,51 @@ public:
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* controller() const { return controller_.get(); }
 
-    void SetBool(std::string_view name, bool value);
-    bool GetBool(std::string_view name) const;
-    void SetFloat(std::string_view name, float value);
-    float GetFloat(std::string_view name) const;
-    void SetInteger(std::string_view name, int value);
-    int GetInteger(std::string_view name) const;
+    // Parameters, by name or by an AnimatorParam kept by the caller (no name comparison).
+    template <AnimatorParamKey K>
+    void SetBool(const K& key, bool value) {
+        if (Value* v = At(Index(key, AnimatorParameterType::Bool))) v->b = value;
+    }
+    template <AnimatorParamKey K>
+    bool GetBool(const K& key) const {
+        const Value* v = At(Index(key, AnimatorParameterType::Bool));
+        return v && v->b;
+    }
+    template <AnimatorParamKey K>
+    void SetFloat(const K& key, float value) {
+        if (Value* v = At(Index(key, AnimatorParameterType::Float))) v->f = value;
+    }
+    template <AnimatorParamKey K>
+    float GetFloat(const K& key) const {
+        const Value* v = At(Index(key, AnimatorParameterType::Float));
+        return v ? v->f : 0.0f;
+    }
+    template <AnimatorParamKey K>
+    void SetInteger(const K& key, int value) {
+        if (Value* v = At(Index(key, AnimatorParameterType::Int))) v->i = value;
+    }
+    template <AnimatorParamKey K>
+    int GetInteger(const K& key) const {
+        const Value* v = At(Index(key, AnimatorParameterType::Int));
+        return v ? v->i : 0;
+    }
     /// Sets a trigger; it stays set until a transition that tests it fires, or ResetTrigger.
-    void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
+    template <AnimatorParamKey K>
+    void SetTrigger(const K& key) {
+        if (Value* v = At(Index(key, AnimatorParameterType::Trigger))) v->b = true;
+    }
+    template <AnimatorParamKey K>
+    void ResetTrigger(const K& key) {
+        if (Value* v = At(Index(key, AnimatorParameterType::Trigger))) v->b = false;
+    }
     /// Whether a trigger is set (pending).
-    bool IsTriggerSet(std::string_view name) const;
-    bool HasParameter(std::string_view name) const;
+    template <AnimatorParamKey K>
+    bool IsTriggerSet(const K& key) const {
+        const Value* v = At(Index(key, AnimatorParameterType::Trigger));
+        return v && v->b;
+    }
+    bool HasParameter(std::string_view name) const { return controller_ && controller_->FindParameter(name) >= 0; }
+    bool HasParameter(AnimatorParam param) const { return controller_ && controller_->FindParameter(param) >= 0; }
 
     /// Jumps to a state at a normalized time of its clip (0 = start). An unknown state is logged, ignored.
     void Play(std::string_view state, float normalizedTime = 0);
@@ -73,6 +113,11 @@ private:
 
     /// Index of the parameter of that name and type, or -1 (logged once per name).
     int Index(std::string_view name, AnimatorParameterType type) const;
+    int Index(AnimatorParam param, AnimatorParameterType type) const;
+    int Typed(int index, AnimatorParameterType type) const;
+    void ReportMissing(std::string_view name, AnimatorParameterType type) const;
+    Value* At(int i) { return i >= 0 ? &values_[size_t(i)] : nullptr; }
+    const Value* At(int i) const { return i >= 0 ? &values_[size_t(i)] : nullptr; }
     void ResetToDefaults();
     double NormalizedTime() const;
     void Enter(int state, double clipTime);
@@ -85,6 +130,10 @@ private:
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Value> values_;
     mutable std::vector<std::string> reported_;  // names already logged as missing
+    // The object's event receivers, found again only when its component list changed.
+    std::vector<AnimationEventReceiver*> receivers_;
+    uint32_t receiversVersion_ = UINT32_MAX;
+    size_t receiversSeen_ = 0;  // components looked at
     int state_ = -1;
     double clipTime_ = 0;        // seconds into the state, not wrapped for loops
     bool entering_ = false;      // the next advance includes its start moment (events at the entry time)

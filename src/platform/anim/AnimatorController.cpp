@@ -1,6 +1,9 @@
 #include "platform/anim/AnimatorController.h"
 
 #include <algorithm>
+#include <deque>
+#include <mutex>
+#include <unordered_map>
 
 #include "platform/core/Log.h"
 
@@ -20,7 +23,35 @@ bool ModeSuits(AnimatorConditionMode mode, AnimatorParameterType type) {
     return false;
 }
 
+struct ParamNames {
+    std::mutex mutex;
+    std::deque<std::string> names;  // a deque: the views in byName stay valid as it grows
+    std::unordered_map<std::string_view, uint32_t> byName;
+};
+
+ParamNames& Names() {
+    static ParamNames names;
+    return names;
+}
+
 }  // namespace
+
+AnimatorParam::AnimatorParam(std::string_view name) {
+    ParamNames& n = Names();
+    std::lock_guard lock(n.mutex);
+    if (auto it = n.byName.find(name); it != n.byName.end()) {
+        id_ = it->second;
+        return;
+    }
+    id_ = uint32_t(n.names.size());
+    n.byName.emplace(n.names.emplace_back(name), id_);
+}
+
+const std::string& AnimatorParam::name() const {
+    ParamNames& n = Names();
+    std::lock_guard lock(n.mutex);
+    return n.names[id_];
+}
 
 AnimatorController::AnimatorController(AnimatorControllerDef def) : name_(std::move(def.name)) {
     auto complain = [&](const std::string& what) { Log::Info("AnimatorController " + name_ + ": " + what); };
@@ -31,6 +62,11 @@ AnimatorController::AnimatorController(AnimatorControllerDef def) : name_(std::m
             continue;
         }
         parameters_.push_back(std::move(p));
+    }
+    for (size_t i = 0; i < parameters_.size(); ++i) {
+        const uint32_t id = AnimatorParam(parameters_[i].name).id();
+        if (id >= byParam_.size()) byParam_.resize(id + 1, -1);
+        byParam_[id] = int(i);
     }
 
     for (auto& s : def.states) {

@@ -16,6 +16,20 @@ namespace hf {
 
 enum class AnimatorParameterType : uint8_t { Float, Int, Bool, Trigger };
 
+/// A parameter name interned once for the whole run. Code that sets a parameter every step keeps
+/// one (`const AnimatorParam kIsWalking{"IsWalking"};`) and every controller finds it by index
+/// instead of comparing names. Equal names give equal ids.
+class AnimatorParam {
+public:
+    explicit AnimatorParam(std::string_view name);
+    uint32_t id() const { return id_; }
+    const std::string& name() const;
+    friend bool operator==(AnimatorParam a, AnimatorParam b) { return a.id_ == b.id_; }
+
+private:
+    uint32_t id_;
+};
+
 struct AnimatorParameterDef {
     std::string name{};
     AnimatorParameterType type = AnimatorParameterType::Float;
@@ -110,12 +124,17 @@ public:
     int defaultState() const { return defaultState_; }
     int FindState(std::string_view name) const;
     int FindParameter(std::string_view name) const;
+    /// Index into parameters(), or -1; constant time.
+    int FindParameter(AnimatorParam param) const {
+        return param.id() < byParam_.size() ? byParam_[param.id()] : -1;
+    }
 
 private:
     bool Resolve(const AnimatorTransitionDef& def, std::string_view where, Transition& out) const;
 
     std::string name_;
     std::vector<AnimatorParameterDef> parameters_;
+    std::vector<int> byParam_;  // parameter index by AnimatorParam id; -1 where this controller lacks it
     std::vector<State> states_;
     std::vector<Transition> anyState_;
     int defaultState_ = -1;

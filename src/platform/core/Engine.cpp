@@ -502,9 +502,11 @@ void Engine::DestroyComponentNow(Component& c) {
         c.awoken_ = false;
         c.OnDestroy();
     }
-    auto& list = c.gameObject().components_;
+    GameObject& go = c.gameObject();
+    auto& list = go.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);
+    ++go.componentsVersion_;
     ++Scene::structureVersion_;
 }
 

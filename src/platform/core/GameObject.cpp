@@ -37,6 +37,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     ++Scene::structureVersion_;
     Engine::Current().OnAttached(c);
 }

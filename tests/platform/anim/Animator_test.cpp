@@ -237,5 +237,70 @@ TEST_F(AnimatorTest, EventThatSwitchesStateEndsTheOldClipsEvents) {
     EXPECT_EQ(animator->currentStateName(), "Death");
 }
 
+TEST_F(AnimatorTest, ParameterIdsFindTheirParameterInEveryControllerWhateverItsOrder) {
+    const AnimatorParam walking{"IsWalking"};
+    EXPECT_EQ(walking, AnimatorParam{std::string("Is") + "Walking"});
+    EXPECT_EQ(walking.name(), "IsWalking");
+
+    animator->SetBool(walking, true);
+    EXPECT_TRUE(animator->GetBool("IsWalking"));
+    Run(1);
+    EXPECT_EQ(animator->currentStateName(), "Walk");
+
+    // Same names, other order and one more: the id still lands on the right value.
+    auto* other = GameObject::Create("other")->AddComponent<Animator>();
+    other->SetController(std::make_shared<const AnimatorController>(AnimatorControllerDef{
+        .name = "Reordered",
+        .parameters = {{"Extra", P::Int}, {"Speed", P::Float, 2}, {"IsWalking", P::Bool}},
+        .states = {{.name = "Idle"}}}));
+    other->SetBool(walking, true);
+    other->SetFloat(AnimatorParam{"Speed"}, 5);
+    other->SetInteger(AnimatorParam{"Extra"}, 3);
+    EXPECT_TRUE(other->GetBool("IsWalking"));
+    EXPECT_FLOAT_EQ(other->GetFloat("Speed"), 5);
+    EXPECT_EQ(other->GetInteger("Extra"), 3);
+    EXPECT_FALSE(animator->HasParameter(AnimatorParam{"Extra"}));
+}
+
+TEST_F(AnimatorTest, ParameterIdMissingOrOfTheWrongTypeIsLoggedOnceAndIgnored) {
+    LogCapture log;
+    const AnimatorParam never{"NeverDeclaredAnywhere"}, walking{"IsWalking"};
+    animator->SetTrigger(never);
+    animator->SetTrigger(never);
+    EXPECT_FALSE(animator->IsTriggerSet(never));
+    animator->SetFloat(walking, 1);  // a bool, not a float
+    EXPECT_FALSE(animator->GetBool(walking));
+    EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_TRUE(log.Contains("no trigger parameter \"NeverDeclaredAnywhere\" in controller Creature; ignored"));
+    EXPECT_TRUE(log.Contains("no float parameter \"IsWalking\""));
+}
+
+TEST_F(AnimatorTest, EventsReachReceiversAddedLaterAndNotThoseRemoved) {
+    struct Adder : Component, AnimationEventReceiver {
+        EventRecorder* added = nullptr;
+        void OnAnimationEvent(std::string_view) override {
+            if (added) return;
+            added = gameObject().AddComponent<EventRecorder>();  // joins during the delivery
+            added->animator = GetComponent<Animator>();
+        }
+    };
+    animator->SetFloat("Speed", 4);
+    animator->SetTrigger("Attack");
+    Run(1, 0.06f);  // the hit frame reaches the first receiver
+    ASSERT_EQ(recorder->events.size(), 1u);
+
+    auto* adder = animator->gameObject().AddComponent<Adder>();
+    Run(1, 0.1f);  // the attack's end: the adder adds a recorder, which hears the same event
+    ASSERT_NE(adder->added, nullptr);
+    EXPECT_EQ(recorder->events.size(), 2u);
+    EXPECT_EQ(adder->added->events.size(), 1u);
+
+    Destroy(recorder);
+    Run(1);
+    animator->SetTrigger("Attack");
+    Run(1, 0.06f);
+    EXPECT_EQ(adder->added->events.size(), 2u);  // the cache saw the removal: nothing dangles
+}
+
 }  // namespace
 }  // namespace hf::test
