@@ -11,7 +11,7 @@
 #include "game/battle/Creature.h"
 #include "game/battle/HeroCard.h"
 #include "game/framework/ButtonSound.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Prefab.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/ui/Button.h"

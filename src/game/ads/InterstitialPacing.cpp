@@ -1,7 +1,7 @@
 #include "game/ads/InterstitialPacing.h"
 
 #include "game/framework/SaveData.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/RemoteConfig.h"
 

@@ -1,6 +1,6 @@
 #include "game/ads/RV.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/AdMediation.h"
 
 bool RV::IsVideoReady(std::string_view placement) const {

@@ -4,7 +4,7 @@
 #include "game/board/Slot.h"
 #include "game/board/SlotManager.h"
 #include "game/board/SlotSpawner.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/StorageTransaction.h"
 #include "platform/ui/Image.h"
 

@@ -3,7 +3,7 @@
 #include "game/board/Speeder.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/LevelManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 using ZarnokGame::LevelSystem::LevelManager;
 

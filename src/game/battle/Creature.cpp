@@ -11,7 +11,7 @@
 #include "game/meta/MissionManager.h"
 #include "game/meta/OfferManager.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "game/economy/UpgradeEffect.h"
 #include "platform/spline/SplineFollower.h"

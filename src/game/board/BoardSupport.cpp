@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Layers.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/RemoteConfig.h"

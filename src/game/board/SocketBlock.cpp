@@ -3,7 +3,7 @@
 #include "game/board/BoardSupport.h"
 #include "game/board/Slot.h"
 #include "game/framework/SaveData.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/StorageTransaction.h"
 #include "game/framework/EventManager.h"
 #include "platform/tween/TransformTweens.h"

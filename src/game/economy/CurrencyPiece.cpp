@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "game/framework/AudioManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/Haptics.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"

@@ -1,6 +1,6 @@
 #include "game/meta/Localized.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/DeviceInfo.h"
 
 bool DeviceIsTurkish() {

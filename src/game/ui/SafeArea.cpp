@@ -1,6 +1,6 @@
 #include "game/ui/SafeArea.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/ui/RectTransform.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/TextTranslator.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/ui/Text.h"
