@@ -167,7 +167,7 @@ std::string Hex(uint64_t v) {
 TEST(AutoplayTest, SameSeedSameGameEventForEvent) {
     // The event log of this run, pinned. A change meant to alter what the game does updates this
     // value in the same commit (the failure prints the new one); any other change must leave it.
-    constexpr uint64_t kExpectedHash = 0x3992abeb4f506e2cu;
+    constexpr uint64_t kExpectedHash = 0x62de7cc9b2a53a2eu;
     TempDir a, b;
     auto run = [](TempDir& d) {
         return RunProgram({"--headless", "--autoplay", "--seed", "7", "--data-dir", d.str(), "--events",

@@ -41,6 +41,8 @@ void Offscreen::Render(hf::Engine& engine) {
     SDL_RenderFlush(renderer_);
 }
 
+hf::TextFonts& Offscreen::fonts() { return sdl_->text().fonts(); }
+
 const std::vector<uint32_t>& Offscreen::pixels() {
     pixels_.clear();
     if (!ok()) return pixels_;

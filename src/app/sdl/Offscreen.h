@@ -14,6 +14,7 @@
 namespace hf {
 class Engine;
 class SdlRenderer;
+class TextFonts;
 }  // namespace hf
 
 namespace app {
@@ -29,6 +30,8 @@ public:
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
     hf::SceneRenderer& scene() { return scene_; }
+    /// The font metrics the frame's texts are laid out with; valid while ok().
+    hf::TextFonts& fonts();
 
     /// Renders one frame of the engine's scenes (and the advertisement on screen, if any).
     void Render(hf::Engine& engine);

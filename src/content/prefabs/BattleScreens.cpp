@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/prefabs/SortingOrders.h"
 #include "content/prefabs/UiBuild.h"
 #include "game/ads/RV_RefillHealth.h"
 #include "game/ads/RV_RevivePanel.h"
@@ -40,9 +41,6 @@ constexpr hf::Color kGo = hf::Color::Rgb(0x5BC236);
 constexpr hf::Color kVideo = hf::Color::Rgb(0xF28A2E);
 constexpr hf::Color kNo = hf::Color::Rgb(0xB0A79C);
 constexpr hf::Color kDefeat = hf::Color::Rgb(0xD64545);
-// Above the HUD (10) and the board's buttons, below the flying coins (999).
-constexpr int kOfferOrder = 60;
-constexpr int kEndOrder = 80;
 
 /// A centred window on a dimmed screen (the dim catches the pointer: nothing behind can be used).
 hf::GameObject* Window(hf::GameObject* canvas, hf::Vec2 size) {
@@ -82,8 +80,9 @@ CanvasLevelEnd* LevelEndLook(hf::GameObject* canvas, hf::GameObject* window, hf:
 }  // namespace
 
 hf::GameObject* BuildStartScreen(float height) {
-    hf::GameObject* canvas = Overlay("CanvasStart", kOfferOrder);
-    Describe(canvas, true, kOfferOrder, {}, {Events::OnGameStarted});
+    // With the HUD: every screen the HUD opens covers it.
+    hf::GameObject* canvas = Overlay("CanvasStart", order::kStart);
+    Describe(canvas, true, order::kStart, {}, {Events::OnGameStarted});
     hf::GameObject* panel = ui::Fill("StartPanel", canvas);
     hf::Button* button =
         PillButton(panel, "StartButton", {0, height}, {440, 170}, kGo, "BATTLE!", "SAVAŞ!", false, nullptr, {0.5f, 0});
@@ -100,8 +99,8 @@ hf::GameObject* BuildStartScreen(float height) {
 }
 
 void BuildDefeatScreen(int reward) {
-    hf::GameObject* canvas = Overlay("CanvasFail", kEndOrder);
-    Describe(canvas, false, kEndOrder, {Events::OnGameFailed}, {});
+    hf::GameObject* canvas = Overlay("CanvasFail", order::kLevelEnd);
+    Describe(canvas, false, order::kLevelEnd, {Events::OnGameFailed}, {});
     hf::GameObject* window = Window(canvas, {900, 760});
     Label(window, "Title", {0, 240}, {800, 140}, 110, "DEFEAT", "YENİLGİ", kDefeat);
     Label(window, "Consolation", {0, 90}, {800, 80}, 48, "Your base fell. Take this:", "Üssün düştü. Al bakalım:");
@@ -128,7 +127,7 @@ void BuildDefeatScreen(int reward) {
 }
 
 void BuildRevivePanel() {
-    hf::GameObject* canvas = Overlay("CanvasRevive", kEndOrder + 5);
+    hf::GameObject* canvas = Overlay("CanvasRevive", order::kRevive);
     auto* rv = canvas->AddComponent<RV_RevivePanel>();
     rv->reviveOffer = OfferManager::Instance().FindOffer("RV_Revive");
     rv->description = "Revive your base";
@@ -155,20 +154,22 @@ void BuildRevivePanel() {
 }
 
 void BuildRefillPanel(HealthBar& playerBar) {
-    hf::GameObject* canvas = Overlay("CanvasRefill", kOfferOrder + 5);
+    hf::GameObject* canvas = Overlay("CanvasRefill", order::kSideOffer);
     auto* rv = canvas->AddComponent<RV_RefillHealth>();
     rv->refillOffer = OfferManager::Instance().FindOffer("RV_RefillHealth");
     if (rv->refillOffer && rv->refillOffer->offerTime > 0) rv->offerTime = rv->refillOffer->offerTime;
     rv->healthBar = &playerBar;
     rv->description = "Refill your base's health";
 
-    // A side card over the lane: the battle goes on behind it.
-    hf::GameObject* panel = ui::Element("RefillPanel", canvas, {0, 0.5f}, {0, 0.5f}, {30, 150}, {430, 330});
+    // A side card beside the base it is about, clear of the board's buttons and the turrets: the
+    // battle goes on around it.
+    hf::GameObject* panel = ui::Element("RefillPanel", canvas, {0, 0.5f}, {0, 0.5f}, {16, -262}, {340, 320});
     ui::AddImage(panel, kWindow, "panel", true);
-    Label(panel, "Title", {0, 105}, {400, 80}, 46, "BASE IN DANGER", "ÜS TEHLİKEDE", kDefeat);
+    Label(panel, "Title", {0, 106}, {320, 70}, 34, "BASE IN DANGER", "ÜS TEHLİKEDE", kDefeat);
     hf::GameObject* icon = nullptr;
-    hf::Button* watch = PillButton(panel, "WatchButton", {0, 0}, {380, 120}, kVideo, "HEAL", "İYİLEŞ", true, &icon);
-    hf::GameObject* barObject = ui::Element("OfferBar", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, {360, 30});
+    hf::Button* watch = PillButton(panel, "WatchButton", {0, 4}, {320, 120}, kVideo, "HEAL", "İYİLEŞ", true, &icon);
+    watch->gameObject().GetComponentInChildren<hf::Text>()->fontSize = 40;
+    hf::GameObject* barObject = ui::Element("OfferBar", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -106}, {290, 30});
     ui::AddImage(barObject, hf::Color::Rgb(0xDDD2C0));
     hf::GameObject* fill = ui::Element("Fill", barObject, {0, 0}, {0, 0.5f}, {0, 0}, {0, 0});
     fill->GetComponent<hf::RectTransform>()->anchorMax = {1, 1};

@@ -247,7 +247,7 @@ TurretPlatform* BuildTurretPlatform(hf::Vec3 position, float cost, int index) {
     auto* canvas = label->AddComponent<hf::Canvas>();
     canvas->renderMode = hf::RenderMode::WorldSpace;
     auto* rect = label->AddComponent<hf::RectTransform>();
-    rect->sizeDelta = {260, 70};
+    rect->sizeDelta = {320, 70};
     auto* text = label->AddComponent<hf::Text>();
     text->fontSize = 34;
     text->alignment = hf::TextAnchor::MiddleCenter;

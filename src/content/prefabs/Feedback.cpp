@@ -2,28 +2,23 @@
 
 #include <string>
 
+#include "content/prefabs/SortingOrders.h"
 #include "content/prefabs/UiBuild.h"
 #include "game/ui/ActionFeedback.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace content {
-namespace {
-
-constexpr int kNumbersOrder = 40;  // over the battle's HUD, under the panels
-constexpr int kToastOrder = 60;    // over the open panels: it answers a tap on one of them
-
-}  // namespace
 
 void BuildActionFeedback(bool boss) {
-    auto* toastCanvas = ui::Overlay("ToastCanvas", kToastOrder);
+    auto* toastCanvas = ui::Overlay("ToastCanvas", order::kToast);
     auto* toast = toastCanvas->AddComponent<MoneyToast>();
     auto* panel = ui::Element("NotEnoughMoneyToast", toastCanvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 560}, {760, 130});
     ui::AddImage(panel, {0.12f, 0.08f, 0.08f, 0.85f}, "pill");
     ui::Label(panel, "Label", {0, 0}, {700, 110}, 56, "Not enough money", "Yeterli para yok", hf::Color::White());
     toast->panel = panel;
 
-    auto* numbersCanvas = ui::Overlay("DamageNumbersCanvas", kNumbersOrder);
+    auto* numbersCanvas = ui::Overlay("DamageNumbersCanvas", order::kFeedback);
     auto* numbers = numbersCanvas->AddComponent<DamageNumbers>();
     for (int i = 0; i < DamageNumbers::kCount; ++i) {
         auto* go = ui::Element("DamageNumber" + std::to_string(i), numbersCanvas, {0, 0}, {0.5f, 0.5f}, {0, 0},
@@ -33,7 +28,7 @@ void BuildActionFeedback(bool boss) {
     }
 
     if (!boss) return;
-    auto* bannerCanvas = ui::Overlay("BossBannerCanvas", kNumbersOrder + 1);
+    auto* bannerCanvas = ui::Overlay("BossBannerCanvas", order::kBanner);
     auto* banner = bannerCanvas->AddComponent<StartBanner>();
     auto* strip = ui::Element("BossBanner", bannerCanvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 420}, {1125, 230});
     ui::AddImage(strip, hf::Color{0.55f, 0.06f, 0.1f, 0.92f});

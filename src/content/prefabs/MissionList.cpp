@@ -51,7 +51,7 @@ MissionRenderer* BuildRow(hf::GameObject* list, int index) {
     auto* row = rowObject->AddComponent<MissionRenderer>();
 
     row->descriptionText =
-        ui::AddText(ui::Element("Description", rowObject, {0, 1}, {0, 1}, {40, -30}, {520, 110}), "", 50,
+        ui::AddText(ui::Element("Description", rowObject, {0, 1}, {0, 1}, {40, -30}, {520, 110}), "", 46,
                     hf::TextAnchor::UpperLeft);
     auto* reward = ui::Element("Reward", rowObject, {1, 1}, {1, 1}, {-40, -30}, {260, 80});
     ui::AddImage(ui::Element("Coin", reward, {0, 0.5f}, {0, 0.5f}, {0, 0}, {70, 70}), kGold, "coin");

@@ -6,6 +6,7 @@
 #include "content/EngineSetup.h"
 #include "content/data/LoadEggs.h"
 #include "content/prefabs/Prefabs.h"
+#include "content/prefabs/SortingOrders.h"
 #include "content/prefabs/UiBuild.h"
 #include "game/ads/InterstitialTimer.h"
 #include "game/ads/RV_Coin.h"
@@ -31,8 +32,7 @@ namespace {
 
 constexpr hf::Color kVideo = hf::Color::Rgb(0xF28A2E);
 constexpr hf::Color kCardColor = hf::Color::Rgb(0xFFF4E0);
-// Under the offer panels (60) and end screens, over the HUD.
-constexpr int kSideOrder = 55;
+constexpr int kSideOrder = order::kSideOffer;
 constexpr float kButtonSize = 210;
 
 std::vector<std::string> EggSprites() { return std::vector<std::string>(size_t(kEggLevels), "icon:egg"); }
@@ -122,14 +122,14 @@ void BuildEggPanel() {
     d->eventNamesToDeactivate = {Events::OnGameStarted};
 
     // Over the enemy's half of the lane, where nothing can be touched until the battle starts.
-    hf::GameObject* card = ui::Element("EggPanel", canvas, {0.5f, 1}, {0.5f, 0.5f}, {0, -600}, {580, 250});
+    hf::GameObject* card = ui::Element("EggPanel", canvas, {0.5f, 1}, {0.5f, 0.5f}, {0, -612}, {580, 230});
     ui::AddImage(card, kCardColor, "panel", true);
     auto* rv = card->AddComponent<RV_EggPanel>();
     rv->eggSprites = EggSprites();
     rv->eggColors = EggColors();
     hf::GameObject* picture = ui::Element("EggPicture", card, {0, 0.5f}, {0.5f, 0.5f}, {80, 0}, {120, 120});
     rv->eggSprite = ui::AddImage(picture, hf::Color::White(), "icon:egg");
-    ui::Label(card, "Title", {60, 68}, {420, 70}, 38, "ONE MORE EGG", "BİR YUMURTA DAHA");
+    ui::Label(card, "Title", {50, 68}, {400, 70}, 34, "ONE MORE EGG", "BİR YUMURTA DAHA");
     hf::GameObject* icon = nullptr;
     hf::Button* claim =
         ui::PillButton(card, "EggPanelClaim", {60, -40}, {400, 110}, kVideo, "FREE", "BEDAVA", true, &icon);

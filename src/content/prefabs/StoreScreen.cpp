@@ -29,7 +29,7 @@ using namespace ZarnokGame::StoreSystem;
 
 constexpr int kScreenOrder = 54;  // over the HUD, the missions and the card book; under the curtain
 constexpr int kCardsPerSubPage = 4;
-constexpr hf::Vec2 kCardSize{440, 470};
+constexpr hf::Vec2 kCardSize{420, 470};  // two columns clear of the page arrows
 constexpr hf::Color kWindow = hf::Color::Rgb(0x2B3A55);
 constexpr hf::Color kStage = hf::Color::Rgb(0x3C5078);
 constexpr hf::Color kCard = hf::Color::Rgb(0xF6E7C8);
@@ -106,7 +106,7 @@ StoreItemRenderer* BuildCard(hf::GameObject* subPage, int slot, const StoreItemD
 
     auto* picture = ui::Element("Picture", cardObject, {0.5f, 1}, {0.5f, 1}, {0, -24}, {190, 190});
     card->itemImages.push_back(ui::AddImage(picture, hf::Color::White(), item.itemSprite));
-    card->itemName = ui::AddText(ui::Element("Name", cardObject, {0.5f, 1}, {0.5f, 1}, {0, -225}, {410, 64}), "", 50,
+    card->itemName = ui::AddText(ui::Element("Name", cardObject, {0.5f, 1}, {0.5f, 1}, {0, -225}, {390, 64}), "", 50,
                                  hf::TextAnchor::MiddleCenter, ui::kInk);
 
     // The buy button: the price in money, or the videos watched of those needed.
@@ -137,9 +137,10 @@ StoreItemRenderer* BuildCard(hf::GameObject* subPage, int slot, const StoreItemD
     hf::Text* worn = ui::Label(cardObject, "Equipped", {0, -145}, {400, 110}, 50, "EQUIPPED", "KUŞANILDI", kEquip);
     hf::GameObject* locked = ui::Fill("Locked", cardObject);
     ui::AddImage(locked, {0.1f, 0.1f, 0.15f, 0.55f}, "panel");
-    auto* lockIcon = ui::Element("LockIcon", locked, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {150, 150});
+    auto* lockIcon = ui::Element("LockIcon", locked, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, {110, 110});
     card->lockedImage = ui::AddImage(lockIcon, hf::Color::White(), "icon:lock");
-    ui::Label(locked, "LockedLabel", {0, -100}, {400, 80}, 46, "WIN LEVELS", "SEVİYE KAZAN", hf::Color::White());
+    // Over the picture: the name and the price stay readable under the veil.
+    ui::Label(locked, "LockedLabel", {0, 52}, {390, 70}, 46, "WIN LEVELS", "SEVİYE KAZAN", hf::Color::White());
 
     card->stateToObjectList = {{StoreItemState::Locked, {locked}},
                                {StoreItemState::Equipped, {equippedBadge, &worn->gameObject()}}};

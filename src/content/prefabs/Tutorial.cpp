@@ -59,7 +59,7 @@ TutorialOverlay BuildTutorialOverlay(float messageTop) {
     o.canvas = canvas;
     hf::GameObject* panel = ui::Element("MessagePanel", canvas, {0.5f, 1}, {0.5f, 1}, {0, -messageTop}, {kMessageWidth, 240});
     ui::AddImage(panel, kMessagePanel, "panel");
-    o.message = ui::AddText(ui::Fill("TutorialMessage", panel, 30), "", 46, hf::TextAnchor::MiddleCenter, ui::kInk);
+    o.message = ui::AddText(ui::Fill("TutorialMessage", panel, 30), "", 44, hf::TextAnchor::MiddleCenter, ui::kInk);
     o.handCanvas = ui::Overlay("CanvasHand", kHandOrder);
     return o;
 }

@@ -69,7 +69,7 @@ void VillageScreen(const VillageWorld& world) {
     ui::AddText(level, "LEVEL 1", 70, hf::TextAnchor::MiddleCenter, hf::Color::White());
     level->AddComponent<LevelText>();
 
-    hf::Button* map = ui::PillButton(canvas, "MapButton", {0, kButtonRow}, {400, 190}, kGo, "MAP", "HARİTA", false,
+    hf::Button* map = ui::PillButton(canvas, "MapButton", {0, kButtonRow}, {340, 190}, kGo, "MAP", "HARİTA", false,
                                      nullptr, {0.5f, 0});
     hf::Ref<hf::Button> once(map);
     auto* toMap = map->gameObject().AddComponent<ButtonMap>();
@@ -79,7 +79,7 @@ void VillageScreen(const VillageWorld& world) {
         if (ButtonMap* m = toMap.get()) m->OnClick();
     });
 
-    hf::Button* build = ui::PillButton(canvas, "ConstructionButton", {200, kButtonRow}, {330, 190}, kBuild, "BUILD",
+    hf::Button* build = ui::PillButton(canvas, "ConstructionButton", {195, kButtonRow}, {330, 190}, kBuild, "BUILD",
                                        "İNŞA ET", false, nullptr, {0, 0});
     build->gameObject().GetComponent<hf::RectTransform>()->pivot = {0.5f, 0.5f};
     auto* construction = build->gameObject().AddComponent<ButtonConstruction>();
@@ -138,6 +138,7 @@ void ConstructionScreen(const VillageWorld& world) {
 
     hf::Button* done = ui::PillButton(canvas, "ConstructionDone", {-140, 330}, {250, 140}, kUpgrade, "DONE",
                                       "TAMAM", false, nullptr, {1, 0});
+    done->gameObject().GetComponentInChildren<hf::Text>()->fontSize = 44;
     Bind(done, done->gameObject().AddComponent<ButtonConstructionExit>(), &ButtonConstructionExit::OnClick);
 }
 
@@ -182,7 +183,7 @@ void OfflineEarningsPanel() {
     auto* rv = canvas->AddComponent<RV_OfflineEarnings>();
     hf::GameObject* panel = ui::Fill("OfflineEarningsPanel", canvas);
     hf::GameObject* window = Window(panel, {900, 800});
-    ui::Label(window, "Title", {0, 260}, {820, 130}, 90, "WELCOME BACK!", "TEKRAR HOŞ GELDİN!", ui::kInk);
+    ui::Label(window, "Title", {0, 260}, {820, 130}, 64, "WELCOME BACK!", "TEKRAR HOŞ GELDİN!", ui::kInk);
     ui::Label(window, "Text", {0, 130}, {820, 80}, 48, "Your village earned:", "Köyün kazandı:");
     rv->rewardText = ui::Label(window, "Reward", {0, 0}, {820, 150}, 100, "0$", nullptr);
     hf::GameObject* icon = nullptr;

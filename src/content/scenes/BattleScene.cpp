@@ -98,10 +98,11 @@ BattleRefs BuildBattle(hf::Scene&, const BattleLevel& level) {
     for (int l : d.enemyEggs) enemy.eggs.push_back(&EnemyEggPrefab(l));
     battlefield::BuildEnemyBase(*lane, enemy);
     // The "TurretCount" upgrade opens more platforms, each dearer than the last.
-    const hf::Vec3 platforms[] = {{-2.3f, 0, 6.6f}, {2.3f, 0, 9.4f}, {-2.3f, 0, 11.2f}, {2.3f, 0, 7.0f}};
+    // Clear of the HUD's buttons and the start button's hint.
+    const hf::Vec3 platforms[] = {{-2.3f, 0, 8.0f}, {2.3f, 0, 9.4f}, {-2.3f, 0, 11.2f}, {2.3f, 0, 7.0f}};
     const int open = std::clamp(int(std::lround(UpgradeEffect::Factor("TurretCount"))), 1, int(std::size(platforms)));
     for (int i = 0; i < open; ++i) battlefield::BuildTurretPlatform(platforms[i], d.turretCost * float(i + 1), i);
-    BuildDragon({3.1f, 0, 12.6f});
+    BuildDragon({2.8f, 0, 17.0f});  // beyond the enemy base, between its health bar and the HUD
     BuildPetSpawner({-1.35f, 0, battlefield::kPlayerBaseZ + 0.3f});
     BuildCardBook();  // records the kinds released in this battle
 

@@ -33,9 +33,9 @@ using ZarnokGame::TutorialSystem::TutorialStepChecker;
 
 /// Stored under this key once the second tutorial scene is done.
 constexpr const char* kSecondTutorialKey = "TutorialVillage";
-/// Canvas units from the screen's top to the message panel: over the lane below the enemy base in
-/// battle, under the construction screen's progress in the village.
-constexpr float kBattleMessageTop = 640;
+/// Canvas units from the screen's top to the message panel: over the enemy base in battle (clear of
+/// the turrets; the battle has not begun), under the construction screen's progress in the village.
+constexpr float kBattleMessageTop = 430;
 constexpr float kVillageMessageTop = 720;
 
 /// The scene's steps, in order, as they are added; each waits disabled for its turn.

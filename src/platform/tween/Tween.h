@@ -253,24 +253,19 @@ public:
     /// Tween slots the engine has allocated (grows only when more tweens live at once than ever).
     size_t Capacity() const;
 
-    // Value tweens from the current value (read when the tween starts, after its delay) to
-    // `end` over `duration` seconds. A pointer also becomes the tween's target.
-    Tween To(float* value, float end, float duration);
-    Tween To(Vec2* value, Vec2 end, float duration);
-    Tween To(Vec3* value, Vec3 end, float duration);
-    Tween To(Color* value, Color end, float duration);
-    Tween To(Quat* value, Quat end, float duration);
-    /// Getter/setter tween of float, int, Vec2, Vec3, Color or Quat; the type follows `end`.
+    /// Tweens the value `value` points at (float, int, Vec2, Vec3, Color or Quat) from its current
+    /// value, read when the tween starts (after its delay), to `end` over `duration` seconds. The
+    /// pointer also becomes the tween's target. An int is tweened as a float and rounded on write.
+    template <detail::Tweenable T>
+    Tween To(T* value, std::type_identity_t<T> end, float duration);
+    /// Getter/setter tween; the type follows `end`.
     template <detail::Tweenable T, class G, class S>
     requires std::invocable<G&> && std::invocable<S&, T> Tween To(G getter, S setter, T end, float duration);
 
-    // From `from` to the current value. The current value is read, and `from` written, on the
-    // tween's first update even while its delay runs (for a nested tween: its sequence's first).
-    Tween From(float* value, float from, float duration);
-    Tween From(Vec2* value, Vec2 from, float duration);
-    Tween From(Vec3* value, Vec3 from, float duration);
-    Tween From(Color* value, Color from, float duration);
-    Tween From(Quat* value, Quat from, float duration);
+    /// From `from` to the current value. The current value is read, and `from` written, on the
+    /// tween's first update even while its delay runs (for a nested tween: its sequence's first).
+    template <detail::Tweenable T>
+    Tween From(T* value, std::type_identity_t<T> from, float duration);
     template <detail::Tweenable T, class G, class S>
     requires std::invocable<G&> && std::invocable<S&, T> Tween From(G getter, S setter, T from,
                                                                     float duration);
@@ -340,6 +335,15 @@ private:
         int count = 0;     // vibrato or jumps
         float factor = 0;  // elasticity or randomness
     };
+    template <detail::Tweenable T>
+    static ValueSpec Given(T value, float duration, bool from) {
+        ValueSpec spec;
+        spec.type = detail::ValueTraits<T>::kType;
+        detail::ValueTraits<T>::Pack(value, spec.given);
+        spec.duration = duration;
+        spec.from = from;
+        return spec;
+    }
     Tween MakeValue(ValueSpec spec);
     Tween MakeEffect(EffectSpec spec);
 
@@ -349,28 +353,35 @@ private:
 
 // ---- templates ----------------------------------------------------------------------------
 
+template <detail::Tweenable T>
+Tween TweenEngine::To(T* value, std::type_identity_t<T> end, float duration) {
+    ValueSpec spec = Given<T>(end, duration, false);
+    spec.pointer = value;
+    return MakeValue(std::move(spec));
+}
+
+template <detail::Tweenable T>
+Tween TweenEngine::From(T* value, std::type_identity_t<T> from, float duration) {
+    ValueSpec spec = Given<T>(from, duration, true);
+    spec.pointer = value;
+    return MakeValue(std::move(spec));
+}
+
 template <detail::Tweenable T, class G, class S>
 requires std::invocable<G&> && std::invocable<S&, T> Tween TweenEngine::To(G getter, S setter, T end,
                                                                            float duration) {
-    ValueSpec spec;
-    spec.type = detail::ValueTraits<T>::kType;
+    ValueSpec spec = Given<T>(end, duration, false);
     spec.getter = detail::WrapGetter<T>(std::move(getter));
     spec.setter = detail::WrapSetter<T>(std::move(setter));
-    detail::ValueTraits<T>::Pack(end, spec.given);
-    spec.duration = duration;
     return MakeValue(std::move(spec));
 }
 
 template <detail::Tweenable T, class G, class S>
 requires std::invocable<G&> && std::invocable<S&, T> Tween TweenEngine::From(G getter, S setter, T from,
                                                                              float duration) {
-    ValueSpec spec;
-    spec.type = detail::ValueTraits<T>::kType;
+    ValueSpec spec = Given<T>(from, duration, true);
     spec.getter = detail::WrapGetter<T>(std::move(getter));
     spec.setter = detail::WrapSetter<T>(std::move(setter));
-    detail::ValueTraits<T>::Pack(from, spec.given);
-    spec.duration = duration;
-    spec.from = true;
     return MakeValue(std::move(spec));
 }
 

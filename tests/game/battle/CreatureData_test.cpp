@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "content/data/CreatureStats.h"
 #include "content/data/LoadCreatures.h"
@@ -11,16 +9,16 @@
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "support/EngineFixture.h"
+#include "support/Program.h"
 
 namespace battletest {
 namespace {
 
 class CreatureDataTest : public hf::test::EngineFixture {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("hf_creatures_" + std::to_string(::getpid()));
-    CreatureDataTest() { std::filesystem::create_directories(dir); }
-    ~CreatureDataTest() override { std::filesystem::remove_all(dir); }
-    void Write(const std::string& text) { std::ofstream(dir / "creatures.json") << text; }
+    hf::test::TempDir folder;
+    const std::filesystem::path& dir = folder.path();
+    void Write(const std::string& text) { hf::test::WriteFile(dir / "creatures.json", text); }
     const content::CreatureStats& Stats(Alliance side, int level) { return content::FindCreatureStats(side, level); }
 };
 

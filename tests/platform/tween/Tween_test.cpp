@@ -97,15 +97,20 @@ TEST_F(TweenTest, RelativeEndCountsFromTheStart) {
     EXPECT_FLOAT_EQ(x, 7);
 }
 
-TEST_F(TweenTest, VectorColourAndRotationTweens) {
+TEST_F(TweenTest, VectorColourRotationAndIntegerTweens) {
     Vec2 v2{0, 0};
     Color c = Color::Black();
     Quat q = Quat::Identity();
+    int count = 1, down = 9;
     engine.To(&v2, Vec2{2, 4}, 1.0f);
+    engine.To(&count, 4, 1.0f);
+    engine.From(&down, 0, 1.0f);
     engine.To(&c, Color::White(), 1.0f);
     engine.To(&q, Quat::AngleAxis(90, Vec3::Up()), 1.0f);
     Step(0.5f);
     EXPECT_EQ(v2, (Vec2{1, 2}));
+    EXPECT_EQ(count, 3);  // 2.5 rounded away from zero, written into the int itself
+    EXPECT_EQ(down, 5);
     EXPECT_FLOAT_EQ(c.r, 0.5f);
     EXPECT_FLOAT_EQ(c.a, 1);
     Quat half = Quat::AngleAxis(45, Vec3::Up());

@@ -32,6 +32,8 @@ public:
     void EndFrame();
 
     bool hasTextFont() const { return !textFontPath_.empty(); }
+    /// The metrics the layout of every drawn text uses (for checks that a text fits its box).
+    TextFonts& fonts() { return *this; }
     bool hasIconFont() const { return !iconFontPath_.empty(); }
 
 private:

@@ -1,0 +1,506 @@
+// Every screen state of every scene, in English and in Turkish, on the phone's reference frame
+// (1125 x 2436, 9 : 19.5): nothing a player can tap shares its spot with another such thing, no
+// text spills out of its box or lies on something else, nothing sits outside the safe area, and an
+// open panel has nothing but other panels and the overlays drawn over it.
+//
+// HF_LAYOUT_SHOTS=DIR also writes each state's frame there as a PNG, to look at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "app/Options.h"
+#include "app/Script.h"
+#include "app/sdl/Offscreen.h"
+#include "content/prefabs/SortingOrders.h"
+#include "game/battle/Base.h"
+#include "game/battle/Dragon.h"
+#include "game/battle/EnemyBase.h"
+#include "game/board/Slot.h"
+#include "game/board/TapTarget.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/CanvasPainter.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/render/TextLayout.h"
+#include "platform/services/DesktopDeviceInfo.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/PointerHandlers.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIEvents.h"
+#include "support/Program.h"
+
+namespace hf::test {
+namespace {
+
+constexpr Vec2 kFrame{1125, 2436};
+constexpr float kSlack = 2;  // pixels two boxes may share, or a text may pass its box by
+
+struct ScreenState {
+    const char* scene;
+    const char* state;
+    /// Played through the pointer from the scene's start (app/Script.h); the state is what it leaves.
+    const char* script;
+    std::vector<std::pair<std::string, std::string>> prefs = {};
+    /// What no tap can bring about (a base hit hard), done once the script has played.
+    std::function<void(Engine&)> then = {};
+    float settle = 1.2f;  // seconds after the script (and `then`) for panels to finish growing in
+};
+
+void HitPlayerBase(Engine& engine, float fraction) {
+    for (Base* base : engine.FindObjectsOfType<Base>())
+        if (!dynamic_cast<EnemyBase*>(base)) base->TakeDamage(base->health * fraction);
+}
+
+void DestroyEnemyBase(Engine& engine) {
+    for (EnemyBase* base : engine.FindObjectsOfType<EnemyBase>()) base->TakeDamage(base->health * 10);
+}
+
+/// A button's click where the state's own check is not the point (it is reached again in its state).
+void Click(Engine& engine, const char* name) {
+    if (GameObject* go = engine.FindObjectByName(name))
+        if (auto* button = go->GetComponent<Button>()) button->onClick.Emit();
+}
+
+const char* const kBattle = "wait 2.6\n";
+const char* const kVillage = "wait 2.6\n";
+
+std::vector<ScreenState> States() {
+    const std::vector<std::pair<std::string, std::string>> rich = {{"money", "5000"}, {"resource", "400"}};
+    std::vector<ScreenState> s = {
+        {"Splash", "splash", "wait 1.5\n", {{"Tutorial", "1"}}},
+        {"Level_1", "before start", kBattle},
+        {"Level_1", "under way", "wait 2.6\ntap StartButton\nwait 1.5\n"},
+        {"Level_1", "settings open", "wait 2.6\ntap SettingsButton\n"},
+        {"Level_1", "missions open", "wait 2.6\ntap MissionsButton\n"},
+        {"Level_1", "quests open", "wait 2.6\ntap QuestsButton\n"},
+        {"Level_1", "daily spin open", "wait 2.6\ntap SpinButton\n"},
+        {"Level_1", "daily rewards open", "wait 2.6\ntap DailyRewardsButton\n"},
+        {"Level_1", "leaderboard open", "wait 2.6\ntap LeaderboardButton\n"},
+        {"Level_1", "name being edited", "wait 2.6\ntap LeaderboardButton\nwait 0.8\ntap EditNameButton\n"},
+        {"Level_1", "slot upgrades open", "wait 2.6\ntap UpgradeButton\n", rich},
+        {"Level_1", "base in danger", "wait 2.6\ntap StartButton\nwait 1\n", {},
+         [](Engine& e) { HitPlayerBase(e, 0.6f); }},
+        {"Level_1", "revive offer", "wait 2.6\ntap StartButton\nwait 1\n", {}, [](Engine& e) { HitPlayerBase(e, 2); }},
+        {"Level_1", "defeat", "wait 2.6\ntap StartButton\nwait 1\n", {},
+         [](Engine& e) {
+             HitPlayerBase(e, 2);
+             e.Tick(0.02f);
+             Click(e, "NoThanks");
+         },
+         3},
+        {"Level_1", "success", "wait 2.6\ntap StartButton\nwait 1\n", {}, [](Engine& e) { DestroyEnemyBase(e); }, 6},
+        {"Level_1", "progress panel", "wait 2.6\ntap StartButton\nwait 1\n", {},
+         [](Engine& e) {
+             DestroyEnemyBase(e);
+             for (int i = 0; i < 300; ++i) e.Tick(0.02f);
+             Click(e, "SuccessNoThanks");
+         },
+         4},
+        {"Level_5_Boss", "boss before start", kBattle},
+        {"Level_5_Boss", "boss under way", "wait 2.6\ntap StartButton\nwait 0.6\n", {}, {}, 0.2f},
+        {"Village", "village", kVillage, rich},
+        {"Village", "construction", "wait 2.6\ntap ConstructionButton\n", rich},
+        {"Village", "upgrades", "wait 2.6\ntap UpgradesButton\n", rich},
+        {"Village", "store skins", "wait 2.6\ntap StoreButton\n", rich},
+        {"Village", "store pets", "wait 2.6\ntap StoreButton\nwait 0.8\ntap StoreTab_Pets\n", rich},
+        {"Village", "card book", "wait 2.6\ntap CardBookButton\n",
+         {{"card_CHICK", "1"}, {"card_KITTEN", "1"}, {"card_PUP", "1"}}},
+        {"Village", "settings open", "wait 2.6\ntap SettingsButton\n"},
+        {"Village", "quests open", "wait 2.6\ntap QuestsButton\n"},
+        {"Village", "daily spin open", "wait 2.6\ntap SpinButton\n"},
+        {"Village", "daily reward", "wait 2.6\n", {{"ShowDailyReward", "1"}}},
+        {"Village", "offline earnings", "wait 2.6\n", {{"LastRemoteTime", "1000"}}},
+        {"Map", "map", "wait 3\n", {{"CurrentLevel", "3"}, {"LastLevel", "2"}}},
+        {"Splash", "tutorial first egg", "wait 4\n", {{"Tutorial", "0"}}},
+        {"Tutorial_2", "tutorial village", "wait 3\n", {{"resource", "74"}}},
+    };
+    for (auto& state : s) {
+        bool tutorial = false;
+        for (auto& [key, value] : state.prefs) tutorial = tutorial || key == "Tutorial";
+        if (!tutorial) state.prefs.push_back({"Tutorial", "1"});
+    }
+    return s;
+}
+
+// ---- what the frame shows
+
+std::string PathOf(const GameObject& go) {
+    std::string path = go.name();
+    for (const Transform* t = go.transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+    return path;
+}
+
+bool IsAncestorOrSelf(const GameObject& a, const GameObject& b) {
+    for (const Transform* t = &b.transform(); t; t = t->parent())
+        if (&t->gameObject() == &a) return true;
+    return false;
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    Rect i = Intersection(a, b);
+    return i.width > kSlack && i.height > kSlack;
+}
+
+/// The object that takes a press on `go`: it or the nearest one above it with a pointer handler.
+GameObject* HandlerOf(GameObject* go) {
+    for (; go; go = go->transform().parent() ? &go->transform().parent()->gameObject() : nullptr)
+        for (auto& c : go->components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (auto* selectable = dynamic_cast<Selectable*>(c.get())) {
+                if (selectable->IsInteractable() || dynamic_cast<Button*>(c.get())) return go;
+                continue;
+            }
+            if (dynamic_cast<PointerClickHandler*>(c.get()) || dynamic_cast<DragHandler*>(c.get()) ||
+                dynamic_cast<PointerDownHandler*>(c.get()))
+                return go;
+        }
+    return nullptr;
+}
+
+struct Target {
+    GameObject* go;
+    Rect rect;  // screen pixels, y up
+    bool world;
+    size_t order = 0;  // of its first graphic in the draw list (UI)
+};
+
+struct Ink {
+    const Text* text;
+    Rect rect;  // where its lines are, screen pixels, y up
+    size_t order;
+};
+
+/// Screen rectangle of a world object's colliders (or, with none, of its shapes) through the camera.
+std::optional<Rect> WorldRect(Engine& engine, GameObject& go) {
+    Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    bool any = false;
+    auto add = [&](Vec3 p) {
+        auto s = engine.input().WorldToScreenPoint(p);
+        if (!s || s->z <= 0) return;
+        lo = {std::min(lo.x, s->x), std::min(lo.y, s->y)};
+        hi = {std::max(hi.x, s->x), std::max(hi.y, s->y)};
+        any = true;
+    };
+    auto box = [&](Vec3 min, Vec3 max) {
+        for (int i = 0; i < 8; ++i) add({i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z});
+    };
+    for (Collider* c : go.GetComponentsInChildren<Collider>()) box(c->bounds().min(), c->bounds().max());
+    if (!any)
+        for (ShapeRenderer* shape : go.GetComponentsInChildren<ShapeRenderer>()) {
+            const Vec3 s = shape->size;
+            const Vec3 half{s.x / 2, (shape->shape == Shape::Sphere ? s.x : s.y) / 2,
+                            (shape->shape == Shape::Box || shape->shape == Shape::Plane ? s.z : s.x) / 2};
+            const Mat4 m = shape->transform().localToWorld();
+            for (int i = 0; i < 8; ++i)
+                add(m.MultiplyPoint(shape->offset + Vec3{i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y,
+                                                         i & 4 ? half.z : -half.z}));
+        }
+    if (!any) return std::nullopt;
+    return Rect::MinMax(lo, hi);
+}
+
+class Frame {
+public:
+    Frame(Engine& engine, TextFonts& fonts) : engine_(engine), fonts_(fonts) {
+        engine.ui().CollectDrawList(items_);
+        const Rect screen{0, 0, kFrame.x, kFrame.y};
+        for (size_t i = 0; i < items_.size(); ++i) {
+            const UIDrawItem& item = items_[i];
+            Canvas* root = item.canvas ? item.canvas->rootCanvas() : nullptr;
+            if (!root || root->renderMode == RenderMode::WorldSpace || item.alpha <= 0.01f) continue;
+            const Rect covered = Intersection(item.rect, screen);
+            const bool fills = covered.width * covered.height >= 0.9f * screen.width * screen.height;
+            if (fills && item.graphic->raycastTarget && item.blocksRaycasts) {
+                backdrops_.push_back(i);
+                panels_.push_back(item.canvas);
+            }
+        }
+    }
+
+    /// Whether a later graphic fills the screen and catches the pointer: what lies under it is shut away.
+    bool Hidden(size_t order) const {
+        for (size_t b : backdrops_)
+            if (b > order) return true;
+        return false;
+    }
+    bool IsPanel(const Canvas* canvas) const { return std::find(panels_.begin(), panels_.end(), canvas) != panels_.end(); }
+
+    std::vector<Target> Targets() {
+        std::vector<Target> out;
+        std::vector<GameObject*> seen;
+        for (size_t i = 0; i < items_.size(); ++i) {
+            const UIDrawItem& item = items_[i];
+            if (!item.graphic->raycastTarget || !item.blocksRaycasts || Overlay(item) || Hidden(i)) continue;
+            if (std::find(backdrops_.begin(), backdrops_.end(), i) != backdrops_.end()) continue;
+            GameObject* handler = HandlerOf(&item.graphic->gameObject());
+            if (!handler || std::find(seen.begin(), seen.end(), handler) != seen.end()) continue;
+            seen.push_back(handler);
+            Rect rect = RectTransform::ScreenRectOf(*handler);
+            if (rect.width <= 0 || rect.height <= 0) rect = item.rect;
+            if (rect.width * rect.height >= 0.9f * kFrame.x * kFrame.y) continue;  // a backdrop that closes its panel
+            out.push_back({handler, rect, false, i});
+        }
+        auto world = [&](GameObject& go) {
+            if (!go.activeInHierarchy()) return;
+            if (auto r = WorldRect(engine_, go)) out.push_back({&go, *r, true});
+        };
+        for (TapTarget* t : engine_.FindObjectsOfType<TapTarget>())
+            if (t->enabled()) world(t->gameObject());
+        for (Base* b : engine_.FindObjectsOfType<Base>())
+            if (!dynamic_cast<EnemyBase*>(b)) world(b->gameObject());  // the player drops eggs on it
+        for (Slot* s : engine_.FindObjectsOfType<Slot>()) world(s->gameObject());
+        for (Dragon* d : engine_.FindObjectsOfType<Dragon>()) world(d->gameObject());
+        return out;
+    }
+
+    /// Where the texts on screen have their lines, as the renderer lays them out.
+    std::vector<Ink> Texts(std::vector<std::string>& overflows) {
+        std::vector<Ink> out;
+        DrawList list;
+        ScreenMap map(kFrame, kFrame);
+        for (size_t i = 0; i < items_.size(); ++i) {
+            const UIDrawItem& item = items_[i];
+            auto* text = ComponentCast<const Text>(item.graphic);
+            if (!text || text->runs().empty() || item.alpha <= 0.01f || text->color.a <= 0.01f || Hidden(i)) continue;
+            Canvas* root = item.canvas ? item.canvas->rootCanvas() : nullptr;
+            const bool world = root && root->renderMode == RenderMode::WorldSpace;
+            list.Clear();
+            PaintGraphic(item, map, 0, list);
+            if (list.commands().empty()) continue;
+            DrawCommand c = list.commands().back();
+            if (world) {
+                // Fit does not depend on where the world puts the box: measure it at the canvas's own scale.
+                c.rect = item.rect;
+                c.pixelsPerPoint = std::abs(RectTransform::FrameOf(text->gameObject()).scale.y);
+            }
+            LayoutText(c, fonts_, lines_);
+            float width = 0, height = 0;
+            for (auto& line : lines_) {
+                width = std::max(width, line.width);
+                height += line.height;
+            }
+            if (width > c.rect.width + kSlack || height > c.rect.height + kSlack) {
+                std::ostringstream why;
+                why << "'" << text->text << "' leaves its box " << PathOf(text->gameObject()) << " (needs "
+                    << std::lround(width) << " x " << std::lround(height) << ", has " << std::lround(c.rect.width)
+                    << " x " << std::lround(c.rect.height) << ")";
+                overflows.push_back(why.str());
+            }
+            if (world || Overlay(item) || Passing(item)) continue;
+            // The lines' box, y up, from the alignment the renderer applies.
+            const int column = int(text->alignment) % 3, row = int(text->alignment) / 3;
+            const Rect& r = item.rect;
+            const float top = r.y + r.height - (row == 0 ? 0 : row == 1 ? (r.height - height) / 2 : r.height - height);
+            const float left = r.x + (column == 0 ? 0 : column == 1 ? (r.width - width) / 2 : r.width - width);
+            out.push_back({text, {left, top - height, width, height}, i});
+        }
+        return out;
+    }
+
+    /// Who takes a press at `p`: a UI handler, a UI graphic that only blocks, or nothing (the world).
+    const Graphic* HitAt(Vec2 p) const { return engine_.ui().Raycast(p); }
+
+    bool Overlay(const UIDrawItem& item) const {
+        return item.canvas && item.canvas->effectiveSortingOrder() >= content::order::kOverlay;
+    }
+    /// Feedback that floats over the field for a moment may cross what it passes.
+    bool Passing(const UIDrawItem& item) const {
+        const int order = item.canvas ? item.canvas->effectiveSortingOrder() : 0;
+        return order >= content::order::kFeedback && order < content::order::kFeedbackEnd;
+    }
+    const std::vector<UIDrawItem>& items() const { return items_; }
+    const std::vector<size_t>& backdrops() const { return backdrops_; }
+
+private:
+    Engine& engine_;
+    TextFonts& fonts_;
+    std::vector<UIDrawItem> items_;
+    std::vector<size_t> backdrops_;
+    std::vector<const Canvas*> panels_;
+    std::vector<TextLine> lines_;
+};
+
+bool Inside(const Rect& r, const ScreenRect& area) {
+    return r.x >= area.x - kSlack && r.y >= area.y - kSlack && r.x + r.width <= area.x + area.width + kSlack &&
+           r.y + r.height <= area.y + area.height + kSlack;
+}
+
+/// Every fault of the frame, one line each, naming the objects.
+std::vector<std::string> Faults(Engine& engine, Frame& frame) {
+    std::vector<std::string> faults;
+    const std::vector<Target> targets = frame.Targets();
+
+    // Which targets a finger reaches, and what else takes a press meant for them.
+    constexpr int kSamples = 9;
+    std::vector<bool> reachable(targets.size(), false);
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const Target& t = targets[i];
+        std::vector<const GameObject*> blockers;
+        for (int sy = 0; sy < kSamples; ++sy)
+            for (int sx = 0; sx < kSamples; ++sx) {
+                const Vec2 p{t.rect.x + t.rect.width * (float(sx) + 0.5f) / kSamples,
+                             t.rect.y + t.rect.height * (float(sy) + 0.5f) / kSamples};
+                const Graphic* hit = frame.HitAt(p);
+                const GameObject* by = hit ? &hit->gameObject() : nullptr;
+                if (t.world ? !by : (by && IsAncestorOrSelf(*t.go, *by))) {
+                    reachable[i] = true;
+                } else if (by) {
+                    const GameObject* owner = HandlerOf(const_cast<GameObject*>(by));
+                    if (!owner) owner = by;
+                    if (std::find(blockers.begin(), blockers.end(), owner) == blockers.end()) blockers.push_back(owner);
+                }
+            }
+        if (!reachable[i]) continue;
+        for (const GameObject* b : blockers) {
+            // A target over a target is an overlap, reported below.
+            if (std::any_of(targets.begin(), targets.end(), [b](const Target& o) { return o.go == b; })) continue;
+            // A panel that fills the screen shuts away all of it; only part of a target is a fault.
+            const Rect br = RectTransform::ScreenRectOf(*b);
+            if (br.width * br.height >= 0.9f * kFrame.x * kFrame.y) continue;
+            faults.push_back(PathOf(*b) + " covers part of " + PathOf(*t.go));
+        }
+    }
+    for (size_t i = 0; i < targets.size(); ++i)
+        for (size_t j = i + 1; j < targets.size(); ++j) {
+            const Target &a = targets[i], &b = targets[j];
+            if (!reachable[i] || !reachable[j] || (a.world && b.world)) continue;
+            if (IsAncestorOrSelf(*a.go, *b.go) || IsAncestorOrSelf(*b.go, *a.go)) continue;
+            if (Overlap(a.rect, b.rect)) faults.push_back(PathOf(*a.go) + " overlaps " + PathOf(*b.go));
+        }
+
+    std::vector<std::string> overflows;
+    const std::vector<Ink> texts = frame.Texts(overflows);
+    faults.insert(faults.end(), overflows.begin(), overflows.end());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const GameObject& go = texts[i].text->gameObject();
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            if (Overlap(texts[i].rect, texts[j].rect))
+                faults.push_back("the text of " + PathOf(go) + " runs into that of " +
+                                 PathOf(texts[j].text->gameObject()));
+        for (size_t k = 0; k < targets.size(); ++k) {
+            const Target& t = targets[k];
+            // Over a UI target only when drawn above it: under it, the target hides the text.
+            if (!reachable[k] || IsAncestorOrSelf(*t.go, go) || (!t.world && t.order > texts[i].order)) continue;
+            if (Overlap(texts[i].rect, t.rect)) faults.push_back("the text of " + PathOf(go) + " lies on " + PathOf(*t.go));
+        }
+    }
+
+    // Nothing but another panel or an overlay draws over an open panel.
+    const auto& items = frame.items();
+    for (size_t b : frame.backdrops()) {
+        const Canvas* panel = items[b].canvas;
+        std::vector<const GameObject*> named;
+        for (size_t i = b + 1; i < items.size(); ++i) {
+            const UIDrawItem& item = items[i];
+            if (item.canvas == panel || frame.IsPanel(item.canvas) || frame.Overlay(item) || item.alpha <= 0.01f) continue;
+            if (frame.Hidden(i)) continue;  // a later panel covers both
+            const GameObject& go = item.canvas->gameObject();
+            if (std::find(named.begin(), named.end(), &go) != named.end()) continue;
+            named.push_back(&go);
+            faults.push_back(PathOf(item.graphic->gameObject()) + " draws over the open panel " +
+                             PathOf(panel->gameObject()));
+        }
+    }
+
+    const ScreenRect safe = engine.services().device->safeArea();
+    for (size_t i = 0; i < targets.size(); ++i)
+        if (reachable[i] && !Inside(targets[i].rect, safe))
+            faults.push_back(PathOf(*targets[i].go) + " is outside the safe area");
+    for (const Ink& ink : texts)
+        if (!Inside(ink.rect, safe)) faults.push_back("the text of " + PathOf(ink.text->gameObject()) + " is outside the safe area");
+    std::sort(faults.begin(), faults.end());
+    faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+    return faults;
+}
+
+// ---- the states
+
+class ScreenLayoutTest : public ::testing::TestWithParam<std::tuple<size_t, const char*>> {};
+
+TEST_P(ScreenLayoutTest, NothingOverlapsOrSpillsOrLeavesTheSafeArea) {
+    const ScreenState state = States()[std::get<0>(GetParam())];
+    const std::string language = std::get<1>(GetParam());
+    TempDir dir;
+    app::Options options;
+    options.headless = true;
+    options.dataDir = dir.str();
+    options.scene = state.scene;
+    options.prefs = state.prefs;
+    std::string error;
+    app::Game game(options, error);
+    ASSERT_TRUE(error.empty()) << error;
+    ASSERT_TRUE(game.ApplyPreferences(options, error)) << error;
+    Engine& engine = game.engine();
+    auto* device = dynamic_cast<DesktopDeviceInfo*>(engine.services().device.get());
+    ASSERT_TRUE(device);
+    device->SetLanguage(language);
+    device->SetScreenSize(kFrame);
+    engine.input().SetScreenSize(kFrame);
+    app::Offscreen target(int(kFrame.x), int(kFrame.y));
+    ASSERT_TRUE(target.ok()) << target.error();
+
+    auto script = app::ParseScript(state.script, state.state, error);
+    ASSERT_TRUE(script) << error;
+    app::ScriptPlayer player(std::move(*script));
+    game.Boot();
+    const float step = engine.time().fixedDeltaTime;
+    const std::string where = std::string(state.scene) + " / " + state.state + " / " + language;
+    for (int frame = 0; !player.finished(); ++frame) {
+        ASSERT_TRUE(player.BeforeFrame(engine, error)) << where << ": " << error;
+        ASSERT_LT(frame, 20000) << where << ": the script does not end";
+        engine.Tick(step);
+        game.AdvanceClock(step);
+    }
+    if (state.then) state.then(engine);
+    for (float t = 0; t < state.settle; t += step) {
+        engine.Tick(step);
+        game.AdvanceClock(step);
+    }
+
+    if (const char* shots = std::getenv("HF_LAYOUT_SHOTS")) {
+        std::string name = where;
+        std::replace(name.begin(), name.end(), ' ', '-');
+        name.erase(std::remove(name.begin(), name.end(), '/'), name.end());
+        target.Render(engine);
+        EXPECT_TRUE(target.WritePng(std::filesystem::path(shots) / (name + ".png"), error)) << error;
+    }
+    Frame frame(engine, target.fonts());
+    std::string report;
+    for (const std::string& fault : Faults(engine, frame)) report += "\n  " + fault;
+    EXPECT_TRUE(report.empty()) << where << ":" << report;
+    game.Shutdown();
+}
+
+std::string StateName(const ::testing::TestParamInfo<std::tuple<size_t, const char*>>& info) {
+    const ScreenState s = States()[std::get<0>(info.param)];
+    std::string name = std::string(s.scene) + "_" + s.state + "_" + std::get<1>(info.param);
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenLayoutTest,
+                         ::testing::Combine(::testing::Range(size_t(0), States().size()), ::testing::Values("en", "tr")),
+                         StateName);
+
+}  // namespace
+}  // namespace hf::test
