@@ -33,6 +33,7 @@ constexpr double kDragSeconds = 0.25;
 constexpr double kLevelTimeout = 900.0;   // game seconds: a battle this long is stuck
 constexpr double kEndScreenSeconds = 0.5;  // at least this long on an end screen before leaving it
 constexpr double kPopupSeconds = 1.2;
+constexpr double kPayoutWaitSeconds = 10;  // the longest a consolation's coins take to land
 constexpr double kPrepSeconds = 20;       // the longest a player sets the board up before a battle
 constexpr double kHoldSeconds = 6.0;      // the longest a thumb holds the build control at once
 // A tutorial step that shows no hand for this long wants the battle played.
@@ -307,7 +308,9 @@ void Autoplay::Decide(hf::Engine& engine) {
         // The defeat screen pays its consolation as its coins land: let them land before retrying.
         if (hf::GameObject* retry = ActiveNamed(engine, "RetryButton")) {
             if (endScreenSeenAt_ < 0) endScreenSeenAt_ = engine.time().unscaledTime;
-            if (engine.time().unscaledTime - endScreenSeenAt_ < kEndScreenSeconds || PayoutInFlight(engine)) return;
+            // Income keeps coins flying on some boards, so the wait for them is bounded.
+            const double onScreen = engine.time().unscaledTime - endScreenSeenAt_;
+            if (onScreen < kEndScreenSeconds || (onScreen < kPayoutWaitSeconds && PayoutInFlight(engine))) return;
             endScreenSeenAt_ = -1;
             if (playedAll()) {
                 Settle();

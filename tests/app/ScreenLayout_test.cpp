@@ -26,6 +26,7 @@
 #include "game/battle/EnemyBase.h"
 #include "game/board/Slot.h"
 #include "game/board/TapTarget.h"
+#include "game/meta/SideRewardedRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -91,6 +92,11 @@ std::vector<ScreenState> States() {
         {"Level_1", "leaderboard open", "wait 2.6\ntap LeaderboardButton\n"},
         {"Level_1", "name being edited", "wait 2.6\ntap LeaderboardButton\nwait 0.8\ntap EditNameButton\n"},
         {"Level_1", "slot upgrades open", "wait 2.6\ntap UpgradeButton\n", rich},
+        {"Level_1", "side offers", "wait 2.6\ntap StartButton\nwait 1\n", {},
+         [](Engine& e) {
+             for (SideRewardedRenderer* r : e.FindObjectsOfType<SideRewardedRenderer>())
+                 for (auto& side : r->relatedOffers) r->OnOfferShow(side.offer);
+         }},
         {"Level_1", "base in danger", "wait 2.6\ntap StartButton\nwait 1\n", {},
          [](Engine& e) { HitPlayerBase(e, 0.6f); }},
         {"Level_1", "revive offer", "wait 2.6\ntap StartButton\nwait 1\n", {}, [](Engine& e) { HitPlayerBase(e, 2); }},
@@ -125,6 +131,8 @@ std::vector<ScreenState> States() {
         {"Village", "offline earnings", "wait 2.6\n", {{"LastRemoteTime", "1000"}}},
         {"Map", "map", "wait 3\n", {{"CurrentLevel", "3"}, {"LastLevel", "2"}}},
         {"Splash", "tutorial first egg", "wait 4\n", {{"Tutorial", "0"}}},
+        {"Splash", "tutorial merge", "wait 2.5\ntap LockedSlot1\nwait 0.4\ntap SpawnerMergeSlot0\nwait 0.3\ntap SpawnerMergeSlot1\n",
+         {{"Tutorial", "0"}}, {}, 1.3f},
         {"Tutorial_2", "tutorial village", "wait 3\n", {{"resource", "74"}}},
     };
     for (auto& state : s) {

@@ -40,7 +40,10 @@ std::string ShortText(float v) {
 
 }  // namespace
 
-void EnemyBase::Awake() { ReadRemoteSpawnRate(); }
+void EnemyBase::Awake() {
+    enemyMask_ = hf::Layers::GetMask({"Enemy"});
+    ReadRemoteSpawnRate();
+}
 
 void EnemyBase::ReadRemoteSpawnRate() {
     const hf::RemoteConfig* remote = engine().services().remoteConfig.get();
@@ -72,11 +75,11 @@ void EnemyBase::OnDisable() {
 void EnemyBase::FixedUpdate() {
     if (!isGameStart) return;
     spawnTimer += time().fixedDeltaTime * boost;
-
+    if (spawnTimer < spawnRate) return;
+    // A spawn waits while the lane's first stretch is still taken.
     hf::Spline* lane = splineComputer.get();
     hf::Vec3 spot = lane ? lane->Evaluate(1.0) : transform().position();
-    bool free = hf::Physics::OverlapSphere(spot, kSpotRadius, overlap_, hf::Layers::GetMask({"Enemy"})) == 0;
-    if (!free || spawnTimer < spawnRate) return;
+    if (hf::Physics::OverlapSphere(spot, kSpotRadius, overlap_, enemyMask_) != 0) return;
 
     spawnTimer = 0;
     if (eggs.empty()) return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/battle/Base.h"
+#include "platform/physics/LayerMask.h"
 
 namespace hf {
 class Collider;
@@ -41,4 +42,5 @@ private:
     bool isGameStart = false;
     float boost = 1;
     std::vector<hf::Collider*> overlap_;  // reused every step
+    hf::LayerMask enemyMask_;
 };

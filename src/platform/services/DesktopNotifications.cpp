@@ -12,8 +12,10 @@ namespace hf {
 DesktopNotifications::DesktopNotifications(const Clock& clock, std::filesystem::path file)
     : clock_(clock), file_(std::move(file)) {}
 
-void DesktopNotifications::Write() const {
-    if (file_.empty()) return;
+DesktopNotifications::~DesktopNotifications() { Write(); }
+
+void DesktopNotifications::Write() {
+    if (file_.empty() || !std::exchange(unwritten_, false)) return;
     nlohmann::json list = nlohmann::json::array();
     for (const ScheduledNotification& n : scheduled_)
         list.push_back({{"id", n.id}, {"title", n.title}, {"text", n.text}, {"channel", n.channel},
@@ -44,7 +46,7 @@ void DesktopNotifications::AddInitializedCallback(InitializedCallback callback) 
 
 void DesktopNotifications::CancelAll() {
     scheduled_.clear();
-    Write();
+    unwritten_ = true;
 }
 
 void DesktopNotifications::Schedule(std::string_view title, std::string_view text, std::string_view channel, int id,
@@ -62,12 +64,13 @@ void DesktopNotifications::Schedule(std::string_view title, std::string_view tex
                                [](WallTime due, const ScheduledNotification& s) { return due < s.due; });
     Log::Info("Notifications: \"" + n.title + "\" on " + n.channel + " at " + FormatIso(n.due) + " UTC");
     scheduled_.insert(at, std::move(n));
-    Write();
+    unwritten_ = true;
 }
 
 std::vector<ScheduledNotification> DesktopNotifications::Scheduled() const { return scheduled_; }
 
 void DesktopNotifications::Update(float) {
+    Write();
     initialized_ = true;
     if (waiting_.empty()) return;
     for (auto& callback : std::exchange(waiting_, {})) callback(true);

@@ -113,10 +113,7 @@ std::vector<std::string> SaveRecordStore::Ids() const {
 }
 
 void SaveRecordStore::Save() {
-    if (db_ && !db_->file->Checkpoint())
-        Log::Info("Save-record store \"" + db_->file->path() + "\": checkpoint failed (" +
-                  db_->file->ErrorMessage() +
-                  "); every write so far is still safe against the game being killed");
+    if (db_) db_->file->Sync();
 }
 
 }  // namespace hf

@@ -43,7 +43,7 @@ public:
     /// Every stored identity, in ascending byte order.
     std::vector<std::string> Ids() const;
 
-    /// Checkpoints the write-ahead log into the file and syncs: durable even against a power cut.
+    /// Durable even against a power cut soon after, without waiting on the disk (SqliteFile::Sync).
     void Save();
 
     /// False when the records are kept in memory only.

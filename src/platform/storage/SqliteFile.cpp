@@ -1,6 +1,11 @@
 #include "platform/storage/SqliteFile.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 #include <filesystem>
@@ -184,7 +189,7 @@ using Connection = std::unique_ptr<sqlite3, Closer>;
 // WAL journal with synchronous=NORMAL: a commit is appended to the log with write() and is in the
 // kernel once sqlite3_step returns, so killing the process at any moment keeps every finished commit
 // and rolls back a half-written one on the next open. Only a power cut can lose the commits since
-// the last checkpoint (never damage the file); Save() checkpoints, which syncs. FULL would fsync on
+// the last sync (never damage the file); Save() has a worker sync the log. FULL would fsync on
 // every commit and cost milliseconds per write.
 // Returns why the file cannot be set up, or nothing when it is ready.
 std::optional<std::string> Configure(sqlite3* db, std::span<const SqliteFile::Schema> tables) {
@@ -310,6 +315,7 @@ SqliteFile::SqliteFile(sqlite3* db, std::string path, std::string_view label, st
     : db_(db), path_(std::move(path)), label_(label), snapshotDir_(std::move(snapshotDir)) {}
 
 SqliteFile::~SqliteFile() {
+    logSync_.reset();
     if (depth_ > 0 && grouped_) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db_);
     if (!snapshotDir_.empty()) {
@@ -352,8 +358,72 @@ SqliteStatement SqliteFile::Prepare(std::string_view sql) {
     return SqliteStatement(stmt);
 }
 
-bool SqliteFile::Checkpoint() {
-    return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
+bool SqliteFile::Sync() {
+    if (!logSync_) {
+        const char* wal = sqlite3_filename_wal(sqlite3_db_filename(db_, "main"));
+        if (!wal || !*wal) return true;  // an in-memory file: nothing to make durable
+        logSync_ = std::make_unique<BackgroundSync>(wal);
+    }
+    logSync_->Request();
+    if (std::string failure = logSync_->TakeFailure(); !failure.empty()) {
+        Log::Info(label_ + " \"" + path_ + "\": could not sync its log to the disk (" + failure +
+                  "); every write so far is still safe against the game being killed");
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- BackgroundSync
+
+BackgroundSync::~BackgroundSync() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+}
+
+void BackgroundSync::Request() {
+    {
+        std::lock_guard lock(mutex_);
+        ++asked_;
+#ifdef __EMSCRIPTEN__
+        // No threads in the browser, where the file lives in memory anyway.
+        served_ = asked_;
+#else
+        if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+#endif
+    }
+    wake_.notify_one();
+}
+
+std::string BackgroundSync::TakeFailure() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(failure_, {});
+}
+
+void BackgroundSync::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stop_ || served_ != asked_; });
+        if (served_ == asked_) return;  // stopping with nothing left to do
+        const uint64_t serving = asked_;
+        lock.unlock();
+        std::string failure;
+        // A file of our own on the same log: the disk sync covers what any descriptor wrote.
+        const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            // No log: every commit is in the main file, which checkpoints sync themselves.
+            if (errno != ENOENT) failure = std::strerror(errno);
+        } else {
+            if (::fdatasync(fd) != 0) failure = std::strerror(errno);
+            ::close(fd);
+        }
+        lock.lock();
+        if (!failure.empty()) failure_ = failure;
+        served_ = serving;
+    }
 }
 
 void SqliteFile::WriteFailed(std::string_view what) {

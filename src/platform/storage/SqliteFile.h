@@ -3,14 +3,44 @@
 // save-record store (opening with crash-safe settings, checking a file, moving a damaged file aside).
 #include <sqlite3.h>
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace hf {
+
+/// Syncs a file to the disk on a thread of its own, so whoever asks never waits on the disk.
+/// Requests made while a sync runs are served by one more sync after it.
+class BackgroundSync {
+public:
+    explicit BackgroundSync(std::string path) : path_(std::move(path)) {}
+    /// Waits for the sync under way and any asked for.
+    ~BackgroundSync();
+    BackgroundSync(const BackgroundSync&) = delete;
+    BackgroundSync& operator=(const BackgroundSync&) = delete;
+
+    /// Everything written to the file before this call reaches the disk soon after.
+    void Request();
+    /// Why the last sync failed, once; empty when none did since the last call.
+    std::string TakeFailure();
+
+private:
+    void Run();
+
+    std::string path_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    uint64_t asked_ = 0, served_ = 0;
+    bool stop_ = false;
+    std::string failure_;
+    std::thread thread_;  // started by the first request
+};
 
 /// A prepared statement, reused for the life of its connection. Each Bind* binds a 1-based
 /// parameter; Run() steps a write to completion and resets, keeping it ready for the next call.
@@ -80,8 +110,11 @@ public:
 
     /// Null statement (after logging) when the SQL does not compile.
     SqliteStatement Prepare(std::string_view sql);
-    /// Copies the write-ahead log into the main file and syncs both: durable even against power loss.
-    bool Checkpoint();
+    /// Makes every commit so far durable even against a power cut, without the caller waiting on
+    /// the disk: each commit lands in the write-ahead log first, and a worker syncs that log.
+    /// Closing the file waits for it (and checkpoints the log into the main file). False, after
+    /// logging, when an earlier sync failed.
+    bool Sync();
 
     /// False for the private copy of a file that cannot be written: nothing may be written to it.
     bool writable() const { return snapshotDir_.empty(); }
@@ -110,6 +143,7 @@ private:
     std::string path_;
     std::string label_;
     std::string snapshotDir_;  ///< the folder of the private copy, removed on close
+    std::unique_ptr<BackgroundSync> logSync_;
     bool failing_ = false;
     int depth_ = 0;
     bool grouped_ = false;

@@ -139,10 +139,7 @@ void SqlitePreferenceStore::DeleteKey(std::string_view key) {
 }
 
 void SqlitePreferenceStore::Save() {
-    if (db_ && !db_->file->Checkpoint())
-        Log::Info("Preference store \"" + db_->file->path() + "\": checkpoint failed (" +
-                  db_->file->ErrorMessage() +
-                  "); every write so far is still safe against the game being killed");
+    if (db_) db_->file->Sync();
 }
 
 }  // namespace hf

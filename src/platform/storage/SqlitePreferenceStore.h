@@ -44,7 +44,7 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
 
-    /// Checkpoints the write-ahead log into the file and syncs: durable even against a power cut.
+    /// Durable even against a power cut soon after, without waiting on the disk (SqliteFile::Sync).
     void Save() override;
 
     /// False when the changes of this run are kept in memory only.

@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/DesktopNotifications.h"
+#include "support/Program.h"
 
 namespace hf {
 namespace {
@@ -67,6 +68,24 @@ TEST_F(NotificationsTest, MinutesSecondsAndBadInputs) {
     EXPECT_EQ(scheduled[1].due, clock.UtcNow() + 90s);
     EXPECT_EQ(scheduled[1].id, 3);
     EXPECT_TRUE(log.Contains("promoChannel"));
+}
+
+TEST_F(NotificationsTest, TheFileGetsTheScheduleOfTheFrameAndAnyChangeLeftAtTheEnd) {
+    test::TempDir dir;
+    const std::filesystem::path file = dir.path() / "notifications.json";
+    {
+        DesktopNotifications written(clock, file);
+        written.CancelAll();
+        written.Schedule("Hey You!", "a", "mainNotifChannel", 0, 24, 0, 0);
+        written.Schedule("Raid", "b", "offlineEarningNotifChannel", 0, 4, 0, 0);
+        written.Update(0.02f);
+        const std::string frame = test::ReadFile(file);
+        EXPECT_NE(frame.find("Hey You!"), std::string::npos) << frame;
+        EXPECT_NE(frame.find("Raid"), std::string::npos) << frame;
+        written.CancelAll();
+        EXPECT_EQ(test::ReadFile(file), frame);  // not before the next frame
+    }
+    EXPECT_EQ(test::ReadFile(file).find("Raid"), std::string::npos) << test::ReadFile(file);
 }
 
 }  // namespace

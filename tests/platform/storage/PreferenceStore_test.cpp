@@ -157,19 +157,24 @@ INSTANTIATE_TEST_SUITE_P(Backends, PreferenceSemantics,
                          ::testing::Values(Backend::Memory, Backend::Sqlite, Backend::SqliteReopened),
                          storage_test::BackendName);
 
-TEST(SqlitePreferenceStore, SaveLeavesEveryValueInTheMainFile) {
+TEST(SqlitePreferenceStore, SaveReturnsAtOnceAndWhatItSyncsReopensFromTheDisk) {
     TempDir dir, copy;
+    LogCapture log;
     {
         SqlitePreferenceStore store(FileIn(dir, "prefs.db"));
         store.SetInt("level", 12);
         store.SetString("name", "Ada");
         store.Save();
-        // Copy while still open: only the main file, as a power cut after Save would leave it.
-        test::WriteFile(FileIn(copy, "prefs.db"), test::ReadFile(FileIn(dir, "prefs.db")));
+        store.SetInt("level", 13);
+        store.Save();
     }
+    // Closed: the syncs have ended and the log is in the main file, which alone reopens.
+    EXPECT_FALSE(storage_test::Exists(FileIn(dir, "prefs.db-wal")));
+    test::WriteFile(FileIn(copy, "prefs.db"), test::ReadFile(FileIn(dir, "prefs.db")));
     SqlitePreferenceStore reopened(FileIn(copy, "prefs.db"));
-    EXPECT_EQ(reopened.GetInt("level"), 12);
+    EXPECT_EQ(reopened.GetInt("level"), 13);
     EXPECT_EQ(reopened.GetString("name"), "Ada");
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
 // Each way a file can be unusable; `damage` leaves the damaged store at the path.
