@@ -8,7 +8,10 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    constexpr const char* kNeedProcesses = "StorageCrash.*:ProgramTest.*:AutoplayTest.*:ScriptProgramTest.*:*BadArgumentsTest.*";
+    // A suite that starts the program is named *ProgramTest, or is listed here.
+    constexpr const char* kNeedProcesses =
+        "*StorageCrash.*:*KillTest.*:*ProgramTest.*:*AutoplayTest.*:*RicherPlayerTest.*:*BadArgumentsTest.*:"
+        "*DamagedDataTest.*:*SetPrefTest.*";
     testing::InitGoogleTest(&argc, argv);
     std::string filter = testing::GTEST_FLAG(filter);
     filter += filter.find('-') == std::string::npos ? "-" : ":";

@@ -15,9 +15,15 @@ std::string_view ToString(ProgressionStatus status) {
     return "start";
 }
 
-JsonLinesAnalytics::JsonLinesAnalytics(const std::filesystem::path& file, const Clock& clock)
-    : out_(file, std::ios::app), clock_(clock) {
-    if (!out_) Log::Info("Analytics: cannot open " + file.string() + "; analytics events are not recorded.");
+JsonLinesAnalytics::JsonLinesAnalytics(const std::filesystem::path& file, const Clock& clock, uintmax_t maxBytes)
+    : file_(file), out_(file, std::ios::app), clock_(clock), maxBytes_(maxBytes) {
+    if (!out_) {
+        Log::Info("Analytics: cannot open " + file.string() + "; analytics events are not recorded.");
+        return;
+    }
+    std::error_code ec;
+    size_ = std::filesystem::file_size(file, ec);
+    if (ec) size_ = 0;
 }
 
 void JsonLinesAnalytics::ProgressionEvent(ProgressionStatus status, std::string_view level,
@@ -41,10 +47,35 @@ void JsonLinesAnalytics::DesignEvent(std::string_view name, float value) {
     Write(j.dump());
 }
 
+void JsonLinesAnalytics::Rotate() {
+    out_.close();
+    std::filesystem::path older = file_;
+    older += ".1";
+    std::error_code ec;
+    std::filesystem::rename(file_, older, ec);
+    if (ec) {
+        // Keep every event rather than drop any: the file grows on, and this is said once.
+        rotationFailed_ = true;
+        Log::Info("Analytics: cannot move " + file_.string() + " to " + older.string() + " (" + ec.message() +
+                  "); it grows past its limit.");
+        out_.open(file_, std::ios::app);
+        return;
+    }
+    out_.open(file_, std::ios::trunc);
+    size_ = 0;
+    if (!out_) Log::Info("Analytics: cannot open " + file_.string() + "; analytics events are not recorded.");
+}
+
 void JsonLinesAnalytics::Write(const std::string& line) {
     if (!out_) return;
+    const uintmax_t bytes = line.size() + 1;
+    if (size_ > 0 && size_ + bytes > maxBytes_ && !rotationFailed_) {
+        Rotate();
+        if (!out_) return;
+    }
     out_ << line << '\n';
     out_.flush();
+    size_ += bytes;
 }
 
 }  // namespace hf

@@ -44,7 +44,7 @@ protected:
         Run(3);
         LoadTestScene([](Scene&) {}, "Scenes/Elsewhere.scene");
     }
-    void LastSeen(int64_t unix) { SaveData::SetInt(OfflineEarning::kLastRemoteTimeKey, int(unix)); }
+    void LastSeen(int64_t seconds) { SaveData::SetInt(OfflineEarning::kLastRemoteTimeKey, int(seconds)); }
     int LastSeen() { return SaveData::GetInt(OfflineEarning::kLastRemoteTimeKey); }
 
     ClockServerTime* serverTime = nullptr;
