@@ -10,6 +10,7 @@
 #include "game/ads/RV_MoneyPanel.h"
 #include "game/framework/ButtonSound.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/Platform.h"
 #include "game/meta/ButtonQuests.h"
 #include "game/meta/ButtonSpin.h"
 #include "game/meta/CanvasDailyReward.h"
@@ -385,7 +386,7 @@ public:
     std::vector<hf::Ref<hf::Image>> backs;
 
     void Update() override {
-        hf::Leaderboard* board = engine().services().leaderboard.get();
+        hf::Leaderboard* board = Platform::Leaderboard();
         if (!board) return;
         const int half = int(ranks.size()) / 2;
         auto entries = board->EntriesAroundPlayer(half, int(ranks.size()) - 1 - half);
