@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "platform/camera/Camera.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/ShapeRenderer.h"
