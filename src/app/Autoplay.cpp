@@ -112,6 +112,8 @@ void Autoplay::Report(hf::Engine& engine, const char* outcome) {
     hf::Log::Info(line);
 }
 
+float Autoplay::BattleReserve() { return 300 + 60 * float(std::min(SaveData::CurrentLevel(), 20)); }
+
 void Autoplay::Settle() {
     if (settled_) return;
     settled_ = true;
@@ -202,7 +204,7 @@ void Autoplay::VillageMove(hf::Engine& engine) {
             const std::string name = std::string("Upgrade_") + key;
             hf::GameObject* card = ActiveNamed(engine, name.c_str());
             auto* button = card ? card->GetComponentInChildren<UpgradeButton>() : nullptr;
-            if (!button || SaveData::Money() - button->Price() < kBattleReserve) continue;
+            if (!button || SaveData::Money() - button->Price() < BattleReserve()) continue;
             if (TapIfUsable(engine, name.c_str())) return;
         }
         TapIfUsable(engine, "SideUpgradeClose");

@@ -43,8 +43,9 @@ public:
     int lost() const { return lost_; }
 
 private:
-    /// Money the village and its store leave in hand for the next battle.
-    static constexpr float kBattleReserve = 400;
+    /// Money the village and its store leave in hand for the next battle, which asks more the
+    /// further the player has come.
+    static float BattleReserve();
 
     void OnFinished();
     void OnFailed();

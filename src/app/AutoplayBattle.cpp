@@ -188,12 +188,15 @@ bool Autoplay::GoodPlayerMove(hf::Engine& engine, Base& base) {
     for (TurretPlatform* p : engine.FindObjectsOfType<TurretPlatform>())
         if (!p->active && p->cost + reserve <= money) return Tap(engine, &p->gameObject());
 
-    // 3. Merge two equal eggs, the highest pair first, into a merge slot where possible.
+    // 3. Merge two equal eggs, the highest pair first, into a merge slot where possible. Past the
+    // level that holds the lane a merge only halves the creatures that strike the enemy base, so
+    // it is done only to make room.
     const Held* pairA = nullptr;
     const Held* pairB = nullptr;
     for (size_t i = 0; i < v.eggs.size(); ++i)
         for (size_t j = i + 1; j < v.eggs.size(); ++j) {
             if (!v.eggs[i].egg->next || v.eggs[i].egg->next != v.eggs[j].egg->next) continue;
+            if (v.eggs[i].egg->level >= wanted && !v.emptyMerge.empty()) continue;
             if (pairA && pairA->egg->level >= v.eggs[i].egg->level) continue;
             pairA = &v.eggs[i];
             pairB = &v.eggs[j];
@@ -207,8 +210,9 @@ bool Autoplay::GoodPlayerMove(hf::Engine& engine, Base& base) {
     for (auto& e : v.eggs)
         if (e.spawner && !v.emptyMerge.empty()) return Drag(engine, &e.egg->gameObject(), DropTarget(v.emptyMerge.front()));
     // 5. Money beyond a few of the best eggs goes into the board, which is kept from battle to
-    // battle: another spawner slot, else the best slot upgraded to sell a better egg. Only while
-    // the lane is quiet: the upgrade panels cover the board for three taps.
+    // battle: another spawner slot, else the best slot upgraded to sell a better egg, up to the
+    // one that holds the lane. Only while the lane is quiet: the upgrade panels cover the board
+    // for three taps.
     if (nearestEnemy > kDangerDistance) {
         for (UpgradeableSlot* u : v.spawnerSlots)
             if (!u->Unlocked() && u->price + 3 * eggPrice <= money) {
@@ -223,7 +227,7 @@ bool Autoplay::GoodPlayerMove(hf::Engine& engine, Base& base) {
             UpgradeableSlot* u = v.spawnerSlots[size_t(top)];
             SlotSpawner* spawner = u->spawner.get();
             const float better = spawner ? spawner->GetPrice(u->level()) : 0;
-            if (spawner && u->UpgradeCost() + 3 * better <= money) {
+            if (spawner && u->level() <= wanted && u->UpgradeCost() + 3 * better <= money) {
                 upgradeSlot_ = top;
                 if (Tap(engine, engine.FindObjectByName("UpgradeButton"))) return true;
             }

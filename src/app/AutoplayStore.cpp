@@ -58,7 +58,7 @@ bool Autoplay::StoreMove(hf::Engine& engine) {
     for (StoreItemRenderer* card : engine.FindObjectsOfType<StoreItemRenderer>()) {
         StoreItemData* item = card->storeItem ? card->storeItem->data : nullptr;
         if (!item || item->itemState != StoreItemState::Unlocked || item->neededAds > 0 ||
-            float(item->itemPrice) > SaveData::Money() - kBattleReserve)
+            float(item->itemPrice) > SaveData::Money() - BattleReserve())
             continue;
         return Tap(engine, engine.FindObjectByName(content::kBuyButtonPrefix + item->itemKey));
     }

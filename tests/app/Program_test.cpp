@@ -167,7 +167,7 @@ std::string Hex(uint64_t v) {
 TEST(AutoplayTest, SameSeedSameGameEventForEvent) {
     // The event log of this run, pinned. A change meant to alter what the game does updates this
     // value in the same commit (the failure prints the new one); any other change must leave it.
-    constexpr uint64_t kExpectedHash = 0x62de7cc9b2a53a2eu;
+    constexpr uint64_t kExpectedHash = 0xeeaefc8748d6929du;
     TempDir a, b;
     auto run = [](TempDir& d) {
         return RunProgram({"--headless", "--autoplay", "--seed", "7", "--data-dir", d.str(), "--events",
@@ -256,8 +256,8 @@ TEST_P(RicherPlayerTest, WinsWhateverItWonWithLess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, RicherPlayerTest,
-                         ::testing::Values(RicherCase{"Level_1", 1, "1"}, RicherCase{"Level_4", 4, "2"},
-                                           RicherCase{"Level_5_Boss", 5, "3"}),
+                         ::testing::Values(RicherCase{"Level_1", 1, "1"}, RicherCase{"Level_7", 7, "3"},
+                                           RicherCase{"Level_5_Boss", 5, "2"}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(AutoplayTest, WithVideosTheWinIsClaimedByVideo) {

@@ -6,11 +6,12 @@
 #include "content/prefabs/Prefabs.h"
 #include "content/prefabs/UiBuild.h"
 #include "game/battle/CardBook.h"
-#include "game/framework/CanvasObject.h"
-#include "game/framework/UIManager.h"
 #include "game/battle/Creature.h"
 #include "game/battle/HeroCard.h"
 #include "game/framework/ButtonSound.h"
+#include "game/framework/CanvasObject.h"
+#include "game/framework/Platform.h"
+#include "game/framework/UIManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Prefab.h"
 #include "platform/services/DeviceInfo.h"
@@ -85,8 +86,7 @@ hf::GameObject* BuildCardBook() {
     hf::GameObject* window = ui::Element("Window", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {1020, 1780});
     ui::AddImage(window, kWindow, "panel", true);
     ui::Label(window, "Title", {0, 780}, {880, 110}, 64, "HERO CARDS", "KAHRAMAN KARTLARI", hf::Color::White());
-    const hf::DeviceInfo* device = hf::Engine::Current().services().device.get();
-    const std::string language = device ? device->language() : "en";
+    const std::string language = Platform::Language();
     for (int level = 0; level < kEggLevels; ++level)
         book->cards.push_back(BuildCard(window, templates, level, language));
 

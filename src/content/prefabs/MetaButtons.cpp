@@ -10,6 +10,7 @@
 #include "game/ads/RV_MoneyPanel.h"
 #include "game/framework/ButtonSound.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/Platform.h"
 #include "game/meta/ButtonQuests.h"
 #include "game/meta/ButtonSpin.h"
 #include "game/meta/CanvasDailyReward.h"
@@ -143,7 +144,7 @@ void BuildQuests(hf::GameObject* hud, Spot at) {
     auto* manager = hf::GameObject::Create("QuestManager")->AddComponent<QuestManager>();
     manager->activeQuests = db.All<Quest>();
 
-    Screen s = BuildScreen("Quests", "QUEST", "GÖREV", {1000, 900});
+    Screen s = BuildScreen("Quests", "QUEST", "MACERA", {1000, 900});
     auto* panel = s.window->AddComponent<QuestPanel>();
     panel->questText = ui::AddText(ui::Element("QuestDescription", s.window, {0.5f, 1}, {0.5f, 1}, {0, -180}, {880, 150}),
                                    "", 58, hf::TextAnchor::MiddleCenter);
@@ -171,7 +172,7 @@ void BuildQuests(hf::GameObject* hud, Spot at) {
                                     "", 64, hf::TextAnchor::MiddleLeft, kGold);
     Translated(ui::Element("QuestHint", s.window, {0.5f, 0}, {0.5f, 0}, {0, 90}, {880, 150}),
                "Quests advance as you play.\nFinish one to claim its coins.",
-               "Görevler oynadıkça ilerler.\nBitirince altınını al.", 40);
+               "Maceralar oynadıkça ilerler.\nBitirince altınını al.", 40);
 
     // The claim offer: its own canvas over the quest window, so it listens from the scene's start.
     hf::GameObject* offerCanvas = ui::Overlay("QuestClaimCanvas", kOfferOrder);
@@ -192,7 +193,7 @@ void BuildQuests(hf::GameObject* hud, Spot at) {
     NeedsNetwork(offer);
 
     hf::GameObject* alert = nullptr;
-    hf::Button* open = MenuButton(hud, "QuestsButton", at.left, at.y, "quest", "Quests", "Görevler", &alert);
+    hf::Button* open = MenuButton(hud, "QuestsButton", at.left, at.y, "quest", "Quests", "Maceralar", &alert);  // the missions are "Görevler"
     open->gameObject().AddComponent<ButtonQuests>()->alert = alert;
     hf::Ref<hf::GameObject> screen = s.root;
     hf::Ref<hf::GameObject> offerRef = offer;
@@ -385,7 +386,7 @@ public:
     std::vector<hf::Ref<hf::Image>> backs;
 
     void Update() override {
-        hf::Leaderboard* board = engine().services().leaderboard.get();
+        hf::Leaderboard* board = Platform::Leaderboard();
         if (!board) return;
         const int half = int(ranks.size()) / 2;
         auto entries = board->EntriesAroundPlayer(half, int(ranks.size()) - 1 - half);

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "content/prefabs/CreatureModels.h"
 #include "content/prefabs/ConnectivityGuard.h"
+#include "content/prefabs/CreatureModels.h"
 #include "content/prefabs/UiBuild.h"
 #include "game/economy/MoneyDisplay.h"
 #include "game/framework/ButtonSound.h"
+#include "game/framework/Platform.h"
 #include "game/framework/SaveData.h"
 #include "game/store/ItemDisplayer.h"
 #include "game/store/Store.h"
@@ -41,8 +42,7 @@ constexpr hf::Color kTabOff = hf::Color::Rgb(0x56698F);
 constexpr hf::Color kGold = hf::Color::Rgb(0xFFC83D);
 
 std::string Language() {
-    const hf::DeviceInfo* device = hf::Engine::Current().services().device.get();
-    return device ? device->language() : "en";
+    return Platform::Language();
 }
 
 hf::Button* Pressable(hf::GameObject* go, hf::Color color, const std::string& sprite) {

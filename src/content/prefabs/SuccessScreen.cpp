@@ -5,6 +5,7 @@
 #include "content/prefabs/UiBuild.h"
 #include "game/ads/CanvasSuccess.h"
 #include "game/framework/CanvasObject.h"
+#include "game/framework/Platform.h"
 #include "game/store/ButtonSuccess.h"
 #include "game/store/ProgressPanelController.h"
 #include "platform/core/AssetDatabase.h"
@@ -121,8 +122,7 @@ void BuildProgress(hf::GameObject* canvas, CanvasSuccess& screen, ButtonSuccess&
     auto* controller = panel->AddComponent<ProgressPanelController>();
     controller->lockedItem = hf::Engine::Current().assets().Find<ZarnokGame::StoreSystem::LockedItemData>("LockedItems");
     controller->buttonSuccess = &success;
-    if (auto* device = hf::Engine::Current().services().device.get(); device && device->language() == "tr")
-        controller->offerPercentagePrefix = "EKLE + %";
+    if (Platform::IsTurkish()) controller->offerPercentagePrefix = "EKLE + %";
 
     hf::GameObject* window = Window(panel, {980, 1050});
     Label(window, "Title", {0, 390}, {900, 150}, 100, "NEW SKIN", "YENİ KOSTÜM", kVictory);

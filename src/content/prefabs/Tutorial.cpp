@@ -1,6 +1,7 @@
 #include "content/prefabs/Tutorial.h"
 
 #include "content/prefabs/UiBuild.h"
+#include "game/framework/Platform.h"
 #include "game/tutorial/TutorialArrow.h"
 #include "game/tutorial/TutorialHand.h"
 #include "platform/anim/ParticleSystem.h"
@@ -35,8 +36,7 @@ constexpr hf::Color kArrow = hf::Color::Rgb(0xFFD54A);
 }  // namespace
 
 std::string Localized(const char* en, const char* tr) {
-    const hf::DeviceInfo* device = hf::Engine::Current().services().device.get();
-    return device && device->language() == "tr" && tr ? tr : en;
+    return Platform::IsTurkish() && tr ? tr : en;
 }
 
 const hf::Prefab& TutorialHandPrefab() {

@@ -12,6 +12,7 @@
 #include "game/economy/UpgradePrice.h"
 #include "game/economy/UpgradeRequirement.h"
 #include "game/framework/CanvasObject.h"
+#include "game/framework/Platform.h"
 #include "game/framework/UIManager.h"
 #include "game/ui/ButtonParser.h"
 #include "platform/core/AssetDatabase.h"
@@ -35,8 +36,7 @@ const std::map<std::string, std::string> kTurkishNames = {
     {"BaseHealth", "ÜS CANI"}, {"Income", "GELİR"}, {"TurretPower", "TARET GÜCÜ"}, {"TurretCount", "TARETLER"}};
 
 bool Turkish() {
-    auto& device = hf::Engine::Current().services().device;
-    return device && device->language() == "tr";
+    return Platform::IsTurkish();
 }
 
 void Card(hf::GameObject* list, Upgrade* upgrade, int row) {

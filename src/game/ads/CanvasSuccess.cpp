@@ -6,6 +6,7 @@
 #include "game/ads/RewardedVideo.h"
 #include "game/board/BoardSupport.h"
 #include "game/economy/MoneyPopper.h"
+#include "game/framework/Platform.h"
 #include "game/framework/SaveData.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/StorageTransaction.h"
@@ -57,7 +58,6 @@ void CanvasSuccess::Init() {
         if (!arrowStartX_) arrowStartX_ = arrow->anchoredPosition.x;
         arrow->anchoredPosition.x = *arrowStartX_;
         hf::Ref<hf::RectTransform> a(arrow);
-        hf::Ref<CanvasSuccess> self(this);
         multiplierArrowTween = engine()
                                    .tweens()
                                    .To([a] { return a ? a->anchoredPosition.x : 0.0f; },
@@ -68,9 +68,7 @@ void CanvasSuccess::Init() {
                                    .SetEase(hf::Ease::Linear)
                                    .SetLoops(-1, hf::LoopType::Yoyo)
                                    .SetLink(gameObject().handle())
-                                   .OnUpdate([self] {
-                                       if (self) self->OnSweep();
-                                   });
+                                   .OnUpdate(hf::IfAlive(this, &CanvasSuccess::OnSweep));
     }
     OnSweep();
     if (hf::Button* b = claimButton.get()) b->interactable = RewardedVideo::IsReady(kPlacement);
@@ -117,11 +115,8 @@ void CanvasSuccess::ClaimButtonClicked() {
     if (const MultiplierArea* area = GetCurrentArea()) multiplier = area->multiplier;
     if (hf::Button* no = noThanksButton.get()) no->interactable = false;
     if (hf::Button* b = claimButton.get()) b->interactable = false;
-    board::PlayHaptic(hf::HapticKind::SoftImpact);
-    hf::Ref<CanvasSuccess> self(this);
-    RewardedVideo::Request(*this, kPlacement, [self](bool success) {
-        if (self) self->OnRewarded(success);
-    });
+    Platform::Haptic(hf::HapticKind::SoftImpact);
+    RewardedVideo::Request(*this, kPlacement, hf::IfAlive(this, &CanvasSuccess::OnRewarded));
 }
 
 void CanvasSuccess::NoThanksButtonClicked() {
@@ -130,7 +125,7 @@ void CanvasSuccess::NoThanksButtonClicked() {
     OnRewarded(false);
     ShowAmounts(1);
     if (hf::Button* no = noThanksButton.get()) no->interactable = false;
-    board::PlayHaptic(hf::HapticKind::SoftImpact);
+    Platform::Haptic(hf::HapticKind::SoftImpact);
 }
 
 void CanvasSuccess::OnRewarded(bool success) {

@@ -1,5 +1,6 @@
 #include "game/ads/InterstitialPacing.h"
 
+#include "game/framework/Platform.h"
 #include "game/framework/SaveData.h"
 #include "platform/core/Engine.h"
 #include "platform/services/AdMediation.h"
@@ -7,15 +8,11 @@
 
 namespace InterstitialPacing {
 
-int RemoteInt(std::string_view key) {
-    auto* remote = hf::Engine::Current().services().remoteConfig.get();
-    return remote ? remote->GetInt(key, 0) : 0;
-}
-
 bool CountDecline(std::string_view placement) {
-    if (SaveData::CurrentLevel() < RemoteInt("IS_FirstLevel")) return false;
-    auto* ads = hf::Engine::Current().services().ads.get();
-    if (SaveData::AdFrequency() >= RemoteInt("IS_Frequency") && ads && ads->IsInterstitialReady(placement)) {
+    if (SaveData::CurrentLevel() < Platform::RemoteInt("IS_FirstLevel")) return false;
+    auto* ads = Platform::Ads();
+    if (SaveData::AdFrequency() >= Platform::RemoteInt("IS_Frequency") && ads &&
+        ads->IsInterstitialReady(placement)) {
         ads->ShowInterstitial(placement);
         SaveData::SetAdFrequency(0);
         return true;
@@ -25,7 +22,7 @@ bool CountDecline(std::string_view placement) {
 }
 
 void ResetOnRewarded() {
-    if (RemoteInt("IS_ResetFreqOnRewarded") == 1) SaveData::SetAdFrequency(0);
+    if (Platform::RemoteInt("IS_ResetFreqOnRewarded") == 1) SaveData::SetAdFrequency(0);
 }
 
 }  // namespace InterstitialPacing

@@ -15,7 +15,4 @@ bool CountDecline(std::string_view placement);
 /// After an earned rewarded video of the success screen or the progress panel.
 void ResetOnRewarded();
 
-/// The remote integer `key`; 0 without the key or the service.
-int RemoteInt(std::string_view key);
-
 }  // namespace InterstitialPacing

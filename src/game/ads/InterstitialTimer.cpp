@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/ads/InterstitialPacing.h"
+#include "game/framework/Platform.h"
 #include "game/framework/SaveData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -10,12 +11,12 @@
 #include "platform/services/AdMediation.h"
 
 void InterstitialTimer::Start() {
-    if (InterstitialPacing::RemoteInt("HasTimedIS") == 0) {
+    if (Platform::RemoteInt("HasTimedIS") == 0) {
         engine().Destroy(this);
         return;
     }
     // A period of 0 would show one every step: keep the default rather than flood the player.
-    if (int period = InterstitialPacing::RemoteInt("TimedISCooldown"); period > 0) {
+    if (int period = Platform::RemoteInt("TimedISCooldown"); period > 0) {
         interstitialTime = float(period);
     } else {
         hf::Log::Info("InterstitialTimer: remote \"TimedISCooldown\" is " + std::to_string(period) +
@@ -23,7 +24,7 @@ void InterstitialTimer::Start() {
     }
     transform().SetParent(nullptr);
     engine().DontDestroyOnLoad(&gameObject());
-    if (auto* ads = engine().services().ads.get()) {
+    if (auto* ads = Platform::Ads()) {
         hf::Ref<InterstitialTimer> self(this);
         rewardId_ = ads->rewardGranted.Connect([self](const std::string&) {
             if (self) self->OnRewardedAdRewardReceived();
@@ -35,7 +36,7 @@ void InterstitialTimer::Start() {
 }
 
 void InterstitialTimer::OnDestroy() {
-    auto* ads = engine().services().ads.get();
+    auto* ads = Platform::Ads();
     if (!ads || !rewardId_) return;
     ads->rewardGranted.Disconnect(rewardId_);
     ads->interstitialDisplayed.Disconnect(impressionId_);
@@ -55,6 +56,6 @@ void InterstitialTimer::FixedUpdate() {
 
 void InterstitialTimer::ShowInterstitial() {
     const int level = SaveData::CurrentLevel();
-    if (level < 2 || level < InterstitialPacing::RemoteInt("IS_FirstLevel")) return;
-    if (auto* ads = engine().services().ads.get()) ads->ShowInterstitial(kPlacement);
+    if (level < 2 || level < Platform::RemoteInt("IS_FirstLevel")) return;
+    if (auto* ads = Platform::Ads()) ads->ShowInterstitial(kPlacement);
 }

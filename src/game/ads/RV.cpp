@@ -1,15 +1,15 @@
 #include "game/ads/RV.h"
+#include "game/framework/Platform.h"
 
 #include "platform/core/Engine.h"
 #include "platform/services/AdMediation.h"
 
 bool RV::IsVideoReady(std::string_view placement) const {
-    const hf::AdMediation* ads = engine().services().ads.get();
-    return ads && ads->IsRewardedReady(placement);
+    return Platform::IsRewardedReady(placement);
 }
 
 void RV::RequestVideo(std::string_view placement, std::function<void(bool success)> onResult) {
-    hf::AdMediation* ads = engine().services().ads.get();
+    hf::AdMediation* ads = Platform::Ads();
     if (!ads) {
         onResult(false);
         return;

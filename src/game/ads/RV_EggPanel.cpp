@@ -7,6 +7,7 @@
 #include "game/board/Slot.h"
 #include "game/board/SlotManager.h"
 #include "game/board/SlotSpawner.h"
+#include "game/framework/Platform.h"
 #include "game/framework/SaveData.h"
 #include "game/meta/OfferManager.h"
 #include "platform/core/GameObject.h"
@@ -54,5 +55,5 @@ void RV_EggPanel::OnResult(bool success) {
     if (!spawner) return;
     hf::StorageTransaction reward;
     spawner->SpawnFree(SaveData::MaxEggLevel());
-    board::SaveBoardNow();
+    Platform::SaveAllNow();
 }

@@ -6,6 +6,7 @@
 #include "game/board/BoardSupport.h"
 #include "game/board/Placeable.h"
 #include "game/board/Slot.h"
+#include "game/framework/Platform.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/storage/StorageTransaction.h"
@@ -58,12 +59,12 @@ void RV_EggSlot::End(bool keepEgg) {
             if (auto* collider = egg->GetComponent<hf::Collider>()) collider->SetEnabled(true);
         transform().SetParent(nullptr);
         engine().Destroy(&gameObject());
-        board::SaveBoardNow();
+        Platform::SaveAllNow();
         return;
     }
     if (s) s->Clear();
     transform().SetParent(nullptr);
     engine().Destroy(&gameObject());
     if (egg) engine().Destroy(&egg->gameObject());
-    board::SaveBoardNow();
+    Platform::SaveAllNow();
 }

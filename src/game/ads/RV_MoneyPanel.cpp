@@ -46,8 +46,7 @@ void RV_MoneyPanel::OnQuestMultiplier() {
 void RV_MoneyPanel::OnClick() {
     if (waiting_ || !Claimable()) return;
     waiting_ = true;
-    hf::Ref<RV_MoneyPanel> self(this);
-    RequestVideo(kPlacement, [self](bool success) { self.get()->Result(success); });
+    RequestVideo(kPlacement, hf::IfAlive(this, &RV_MoneyPanel::Result));
 }
 
 void RV_MoneyPanel::OnRejectReward() {

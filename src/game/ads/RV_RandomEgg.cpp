@@ -4,6 +4,7 @@
 #include "game/board/Slot.h"
 #include "game/board/SlotManager.h"
 #include "game/board/SlotSpawner.h"
+#include "game/framework/Platform.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/StorageTransaction.h"
 #include "platform/ui/Image.h"
@@ -24,16 +25,13 @@ SlotSpawner* FreeSpawner() {
 
 void RV_RandomEgg::OnEnable() {
     seq.Kill();
-    hf::Ref<RV_RandomEgg> self(this);
     seq = engine()
               .tweens()
               .Virtual(0, 1, kCycle, [](float) {})
               .SetEase(hf::Ease::Linear)
               .SetLoops(-1)
               .SetLink(gameObject().handle())
-              .OnStepComplete([self] {
-                  if (self) self->ShowNextEgg();
-              });
+              .OnStepComplete(hf::IfAlive(this, &RV_RandomEgg::ShowNextEgg));
 }
 
 void RV_RandomEgg::OnDisable() { seq.Kill(); }
@@ -59,6 +57,6 @@ void RV_RandomEgg::OnClick() {
         if (!spawner) return;
         hf::StorageTransaction reward;
         spawner->SpawnRandomFree();
-        board::SaveBoardNow();
+        Platform::SaveAllNow();
     });
 }

@@ -41,9 +41,7 @@ void RV_RefillHealth::OnOfferShow(OfferSO* offer) {
                 .SetEase(hf::Ease::Linear)
                 .SetUnscaled()
                 .SetLink(gameObject().handle())
-                .OnComplete([self] {
-                    if (RV_RefillHealth* r = self.get()) r->Hide();
-                });
+                .OnComplete(hf::IfAlive(this, &RV_RefillHealth::Hide));
     OfferManager::Instance().SetCooldown(refillOffer);
 }
 

@@ -32,10 +32,7 @@ void RV_SideOffer::StartOfferCounter() {
     tween.Kill();
     OfferSO* offer = Offer();
     const float seconds = offer ? offer->offerTime : 0;
-    hf::Ref<RV_SideOffer> self(this);
-    RunCounter(seconds, [self] {
-        if (self) self->Hide();
-    });
+    RunCounter(seconds, hf::IfAlive(this, &RV_SideOffer::Hide));
 }
 
 void RV_SideOffer::RunCounter(float seconds, std::function<void()> done) {

@@ -1,4 +1,5 @@
 #include "game/ads/RewardedVideo.h"
+#include "game/framework/Platform.h"
 
 #include <memory>
 
@@ -9,12 +10,11 @@
 namespace RewardedVideo {
 
 bool IsReady(std::string_view placement) {
-    const hf::AdMediation* ads = hf::Engine::Current().services().ads.get();
-    return ads && ads->IsRewardedReady(placement);
+    return Platform::IsRewardedReady(placement);
 }
 
 void Request(hf::Component& owner, std::string_view placement, std::function<void(bool)> onResult) {
-    hf::AdMediation* ads = hf::Engine::Current().services().ads.get();
+    hf::AdMediation* ads = Platform::Ads();
     if (!ads) {
         onResult(false);
         return;

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
-#include "game/battle/BattleServices.h"
 #include "game/battle/Creature.h"
 #include "game/battle/HealthBar.h"
 #include "game/board/Egg.h"
+#include "game/framework/AudioManager.h"
 #include "game/framework/EventManager.h"
-#include "game/ui/ActionFeedback.h"
+#include "game/framework/LevelManager.h"
+#include "game/framework/Platform.h"
 #include "game/meta/MissionManager.h"
 #include "game/meta/OfferManager.h"
+#include "game/ui/ActionFeedback.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/Engine.h"
@@ -18,6 +20,7 @@
 #include "platform/tween/TransformTweens.h"
 
 using ZarnokGame::EventSystem::EventManager;
+using ZarnokGame::LevelSystem::LevelManager;
 
 namespace {
 constexpr float kEggLinger = 1.75f;
@@ -30,12 +33,7 @@ void Base::Start() {
         bar->maxValue = health;
         bar->SetValue(health);
     }
-    hf::Ref<Base> self(this);
-    InvokeRepeating(
-        [self] {
-            if (Base* b = self.get()) b->CheckAvailability();
-        },
-        kCheckPeriod, kCheckPeriod);
+    InvokeRepeating(hf::IfAlive(this, &Base::CheckAvailability), kCheckPeriod, kCheckPeriod);
     if (hf::ShapeRenderer* c = character.get()) aliveMat = c->color;
     if (isPlayer) {
         EventManager::StartListening(Events::OnRevive, this, &Base::OnRevive);
@@ -96,8 +94,11 @@ void Base::OnDropped(hf::GameObject* eggObject, const hf::DropResult*) {
     if (!egg) return;  // only eggs hatch; anything else dropped here goes back
 
     EventManager::TriggerEvent(Events::OnEggDropped, eggObject);
-    BattleServices::Haptic(hf::HapticKind::LightImpact);
-    if (isPlayer) BattleServices::Play(BattleServices::Sound::Drop);
+    Platform::Haptic(hf::HapticKind::LightImpact);
+    if (isPlayer) {
+        AudioManager& audio = AudioManager::Instance();
+        audio.PlayAudio(audio.dropSound);
+    }
 
     if (hf::GameObject* at = eggPosition.get()) eggObject->transform().SetPosition(at->transform().position());
     eggObject->transform().SetParent(nullptr);
@@ -157,7 +158,7 @@ void Base::ReleaseCreature(const hf::Prefab* creatureTemplate) {
         std::erase_if(spawnedCreatures, [](const hf::Ref<Creature>& c) { return !c; });
         spawnedCreatures.push_back(released);
     }
-    BattleServices::Haptic(hf::HapticKind::LightImpact);
+    Platform::Haptic(hf::HapticKind::LightImpact);
     if (isPlayer) MissionManager::Instance().Progress(MissionTrigger::Break, 1);
 }
 
@@ -185,16 +186,11 @@ void Base::TakeDamage(float v) {
         OfferManager::Instance().ShowOffer("RV_RefillHealth");
     if (bar->Value() > 0) return;
     Die();
-    BattleServices::Play(isPlayer ? BattleServices::Sound::Lose : BattleServices::Sound::Win);
-    hf::Ref<Base> self(this);
+    AudioManager& audio = AudioManager::Instance();
+    audio.PlayAudio(isPlayer ? audio.loseSound : audio.winSound);
     engine()
         .tweens()
-        .DelayedCall(
-            kOutcomeDelay,
-            [self] {
-                if (Base* b = self.get()) b->DecideOutcome();
-            },
-            true)
+        .DelayedCall(kOutcomeDelay, hf::IfAlive(this, &Base::DecideOutcome), true)
         .SetLink(gameObject().handle());
 }
 
@@ -228,7 +224,7 @@ void Base::Die() {
     isDead = true;
     SetEnabled(false);
     DespawnCreatures();
-    if (!BattleServices::IsBossLevel()) TurnAnimators(-90);
+    if (!LevelManager::InBossLevel()) TurnAnimators(-90);
     if (hf::ShapeRenderer* c = character.get(); c && deadMat) c->color = *deadMat;
     if (!isPlayer) EventManager::TriggerEvent(Events::OnEnemyBaseDestroyed);
 }
@@ -240,7 +236,7 @@ void Base::Revive() {
     isDead = false;
     SetEnabled(true);
     // A revive of a living base must not turn its parts past upright.
-    if (wasDead && !BattleServices::IsBossLevel()) TurnAnimators(90);
+    if (wasDead && !LevelManager::InBossLevel()) TurnAnimators(90);
     if (hf::ShapeRenderer* c = character.get(); c && deadMat) c->color = aliveMat;
     if (HealthBar* bar = healthBar.get()) bar->SetValue(bar->maxValue);
 }
@@ -258,7 +254,9 @@ void Base::Shake() {
     hf::ShakePosition(t, 0.25f, {0.12f, 0.04f, 0.06f}, 14, 90);
 }
 
-void Base::OnDamageFeedback() { BattleServices::Haptic(hf::HapticKind::SoftImpact); }
+void Base::OnDamageFeedback() {
+    Platform::Haptic(hf::HapticKind::SoftImpact);
+}
 
 void Base::SetAnimatorsFloat(const char* name, float value) {
     for (auto& a : animators)

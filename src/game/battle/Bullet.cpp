@@ -8,12 +8,7 @@ void Bullet::OnEnable() {
     target = nullptr;
     initComplete = false;
     // Pooled: every take from the pool starts a fresh lifetime.
-    hf::Ref<Bullet> self(this);
-    Invoke(
-        [self] {
-            if (Bullet* b = self.get()) b->Finish();
-        },
-        lifetime);
+    Invoke(hf::IfAlive(this, &Bullet::Finish), lifetime);
 }
 
 void Bullet::OnDisable() { CancelInvoke(); }

@@ -2,22 +2,25 @@
 
 #include "game/battle/AnimationEvents.h"
 #include "game/battle/Base.h"
-#include "game/battle/BattleServices.h"
 #include "game/battle/HealthBar.h"
+#include "game/board/Speeder.h"
 #include "game/economy/MoneyPopper.h"
+#include "game/economy/UpgradeEffect.h"
+#include "game/framework/AudioManager.h"
 #include "game/framework/EventManager.h"
-#include "game/ui/ActionFeedback.h"
+#include "game/framework/LevelManager.h"
 #include "game/framework/SaveData.h"
 #include "game/meta/MissionManager.h"
 #include "game/meta/OfferManager.h"
+#include "game/ui/ActionFeedback.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "game/economy/UpgradeEffect.h"
 #include "platform/spline/SplineFollower.h"
 #include "platform/tween/TransformTweens.h"
 
 using ZarnokGame::EventSystem::EventManager;
+using ZarnokGame::LevelSystem::LevelManager;
 
 namespace {
 constexpr hf::Vec3 kSenseHalfExtents{1 / 3.0f, 1 / 3.0f, 1 / 3.0f};
@@ -32,19 +35,14 @@ const hf::AnimatorParam kSpeed{"Speed"};
 void Creature::Awake() {
     hf::GameObject& go = gameObject();
     animator_ = go.GetComponentInChildren<hf::Animator>(true);
-    bossMultiplier_ = BattleServices::IsBossLevel() ? 2.0f : 1.0f;
+    bossMultiplier_ = LevelManager::InBossLevel() ? 2.0f : 1.0f;
     layerMask_ = hf::Layers::GetMask({"Enemy", "Player", alliance == Alliance::Enemy ? "Base" : "EnemyBase"});
 
     healthBar_ = go.GetComponentInChildren<HealthBar>(true);
     animationEvents_ = go.GetComponentInChildren<AnimationEvents>(true);
     if (AnimationEvents* relay = animationEvents_.get()) {
-        hf::Ref<Creature> self(this);
-        relay->onAttack.Connect([self] {
-            if (Creature* c = self.get()) c->OnAttack();
-        });
-        relay->onAttackEnd.Connect([self] {
-            if (Creature* c = self.get()) c->OnAttackEnd();
-        });
+        relay->onAttack.Connect(hf::IfAlive(this, &Creature::OnAttack));
+        relay->onAttackEnd.Connect(hf::IfAlive(this, &Creature::OnAttackEnd));
     }
     if (HealthBar* bar = healthBar_.get()) {
         bar->gameObject().SetActive(false);
@@ -54,7 +52,7 @@ void Creature::Awake() {
 
     splineFollower_ = go.GetComponent<hf::SplineFollower>();
     if (hf::SplineFollower* f = splineFollower_.get()) f->SetEnabled(false);
-    OnSpeedChanged(BattleServices::GameSpeed());
+    OnSpeedChanged(Speeder::Speed());
 
     collider_ = go.GetComponentInChildren<hf::CapsuleCollider>(true);
     if (hf::CapsuleCollider* c = collider_.get()) raycastPoint_ = c->center;
@@ -200,7 +198,8 @@ bool Creature::TakeDamage(float amount) {
     if (alliance == Alliance::Enemy) {
         const float income = SaveData::IncomeMultiplier * ZarnokGame::UpgradeSystem::UpgradeEffect::Factor("Income") * amount;
         MoneyPopper::Instance().Spawn(1, income * bossMultiplier_, transform().position(), 250, {}, false, 0, false);
-        BattleServices::Play(BattleServices::Sound::Hit);
+        AudioManager& audio = AudioManager::Instance();
+        audio.PlayAudio(audio.hitSound);
         MissionManager::Instance().Progress(MissionTrigger::Earn, int(income));
     }
     return health <= 0;

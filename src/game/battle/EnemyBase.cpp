@@ -5,15 +5,14 @@
 #include <optional>
 #include <string>
 
-#include "game/battle/BattleServices.h"
 #include "game/economy/MoneyPopper.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/Platform.h"
 #include "game/framework/SaveData.h"
 #include "game/meta/MissionManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Physics.h"
-#include "platform/services/RemoteConfig.h"
 #include "platform/spline/Spline.h"
 
 using ZarnokGame::EventSystem::EventManager;
@@ -46,17 +45,13 @@ void EnemyBase::Awake() {
 }
 
 void EnemyBase::ReadRemoteSpawnRate() {
-    const hf::RemoteConfig* remote = engine().services().remoteConfig.get();
-    if (remote) {
-        const char* key = SaveData::CurrentLevel() == 4 ? "EnemySpawnRateLevel4" : "EnemySpawnRate";
-        std::string text = remote->GetString(key);
-        if (!text.empty()) {
-            if (auto parsed = ParseInvariant(text)) {
-                spawnRate = *parsed;
-            } else {
-                hf::Log::Info(std::string("EnemyBase: remote value ") + key + " = \"" + text +
-                              "\" is not a number; keeping " + ShortText(spawnRate));
-            }
+    const char* key = SaveData::CurrentLevel() == 4 ? "EnemySpawnRateLevel4" : "EnemySpawnRate";
+    if (std::string text = Platform::RemoteString(key); !text.empty()) {
+        if (auto parsed = ParseInvariant(text)) {
+            spawnRate = *parsed;
+        } else {
+            hf::Log::Info(std::string("EnemyBase: remote value ") + key + " = \"" + text +
+                          "\" is not a number; keeping " + ShortText(spawnRate));
         }
     }
     hf::Log::Info("Enemy spawn rate: " + ShortText(spawnRate));
@@ -94,14 +89,13 @@ void EnemyBase::FixedUpdate() {
 
 void EnemyBase::OnDamageFeedback() {
     MoneyPopper::Instance().Spawn(1, kHitReward, transform().position(), 250, {}, false, 0, false);
-    BattleServices::Haptic(hf::HapticKind::LightImpact);
+    Platform::Haptic(hf::HapticKind::LightImpact);
     MissionManager::Instance().Progress(MissionTrigger::Damage, 1);
     MissionManager::Instance().Progress(MissionTrigger::Earn, int(kHitReward));
 }
 
 void EnemyBase::OnSpeedChanged(float speed) {
-    const hf::RemoteConfig* remote = engine().services().remoteConfig.get();
-    if (!remote || remote->GetInt("SpeedBoostAffectsEnemy", 0) == 0) return;
+    if (Platform::RemoteInt("SpeedBoostAffectsEnemy") == 0) return;
     tween.SetTimeScale(speed);
     SetAnimatorsFloat("Speed", speed);
     boost = speed;

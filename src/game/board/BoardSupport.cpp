@@ -4,31 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/core/Engine.h"
 #include "platform/physics/Layers.h"
-#include "platform/services/AdMediation.h"
-#include "platform/services/RemoteConfig.h"
-#include "platform/storage/SaveService.h"
 
 namespace board {
-
-void SaveBoardNow() {
-    if (auto* saves = hf::Engine::Current().services().saves.get()) saves->SaveAll();
-}
-
-void PlayHaptic(hf::HapticKind kind) {
-    if (auto* haptics = hf::Engine::Current().services().haptics.get()) haptics->Play(kind);
-}
-
-bool IsRewardedReady(std::string_view placement) {
-    auto* ads = hf::Engine::Current().services().ads.get();
-    return ads && ads->IsRewardedReady(placement);
-}
-
-int RemoteInt(std::string_view key) {
-    auto* remote = hf::Engine::Current().services().remoteConfig.get();
-    return remote ? remote->GetInt(key, 0) : 0;
-}
 
 int FindLayer(std::string_view name) {
     for (int layer = 0; layer < hf::LayerMask::kLayerCount; ++layer)

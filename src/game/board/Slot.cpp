@@ -5,6 +5,7 @@
 #include "game/board/SlotManager.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/Platform.h"
 #include "game/framework/SaveData.h"
 #include "game/meta/MissionManager.h"
 #include "game/meta/OfferManager.h"
@@ -99,15 +100,16 @@ void Slot::Merge(Mergeable* m) {
     // The bus carries scene objects, and templates are not objects here: the payload is the new
     // object, whose prefab() is the template.
     EventManager::TriggerEvent(Events::OnMerge, created);
-    board::PlayHaptic(hf::HapticKind::Success);
+    Platform::Haptic(hf::HapticKind::Success);
 
     int newLevel = placeable ? placeable->level : 0;
     if (SaveData::MaxEggLevel() < newLevel) {
         SaveData::SetMaxEggLevel(newLevel);
         EventManager::TriggerEvent(Events::OnNewEggLevel);
         MissionManager::Instance().Progress(MissionTrigger::Hero, 1);
-    } else if (board::IsRewardedReady(kEggSlotPlacement) && !OfferManager::Instance().HasCooldown(kEggSlotOffer) &&
-               SaveData::CurrentLevel() >= board::RemoteInt("FirstLevelForSlotEggRV")) {
+    } else if (Platform::IsRewardedReady(kEggSlotPlacement) &&
+               !OfferManager::Instance().HasCooldown(kEggSlotOffer) &&
+               SaveData::CurrentLevel() >= Platform::RemoteInt("FirstLevelForSlotEggRV")) {
         OfferManager::Instance().SetCooldown(kEggSlotOffer);
         SlotManager::Instance().SpawnRewardedEggSlot();
     }

@@ -7,6 +7,7 @@
 #include "game/board/SlotSpawnSetting.h"
 #include "game/board/UpgradeableSlot.h"
 #include "game/framework/AudioManager.h"
+#include "game/framework/Platform.h"
 #include "game/framework/SaveData.h"
 #include "game/meta/MissionManager.h"
 #include "game/meta/OfferManager.h"
@@ -54,7 +55,7 @@ void SlotSpawner::Spawn() {
             SaveData::SetMoney(SaveData::Money() - price);
             Create(index);
             MissionManager::Instance().Progress(MissionTrigger::Spawn, 1);
-            board::SaveBoardNow();
+            Platform::SaveAllNow();
             audio().PlayAudio(audio().buyEggSound);
             OfferManager::Instance().ShowOffer("RV_RandomEgg");
             return;
@@ -64,19 +65,16 @@ void SlotSpawner::Spawn() {
 }
 
 void SlotSpawner::OnRewardedClicked() {
-    auto* ads = engine().services().ads.get();
+    auto* ads = Platform::Ads();
     if (!ads) return;
-    hf::Ref<SlotSpawner> self(this);
-    ads->ShowRewarded("RV_SpawnForFree", [self](bool success) {
-        if (SlotSpawner* spawner = self.get()) spawner->OnRewarded(success);
-    });
+    ads->ShowRewarded("RV_SpawnForFree", hf::IfAlive(this, &SlotSpawner::OnRewarded));
 }
 
 void SlotSpawner::OnRewarded(bool success) {
     if (!success) return;
     hf::StorageTransaction reward;
     SpawnFree(-1);
-    board::SaveBoardNow();
+    Platform::SaveAllNow();
 }
 
 void SlotSpawner::NotEnoughMoney() {

@@ -2,10 +2,11 @@
 
 #include "game/board/BoardSupport.h"
 #include "game/board/Slot.h"
+#include "game/framework/EventManager.h"
+#include "game/framework/Platform.h"
 #include "game/framework/SaveData.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/StorageTransaction.h"
-#include "game/framework/EventManager.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Text.h"
 
@@ -45,11 +46,11 @@ void SocketBlock::Buy() {
         flash_ = flash;
         return;
     }
-    board::PlayHaptic(hf::HapticKind::SoftImpact);
+    Platform::Haptic(hf::HapticKind::SoftImpact);
     hf::StorageTransaction purchase;
     SaveData::SetMoney(SaveData::Money() - float(price));
     Activate();
-    board::SaveBoardNow();
+    Platform::SaveAllNow();
 }
 
 void SocketBlock::Activate() {

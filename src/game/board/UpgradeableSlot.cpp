@@ -7,6 +7,7 @@
 #include "game/economy/UpgradePrice.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/Platform.h"
 #include "game/framework/SaveData.h"
 #include "game/meta/MissionManager.h"
 #include "platform/core/Engine.h"
@@ -109,7 +110,7 @@ void UpgradeableSlot::Unlock() {
     if (Slot* s = mergeSlot.get()) s->level = 1;
     ShowBought();
     unlocked = true;
-    board::SaveBoardNow();
+    Platform::SaveAllNow();
     Recolor(SaveData::Money());
     Render();
     audio().PlayAudio(audio().buySound);
@@ -123,7 +124,7 @@ void UpgradeableSlot::Upgrade() {
     SaveData::SetMoney(SaveData::Money() - cost);
     if (Slot* s = mergeSlot.get()) s->level += 1;
     MissionManager::Instance().Progress(MissionTrigger::Upgrade, 1);
-    board::SaveBoardNow();
+    Platform::SaveAllNow();
     Recolor(SaveData::Money());
     Render();
     audio().PlayAudio(audio().buySound);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "game/framework/AudioManager.h"
+#include "game/framework/Platform.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Haptics.h"
 #include "platform/ui/RectTransform.h"
@@ -60,7 +61,7 @@ void CurrencyPiece::Arrive() {
     transform().SetLocalScale(hf::Vec3::Zero());  // a reused piece grows from nothing
     if (AudioManager* audio = audioManager.get()) audio->PlayAudio(audio->pickSound);
     PulseCounter();
-    if (auto& haptics = engine().services().haptics) haptics->LightImpact();
+    Platform::Haptic(hf::HapticKind::LightImpact);
     engine().pool().Release(gameObject());
 }
 

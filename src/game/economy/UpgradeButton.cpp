@@ -10,6 +10,7 @@
 #include "game/economy/UpgradeRequirement.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/Platform.h"
 #include "game/framework/SaveData.h"
 #include "game/ui/ButtonParser.h"
 #include "platform/core/Engine.h"
@@ -122,10 +123,8 @@ void UpgradeButton::Click() {
     hf::Button* b = button.get();
     if (sequence_.IsActive()) return;
     if (b) b->interactable = false;
-    hf::Ref<UpgradeButton> self(this);
-    sequence_ = hf::PunchScale(transform(), {0.1f, 0.1f, 0.1f}, kPressTime, 10, 1).OnComplete([self] {
-        if (UpgradeButton* me = self.get()) me->UpdateButtons();
-    });
+    sequence_ = hf::PunchScale(transform(), {0.1f, 0.1f, 0.1f}, kPressTime, 10, 1)
+                    .OnComplete(hf::IfAlive(this, &UpgradeButton::UpdateButtons));
     if (AudioManager* audio = AudioManager::Existing()) audio->PlayAudio(moneySound ? moneySound : audio->buySound);
     if (!upgrade) return;
     const float cost = Price();
@@ -140,5 +139,5 @@ void UpgradeButton::Click() {
     if (b) b->interactable = false;  // until the press animation ends
     EventManager::TriggerEvent(Events::OnUpgrade, upgrade);
     EventManager::TriggerEvent(Events::OnAfterUpgrade, upgrade);
-    if (auto& haptics = engine().services().haptics) haptics->SoftImpact();
+    Platform::Haptic(hf::HapticKind::SoftImpact);
 }

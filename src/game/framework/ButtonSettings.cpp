@@ -6,10 +6,7 @@
 void ButtonSettings::Awake() {
     if (auto* button = GetComponent<hf::Button>()) {
         button_ = button;
-        hf::Ref<ButtonSettings> self(this);
-        clickConnection_ = button->onClick.Connect([self] {
-            if (self) self->OnClick();
-        });
+        clickConnection_ = button->onClick.Connect(hf::IfAlive(this, &ButtonSettings::OnClick));
     }
 }
 

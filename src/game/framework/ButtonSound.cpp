@@ -6,10 +6,7 @@
 void ButtonSound::Awake() {
     if (auto* button = GetComponent<hf::Button>()) {
         button_ = button;
-        hf::Ref<ButtonSound> self(this);
-        clickConnection_ = button->onClick.Connect([self] {
-            if (self) self->Click();
-        });
+        clickConnection_ = button->onClick.Connect(hf::IfAlive(this, &ButtonSound::Click));
     }
 }
 

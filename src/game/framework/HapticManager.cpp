@@ -1,7 +1,8 @@
 #include "game/framework/HapticManager.h"
+#include "game/framework/Platform.h"
 
 #include "platform/services/Haptics.h"
 
 void HapticManager::SetHaptic(bool state) {
-    if (auto* haptics = engine().services().haptics.get()) haptics->SetEnabled(state);
+    if (auto* haptics = Platform::Haptics()) haptics->SetEnabled(state);
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "game/framework/EventManager.h"
+#include "game/framework/Platform.h"
 #include "game/framework/SaveData.h"
 #include "platform/core/Log.h"
 #include "platform/services/Analytics.h"
@@ -14,7 +15,7 @@ using EventSystem::EventManager;
 
 namespace {
 void Progression(hf::ProgressionStatus status, int level) {
-    if (auto* analytics = hf::Engine::Current().services().analytics.get())
+    if (auto* analytics = Platform::Analytics())
         analytics->ProgressionEvent(status, std::to_string(level), "", -1);
 }
 
@@ -64,6 +65,11 @@ std::string LevelManager::LevelSceneOf(int level) const {
 bool LevelManager::IsBossLevel() const {
     std::string path = LevelSceneOf(CurrentLevel());
     return !path.empty() && hf::SceneNameFromPath(path).find("Boss") != std::string::npos;
+}
+
+bool LevelManager::InBossLevel() {
+    LevelManager* manager = Existing();
+    return manager && manager->IsBossLevel();
 }
 
 void LevelManager::Restart() {

@@ -25,6 +25,9 @@ public:
     std::string LevelSceneOf(int level) const;
     /// The current level's scene file name contains "Boss" (case-sensitive).
     bool IsBossLevel() const;
+    /// The same, asked of the live manager only: false without one, and never a search or a
+    /// creation (every creature asks as it is made).
+    static bool InBossLevel();
 
     void Restart();
     void NextLevel();

@@ -7,10 +7,7 @@
 void SettingsButton::Awake() {
     if (auto* button = GetComponent<hf::Button>()) {
         button_ = button;
-        hf::Ref<SettingsButton> self(this);
-        clickConnection_ = button->onClick.Connect([self] {
-            if (self) self->ChangeButtonState();
-        });
+        clickConnection_ = button->onClick.Connect(hf::IfAlive(this, &SettingsButton::ChangeButtonState));
     }
 }
 

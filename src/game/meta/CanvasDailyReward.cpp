@@ -15,10 +15,7 @@ hf::GameObject& CanvasDailyReward::PopupObject() {
 void CanvasDailyReward::Start() {
     _scale = PopupObject().transform().localScale();
     if (PopupRewardHandler* handler = _popupRewardHandler.get()) {
-        hf::Ref<CanvasDailyReward> self(this);
-        readyConnection_ = handler->OnReady.Connect([self] {
-            if (self) self.get()->OnReady();
-        });
+        readyConnection_ = handler->OnReady.Connect(hf::IfAlive(this, &CanvasDailyReward::OnReady));
         connected_ = true;
     }
     if (!showOncePerStart || !SaveData::GetBool(kFlag) || !SaveData::IsTutorialFinished()) {

@@ -1,4 +1,5 @@
 #include "game/meta/CanvasDailySpin.h"
+#include "game/framework/Platform.h"
 
 #include <cmath>
 #include <numbers>
@@ -84,13 +85,11 @@ void CanvasDailySpin::Spin() {
     hf::Ref<CanvasDailySpin> self(this);
     engine()
         .tweens()
-        .Virtual(from, to, spinDuration, [self](float a) { self.get()->SetAngle(a); })
+        .Virtual(from, to, spinDuration, hf::IfAlive(this, &CanvasDailySpin::SetAngle))
         .SetEase(spinCurve)
         .SetTarget(this)
         .SetLink(gameObject().handle())
-        .OnComplete([self] {
-            if (self) self.get()->OnSpinComplete();
-        });
+        .OnComplete(hf::IfAlive(this, &CanvasDailySpin::OnSpinComplete));
     engine().tweens().DelayedCall(kSoundDelay, [self] {
         if (!self) return;
         if (AudioManager* audio = self.get()->audioManager.get()) audio->PlayAudio(audio->spinSound);
@@ -109,7 +108,7 @@ void CanvasDailySpin::OnSpinComplete() {
     if (hf::Image* i = popupImage.get()) i->sprite = s->Sprite;
     if (hf::Button* b = claimButton.get()) b->interactable = true;
     if (hf::Button* b = rewardedClaimButton.get()) {
-        const hf::AdMediation* ads = engine().services().ads.get();
+        const hf::AdMediation* ads = Platform::Ads();
         b->interactable = ads && ads->IsRewardedReady(kPlacement);
     }
     if (hf::GameObject* p = popup.get()) p->SetActive(true);
@@ -143,16 +142,13 @@ void CanvasDailySpin::OnClaimClick() {
 void CanvasDailySpin::OnRewardedClaimClick() {
     if (!prizePending_ || waitingForVideo_) return;
     if (hf::Button* b = rewardedClaimButton.get()) b->interactable = false;
-    hf::AdMediation* ads = engine().services().ads.get();
+    hf::AdMediation* ads = Platform::Ads();
     if (!ads) {
         OnRewarded(false);
         return;
     }
     waitingForVideo_ = true;
-    hf::Ref<CanvasDailySpin> self(this);
-    ads->ShowRewarded(kPlacement, [self](bool success) {
-        if (self) self.get()->OnRewarded(success);
-    });
+    ads->ShowRewarded(kPlacement, hf::IfAlive(this, &CanvasDailySpin::OnRewarded));
 }
 
 void CanvasDailySpin::OnRewarded(bool success) {

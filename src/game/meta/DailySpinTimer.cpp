@@ -1,4 +1,5 @@
 #include "game/meta/DailySpinTimer.h"
+#include "game/framework/Platform.h"
 
 #include <cmath>
 #include <cstdio>
@@ -53,11 +54,8 @@ void DailySpinTimer::Init() {
                       "' is not a moment; the next spin comes 24 h after the server time.");
     }
     lastTime = parsed.value_or(hf::WallTime::max());
-    if (hf::ServerTime* server = engine().services().serverTime.get()) {
-        hf::Ref<DailySpinTimer> self(this);
-        server->Fetch([self](std::optional<hf::WallTime> now) {
-            if (DailySpinTimer* timer = self.get()) timer->OnTimeRetrieved(now);
-        });
+    if (hf::ServerTime* server = Platform::ServerTime()) {
+        server->Fetch(hf::IfAlive(this, &DailySpinTimer::OnTimeRetrieved));
     } else {
         OnTimeRetrieved(std::nullopt);
     }

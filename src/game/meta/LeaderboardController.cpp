@@ -1,4 +1,5 @@
 #include "game/meta/LeaderboardController.h"
+#include "game/framework/Platform.h"
 
 #include <algorithm>
 
@@ -9,13 +10,11 @@
 #include "platform/tween/Tween.h"
 
 void LeaderboardController::OnEnable() {
-    hf::Leaderboard* board = engine().services().leaderboard.get();
+    hf::Leaderboard* board = Platform::Leaderboard();
     if (!board) return;
     if (!connected_) {
-        hf::Ref<LeaderboardController> self(this);
-        finishedConnection_ = board->animationFinished.Connect([self] {
-            if (self) self.get()->OnFinished();
-        });
+        finishedConnection_ =
+            board->animationFinished.Connect(hf::IfAlive(this, &LeaderboardController::OnFinished));
         connected_ = true;
     }
     // Levels won is the player's score.
@@ -24,7 +23,7 @@ void LeaderboardController::OnEnable() {
 }
 
 void LeaderboardController::OnDestroy() {
-    if (hf::Leaderboard* board = engine().services().leaderboard.get(); board && connected_) {
+    if (hf::Leaderboard* board = Platform::Leaderboard(); board && connected_) {
         board->animationFinished.Disconnect(finishedConnection_);
         board->Hide();
     }
@@ -37,7 +36,7 @@ void LeaderboardController::OnFinished() {
     engine().tweens().DelayedCall(kCloseDelay, [self] {
         LeaderboardController* c = self.get();
         if (!c) return;
-        if (hf::Leaderboard* board = c->engine().services().leaderboard.get()) board->Hide();
+        if (hf::Leaderboard* board = Platform::Leaderboard()) board->Hide();
         c->gameObject().SetActive(false);
         c->onAnimationFinished.Emit();
     }).SetTarget(this);

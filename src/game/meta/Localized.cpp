@@ -1,11 +1,11 @@
 #include "game/meta/Localized.h"
+#include "game/framework/Platform.h"
 
 #include "platform/core/Engine.h"
 #include "platform/services/DeviceInfo.h"
 
 bool DeviceIsTurkish() {
-    const hf::DeviceInfo* device = hf::Engine::Current().services().device.get();
-    return device && device->language() == "tr";
+    return Platform::IsTurkish();
 }
 
 const std::string& Localized(const std::string& en, const std::string& tr) {

@@ -59,10 +59,7 @@ void MapCrawler::Start() {
         }
     }
     SaveData::SetInt(kLastLevelKey, current);
-    hf::Ref<MapCrawler> self(this);
-    engine().tweens().DelayedCall(kStartDelay, [self] {
-        if (self) self.get()->NextLevel();
-    }).SetTarget(this);
+    engine().tweens().DelayedCall(kStartDelay, hf::IfAlive(this, &MapCrawler::NextLevel)).SetTarget(this);
 }
 
 void MapCrawler::OnDestroy() {

@@ -1,4 +1,5 @@
 #include "game/meta/MissionRenderer.h"
+#include "game/framework/Platform.h"
 
 #include <algorithm>
 #include <string>
@@ -12,8 +13,7 @@ void MissionRenderer::Render() {
     gameObject().SetActive(data != nullptr);
     if (!data) return;
     if (descriptionText) {
-        const hf::DeviceInfo* device = engine().services().device.get();
-        const bool turkish = device && device->language() == "tr" && !data->DescriptionTr.empty();
+        const bool turkish = Platform::IsTurkish() && !data->DescriptionTr.empty();
         descriptionText->text = turkish ? data->DescriptionTr : data->Description;
     }
     if (rewardText) rewardText->text = std::to_string(data->Reward);

@@ -1,4 +1,5 @@
 #include "game/meta/NotificationManager.h"
+#include "game/framework/Platform.h"
 
 #include "platform/core/Log.h"
 #include "platform/services/LocalNotifications.h"
@@ -11,17 +12,14 @@ const NotificationManager::Reminder NotificationManager::kReminders[4] = {
 };
 
 void NotificationManager::Start() {
-    hf::LocalNotifications* service = engine().services().notifications.get();
+    hf::LocalNotifications* service = Platform::Notifications();
     if (!service) return;
-    hf::Ref<NotificationManager> self(this);
-    service->AddInitializedCallback([self](bool success) {
-        if (self) self.get()->OnInitialized(success);
-    });
+    service->AddInitializedCallback(hf::IfAlive(this, &NotificationManager::OnInitialized));
 }
 
 void NotificationManager::OnInitialized(bool success) {
     hf::Log::Info(std::string("Notifications initialized: ") + (success ? "True" : "False"));
-    hf::LocalNotifications* service = engine().services().notifications.get();
+    hf::LocalNotifications* service = Platform::Notifications();
     if (!service) return;
     service->CancelAll();
     for (const Reminder& r : kReminders) service->Schedule(r.title, r.text, r.channel, 0, r.hours, 0, 0);

@@ -1,4 +1,5 @@
 #include "game/meta/OfferManager.h"
+#include "game/framework/Platform.h"
 
 #include <chrono>
 
@@ -19,11 +20,9 @@ hf::WallTime OfferManager::Now() const {
 }
 
 void OfferManager::Start() {
-    const hf::RemoteConfig* remote = engine().services().remoteConfig.get();
     for (OfferSO* offer : offers) {
         if (!offer) continue;
-        int32_t cd =
-            remote && !offer->cooldownRemoteKey.empty() ? remote->GetInt(offer->cooldownRemoteKey, 0) : 0;
+        const int cd = offer->cooldownRemoteKey.empty() ? 0 : Platform::RemoteInt(offer->cooldownRemoteKey);
         hf::Log::Info("OfferManager: Offer " + offer->key + " has cooldown " + std::to_string(cd));
         if (cd > 0) offer->SetCooldown(float(cd));
     }

@@ -1,4 +1,5 @@
 #include "game/meta/PlayerNameController.h"
+#include "game/framework/Platform.h"
 
 #include "game/framework/SaveData.h"
 #include "game/meta/Localized.h"
@@ -16,7 +17,7 @@ void Show(hf::Component* c, bool on) {
     if (c) c->gameObject().SetActive(on);
 }
 void SetLeaderboardName(const std::string& name) {
-    if (hf::Leaderboard* board = hf::Engine::Current().services().leaderboard.get()) board->data().playerName = name;
+    if (hf::Leaderboard* board = Platform::Leaderboard()) board->data().playerName = name;
 }
 }  // namespace
 
@@ -79,6 +80,6 @@ bool PlayerNameController::OnSaveClicked() {
     if (hf::Text* label = playerNameText.get()) label->text = typed;
     SetLeaderboardName(typed);
     SaveData::SetString(kKey, typed);
-    if (hf::Analytics* a = engine().services().analytics.get()) a->DesignEvent("PlayerNameChanged", 0);
+    if (hf::Analytics* a = Platform::Analytics()) a->DesignEvent("PlayerNameChanged", 0);
     return true;
 }

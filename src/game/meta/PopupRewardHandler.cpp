@@ -1,4 +1,5 @@
 #include "game/meta/PopupRewardHandler.h"
+#include "game/framework/Platform.h"
 
 #include "game/meta/PopupReward.h"
 #include "game/meta/RewardDataSO.h"
@@ -16,7 +17,7 @@ void PopupRewardHandler::FixedUpdate() { UpdateBlocks(); }
 
 void PopupRewardHandler::UpdateBlocks() {
     if (_updatingDisplayLock) return;
-    hf::DailyStreak* streak = engine().services().dailyStreak.get();
+    hf::DailyStreak* streak = Platform::DailyStreak();
     if (!streak) return;
     _updatingDisplayLock = true;
     hf::Ref<PopupRewardHandler> self(this);
@@ -33,7 +34,7 @@ void PopupRewardHandler::UpdateBlocks() {
 }
 
 void PopupRewardHandler::Show(const hf::StreakAnswer& answer) {
-    hf::DailyStreak* streak = engine().services().dailyStreak.get();
+    hf::DailyStreak* streak = Platform::DailyStreak();
     if (!streak) return;
     const int64_t remaining = answer.nowUnix < answer.nextRewardUnix ? int64_t(answer.nextRewardUnix) - answer.nowUnix : 0;
     if (UnlockRewardButton* b = _claimButton.get()) b->UpdateReward(answer.current, remaining);

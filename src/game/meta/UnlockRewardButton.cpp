@@ -1,4 +1,5 @@
 #include "game/meta/UnlockRewardButton.h"
+#include "game/framework/Platform.h"
 
 #include <cstdio>
 
@@ -26,10 +27,7 @@ const char* UnlockRewardButton::StatusSuffix(hf::StreakStatus status) {
 void UnlockRewardButton::Initialize(int blockCount) {
     rewardBlockCount = blockCount > 0 ? blockCount : 1;
     if (hf::Button* b = _claimButton.get()) {
-        hf::Ref<UnlockRewardButton> self(this);
-        clickConnection_ = b->onClick.Connect([self] {
-            if (self) self.get()->ClaimReward();
-        });
+        clickConnection_ = b->onClick.Connect(hf::IfAlive(this, &UnlockRewardButton::ClaimReward));
     }
 }
 
@@ -52,19 +50,16 @@ void UnlockRewardButton::UpdateReward(std::optional<hf::StreakReward> reward, in
 }
 
 void UnlockRewardButton::ClaimReward() {
-    hf::DailyStreak* streak = engine().services().dailyStreak.get();
+    hf::DailyStreak* streak = Platform::DailyStreak();
     // One claim at a time: a double tap asks once.
     if (!streak || claiming_) return;
     claiming_ = true;
-    hf::Ref<UnlockRewardButton> self(this);
-    streak->ClaimReward([self](const hf::StreakAnswer& answer) {
-        if (self) self.get()->OnClaimAnswer(answer);
-    });
+    streak->ClaimReward(hf::IfAlive(this, &UnlockRewardButton::OnClaimAnswer));
 }
 
 void UnlockRewardButton::OnClaimAnswer(const hf::StreakAnswer& answer) {
     claiming_ = false;
-    hf::DailyStreak* streak = engine().services().dailyStreak.get();
+    hf::DailyStreak* streak = Platform::DailyStreak();
     if (!streak) return;
     hf::Log::Info("Reward " + streak->name() + StatusSuffix(answer.status));
     if (answer.status != hf::StreakStatus::COMPLETE || !rewardData) return;

@@ -32,8 +32,9 @@ void WheelOfFortune::SetHandle(float z) {
 void WheelOfFortune::Start() {
     auto& tw = engine().tweens();
     hf::Ref<WheelOfFortune> self(this);
-    auto leg = [&tw, self](float from, float to, hf::Ease ease) {
-        return tw.Virtual(from, to, 0.5f, [self](float z) { self.get()->SetHandle(z); }).SetEase(ease);
+    auto leg = [&tw, setHandle = hf::IfAlive(this, &WheelOfFortune::SetHandle)](float from, float to,
+                                                                                hf::Ease ease) {
+        return tw.Virtual(from, to, 0.5f, setHandle).SetEase(ease);
     };
     handleSequence = tw.NewSequence()
                          .Append(leg(0, minAngle, hf::Ease::OutCubic))

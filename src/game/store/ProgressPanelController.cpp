@@ -1,4 +1,5 @@
 #include "game/store/ProgressPanelController.h"
+#include "game/framework/Platform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,14 +146,14 @@ void ProgressPanelController::NoThanksButtonClicked() {
     }
     Continue();
     if (hf::Button* no = noThanksButton.get()) no->interactable = false;
-    board::PlayHaptic(hf::HapticKind::SoftImpact);
+    Platform::Haptic(hf::HapticKind::SoftImpact);
 }
 
 void ProgressPanelController::ClaimButtonClicked() {
     if (busy_ || !RewardedVideo::IsReady(kClaimPlacement)) return;
     busy_ = true;
     KillTweens();
-    board::PlayHaptic(hf::HapticKind::SoftImpact);
+    Platform::Haptic(hf::HapticKind::SoftImpact);
     hf::Ref<ProgressPanelController> self(this);
     RewardedVideo::Request(*this, kClaimPlacement, [self](bool success) {
         ProgressPanelController* panel = self.get();
@@ -175,7 +176,7 @@ void ProgressPanelController::RewardedButtonClicked() {
     busy_ = true;
     KillTweens();
     if (hf::Button* b = rewardedButton.get()) b->interactable = false;
-    board::PlayHaptic(hf::HapticKind::SoftImpact);
+    Platform::Haptic(hf::HapticKind::SoftImpact);
     hf::Ref<ProgressPanelController> self(this);
     RewardedVideo::Request(*this, kExtraPlacement, [self](bool success) {
         ProgressPanelController* panel = self.get();
@@ -197,14 +198,12 @@ void ProgressPanelController::RewardedButtonClicked() {
             panel->GetStoreButton();
             return;
         }
-        panel->continue_ = panel->engine().tweens().DelayedCall(kContinueDelay, [self] {
-            if (self) self->Continue();
-        });
+        panel->continue_ = panel->engine().tweens().DelayedCall(
+            kContinueDelay, hf::IfAlive(panel, &ProgressPanelController::Continue));
     });
 }
 
 void ProgressPanelController::GetStoreButton() {
-    hf::Ref<ProgressPanelController> self(this);
     hf::Ref<hf::RectTransform> button(storeButton.get());
     hf::Image* image = progressImage.get();
     hf::Ref<hf::RectTransform> picture(image ? image->GetComponent<hf::RectTransform>() : nullptr);
@@ -245,8 +244,6 @@ void ProgressPanelController::GetStoreButton() {
                          .Append(jump)
                          .Append(slide(kStoreButtonOut))
                          .AppendInterval(0.5f)
-                         .AppendCallback([self] {
-                             if (self) self->Continue();
-                         })
+                         .AppendCallback(hf::IfAlive(this, &ProgressPanelController::Continue))
                          .SetLink(gameObject().handle());
 }

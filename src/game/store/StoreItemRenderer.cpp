@@ -1,4 +1,5 @@
 #include "game/store/StoreItemRenderer.h"
+#include "game/framework/Platform.h"
 
 #include <string>
 
@@ -25,10 +26,7 @@ StoreItemData* StoreItemRenderer::Data() const {
 
 void StoreItemRenderer::Awake() {
     if (StoreItem* item = storeItem.get()) {
-        hf::Ref<StoreItemRenderer> self(this);
-        unequippedId_ = item->onUnequipped.Connect([self] {
-            if (self) self->Render();
-        });
+        unequippedId_ = item->onUnequipped.Connect(hf::IfAlive(this, &StoreItemRenderer::Render));
         subscribed_ = item;
     }
 }
@@ -82,12 +80,10 @@ void StoreItemRenderer::Buy() {
     // A locked item cannot be had yet: no video is watched, no money taken, towards it.
     if (data->itemState == StoreItemState::Locked) return;
     if (data->neededAds > 0 && SaveData::WatchedAdsFor(data->itemKey) < data->neededAds) {
-        hf::AdMediation* ads = engine().services().ads.get();
+        hf::AdMediation* ads = Platform::Ads();
         if (!ads) return OnRewarded(false);
-        hf::Ref<StoreItemRenderer> self(this);
-        ads->ShowRewarded(kPlacementPrefix + data->itemKey, [self](bool success) {
-            if (self) self->OnRewarded(success);
-        });
+        ads->ShowRewarded(kPlacementPrefix + data->itemKey,
+                          hf::IfAlive(this, &StoreItemRenderer::OnRewarded));
         return;
     }
     const bool refused = data->itemState == StoreItemState::Unlocked && SaveData::Money() < float(data->itemPrice);

@@ -22,15 +22,10 @@ void StorePageRenderer::Start() {
                 rect->anchoredPosition = {(float(i) - float(pages.size() - 1) * 0.5f) * pageDotSpacing, 0};
             pageDotList.push_back(dot->GetComponentInChildren<hf::Image>(true));
         }
-        hf::Ref<StorePageRenderer> self(this);
         if (hf::Button* left = leftArrow.get())
-            left->onClick.Connect([self] {
-                if (self) self->PreviousPage();
-            });
+            left->onClick.Connect(hf::IfAlive(this, &StorePageRenderer::PreviousPage));
         if (hf::Button* right = rightArrow.get())
-            right->onClick.Connect([self] {
-                if (self) self->NextPage();
-            });
+            right->onClick.Connect(hf::IfAlive(this, &StorePageRenderer::NextPage));
         ColourDots();
     } else {
         Show(leftArrow.get(), false);
@@ -44,10 +39,7 @@ void StorePageRenderer::Start() {
 void StorePageRenderer::OnEnable() {
     if (initialized) RenderStorePage();
     if (StorePage* page = storePage.get()) {
-        hf::Ref<StorePageRenderer> self(this);
-        toggleId_ = page->onPageToggle.Connect([self](bool on) {
-            if (self) self->OnPageToggle(on);
-        });
+        toggleId_ = page->onPageToggle.Connect(hf::IfAlive(this, &StorePageRenderer::OnPageToggle));
         listening_ = page;
     }
 }

@@ -1,4 +1,5 @@
 #include "game/ui/SafeArea.h"
+#include "game/framework/Platform.h"
 
 #include "platform/core/Engine.h"
 #include "platform/services/DeviceInfo.h"
@@ -6,7 +7,7 @@
 
 void SafeArea::Awake() {
     auto* rect = GetComponent<hf::RectTransform>();
-    const hf::DeviceInfo* device = engine().services().device.get();
+    const hf::DeviceInfo* device = Platform::Device();
     if (!rect || !device) return;
     hf::Vec2 screen = device->screenSize();
     if (screen.x <= 0 || screen.y <= 0) return;

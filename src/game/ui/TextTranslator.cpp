@@ -1,4 +1,5 @@
 #include "game/ui/TextTranslator.h"
+#include "game/framework/Platform.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -8,9 +9,7 @@
 void TextTranslator::Start() {
     auto* text = GetComponent<hf::Text>();
     if (!text) return;
-    const hf::DeviceInfo* device = engine().services().device.get();
-    const bool turkish = device && device->language() == "tr";
-    auto it = turkish ? translations.find("tr") : translations.end();
+    auto it = Platform::IsTurkish() ? translations.find("tr") : translations.end();
     if (it == translations.end()) it = translations.find("en");
     if (it == translations.end()) {
         hf::Log::Info("TextTranslator: no \"en\" text on " + gameObject().name() + "; keeping its text.");

@@ -1,4 +1,5 @@
 #include "game/ui/WifiMonitor.h"
+#include "game/framework/Platform.h"
 
 #include "game/framework/LevelManager.h"
 #include "platform/core/Log.h"
@@ -12,7 +13,7 @@ void WifiMonitor::SetTimeScales(float scale) {
 
 void WifiMonitor::Update() {
     if (panelOpen_) return;
-    const hf::DeviceInfo* device = engine().services().device.get();
+    const hf::DeviceInfo* device = Platform::Device();
     if (!device || device->internetReachable()) return;
     hf::Log::Info("No internet connection.");
     SetTimeScales(0);

@@ -6,6 +6,7 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/CameraManager.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/Platform.h"
 #include "game/framework/SaveData.h"
 #include "game/meta/OfferManager.h"
 #include "game/village/SaveStructure.h"
@@ -122,8 +123,7 @@ void Builder::PlaceBlock() {
         SaveData::SetResource(SaveData::Resource() - 1);
         completed = structure->PlaceBlock();
         if (completed) SaveData::SetCompletedStructureCount(SaveData::CompletedStructureCount() + 1);
-        if (auto& saves = engine().services().saves)
-            if (auto* record = structure->gameObject().GetComponent<SaveStructure>()) saves->SaveNow(*record);
+        if (auto* record = structure->gameObject().GetComponent<SaveStructure>()) Platform::SaveNow(*record);
     }
     if (AudioManager* audio = AudioManager::Existing()) audio->PlayWithPitch(audio->dropSound);
     RefreshSlider(villageIndex_);

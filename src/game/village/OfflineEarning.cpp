@@ -1,4 +1,5 @@
 #include "game/village/OfflineEarning.h"
+#include "game/framework/Platform.h"
 
 #include <algorithm>
 #include <chrono>
@@ -37,7 +38,7 @@ int Stored(int64_t unixSeconds) {
 }  // namespace
 
 void OfflineEarning::Start() {
-    hf::ServerTime* retriever = engine().services().serverTime.get();
+    hf::ServerTime* retriever = Platform::ServerTime();
     if (!retriever) {
         OnTimeRetrieved(false, 0);
         return;

@@ -1,4 +1,5 @@
 #include "game/village/Structure.h"
+#include "game/framework/Platform.h"
 
 #include <algorithm>
 
@@ -42,10 +43,7 @@ void Structure::Awake() {
     RefreshDisplay();
     HideDisplay();
     if (StructureCollector* c = collector.get()) {
-        hf::Ref<Structure> self(this);
-        collectConnection_ = c->onCollected.Connect([self] {
-            if (Structure* s = self.get()) s->OnCollected();
-        });
+        collectConnection_ = c->onCollected.Connect(hf::IfAlive(this, &Structure::OnCollected));
     }
 }
 
@@ -67,7 +65,7 @@ bool Structure::PlaceBlock() {
         hf::LocalMoveTo(t, restPositions_[i], kFallTime);
     }
     ++completedBlocks;
-    if (auto& haptics = engine().services().haptics) haptics->LightImpact();
+    Platform::Haptic(hf::HapticKind::LightImpact);
     if (completedBlocks >= BlockCount()) {
         isCompleted = true;
         HideDisplay();

@@ -70,4 +70,14 @@ private:
     T* object_ = nullptr;
 };
 
+/// A callback that calls `method` on `target` while the target lives and does nothing once it
+/// is destroyed: for answers, tweens and signals that may outlive the object that asked.
+template <class T, class C, class... A>
+requires std::is_base_of_v<C, T>
+auto IfAlive(T* target, void (C::*method)(A...)) {
+    return [ref = Ref<T>(target), method](A... args) {
+        if (T* t = ref.get()) (t->*method)(args...);
+    };
+}
+
 }  // namespace hf

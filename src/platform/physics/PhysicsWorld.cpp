@@ -288,24 +288,34 @@ bool PhysicsWorld::BoxCast(Vec3 center, Vec3 halfExtents, Vec3 direction, Quat o
     const float reach = CastReach(center, dir, ext, maxDistance);
     if (reach < 0) return false;
     const geom::Aabb swept = Union(box.bounds, {box.bounds.min + dir * reach, box.bounds.max + dir * reach});
-    float best = reach;
-    int64_t bestEntry = -1;
-    geom::Hit bestHit;
+    // Nearest bounds first: the first hits shrink `best` and rule out most of the rest unswept.
+    // Each candidate's hit is the same in any order, so the answer is too.
+    nearest_.clear();
     ForEachCandidate(swept, [&](uint32_t i) {
         const Entry& e = entries_[i];
         if (!Passes(e, mask, triggers) || !geom::Overlaps(swept, e.shape.bounds)) return;
         float enter, exit;
-        if (!geom::RayAabb(Grow(e.shape.bounds, ext), center, dir, enter, exit) || exit < 0 || enter > best)
+        if (!geom::RayAabb(Grow(e.shape.bounds, ext), center, dir, enter, exit) || exit < 0 || enter > reach)
             return;
+        Push(nearest_, Candidate{enter, i});
+    });
+    std::sort(nearest_.begin(), nearest_.end(),
+              [](const Candidate& a, const Candidate& b) { return a.enter < b.enter || (a.enter == b.enter && a.entry < b.entry); });
+    float best = reach;
+    int64_t bestEntry = -1;
+    geom::Hit bestHit;
+    for (const Candidate& c : nearest_) {
+        if (c.enter > best) break;
+        const Entry& e = entries_[c.entry];
         geom::Hit h;
-        if (!geom::BoxCast(e.shape, box, dir, best, std::max(0.0f, enter), h)) return;
+        if (!geom::BoxCast(e.shape, box, dir, best, std::max(0.0f, c.enter), h)) continue;
         if (bestEntry < 0 || h.distance < bestHit.distance ||
             (h.distance == bestHit.distance && e.key < entries_[size_t(bestEntry)].key)) {
-            bestEntry = i;
+            bestEntry = c.entry;
             bestHit = h;
             best = h.distance;
         }
-    });
+    }
     if (bestEntry < 0) return false;
     out = {entries_[size_t(bestEntry)].collider, bestHit.point, bestHit.normal, bestHit.distance};
     return true;

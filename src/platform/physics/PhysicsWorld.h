@@ -88,6 +88,10 @@ private:
         uint32_t entry;
         geom::Hit hit;
     };
+    struct Candidate {
+        float enter;  // where the cast reaches its bounds
+        uint32_t entry;
+    };
 
     explicit PhysicsWorld(Engine& engine);
     static void RetireIfUnused();
@@ -142,6 +146,7 @@ private:
 
     std::vector<uint32_t> found_;
     std::vector<CastHit> hits_;
+    std::vector<Candidate> nearest_;
     std::vector<Pair> pairs_;  // current contacts, sorted by (ka, kb, trigger)
     std::vector<Pair> next_, merged_, exits_;
     // The contacts the snapshot makes: found again only when a sync changed the snapshot.

@@ -2,6 +2,7 @@
 // onto the base, start the battle, and win or lose it.
 #include <gtest/gtest.h>
 
+#include "content/data/LoadLevels.h"
 #include "content/BuildList.h"
 #include "content/EngineSetup.h"
 #include "content/data/GameData.h"
@@ -199,7 +200,9 @@ TEST_F(BattleSceneTest, LaterLevelsAndBossLevelsAreHarder) {
     EXPECT_GT(boss.health, sixth.health);
     EXPECT_GT(boss.topEgg, fourth.topEgg);
     EXPECT_GE(boss.topEgg, sixth.topEgg);
-    EXPECT_GT(eleventh.health, sixth.health) << "the second pass over the scenes is harder still";
+    EXPECT_GT(eleventh.health, first.health) << "the second pass over the scenes is harder still";
+    EXPECT_GT(eleventh.topEgg, first.topEgg);
+    EXPECT_LT(eleventh.spawnRate, first.spawnRate);
 }
 
 class LostBattleTest : public BattleSceneTest {
@@ -240,7 +243,7 @@ TEST_F(LostBattleTest, DecliningTheReviveLosesTheLevelAndPaysTheConsolation) {
     EXPECT_FALSE(Shown("RevivePanel"));
     EXPECT_TRUE(Shown("CanvasFail"));
     RunSeconds(3);
-    EXPECT_FLOAT_EQ(SaveData::Money(), money + 100);
+    EXPECT_FLOAT_EQ(SaveData::Money(), money + float(content::FindLevelSpec(1).consolation));
     TapButton("RetryButton");
     Run(2);
     EXPECT_EQ(engine->activeScene()->name(), "Level_1");

@@ -113,6 +113,25 @@ TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndEmptiesRefs) {
     EXPECT_EQ(j[j.size() - 2], "p.OnDisable");
 }
 
+TEST_F(LifecycleTest, IfAliveCallsTheMethodUntilItsTargetIsDestroyed) {
+    LoadTestScene();
+    struct Counter : Component {
+        int* sum = nullptr;
+        void Add(int n) { *sum += n; }
+    };
+    int sum = 0;
+    auto* c = GameObject::Create("c")->AddComponent<Counter>();
+    c->sum = &sum;
+    auto add = IfAlive(c, &Counter::Add);
+    add(2);
+    add(3);
+    EXPECT_EQ(sum, 5);
+    engine->Destroy(&c->gameObject());
+    Run(1);
+    add(4);
+    EXPECT_EQ(sum, 5);
+}
+
 TEST_F(LifecycleTest, DestroyWithDelayUsesScaledTime) {
     LoadTestScene();
     Ref<GameObject> go = GameObject::Create("x");
