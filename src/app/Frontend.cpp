@@ -8,7 +8,7 @@
 #include "app/Script.h"
 #include "app/sdl/Offscreen.h"
 #include "app/sdl/Window.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 

@@ -26,7 +26,7 @@
 #include "game/board/Slot.h"
 #include "game/board/TapTarget.h"
 #include "game/meta/SideRewardedRenderer.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/CanvasPainter.h"

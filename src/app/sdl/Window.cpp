@@ -15,7 +15,7 @@
 #include "app/sdl/FrameOverlay.h"
 #include "app/sdl/LeakCheck.h"
 #include "platform/audio/Mixer.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/PngFile.h"

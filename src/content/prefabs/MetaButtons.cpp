@@ -32,7 +32,7 @@
 #include "game/ui/ScaleAnimation.h"
 #include "game/ui/TextTranslator.h"
 #include "platform/core/AssetDatabase.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/Leaderboard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/camera/Camera.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/CanvasPainter.h"
 #include "platform/render/WorldView.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/anim/ParticleSystem.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/CanvasPainter.h"
 #include "platform/render/IconSet.h"
 #include "platform/render/ShapeMesh.h"
