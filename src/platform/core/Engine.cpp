@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Assert.h"
@@ -391,20 +392,22 @@ void Engine::SortBySerial(std::vector<GameObject*>& objects) {
 }
 
 GameObject* Engine::FindObjectByName(std::string_view name, bool includeInactive) {
+    using Entry = NameIndex::Entry;
     auto& index = names_.byName;
-    auto byName = [](const auto& a, const auto& b) { return a.first < b.first; };
+    const std::hash<std::string_view> hash;
     if (names_.version != Scene::StructureVersion()) {
         index.clear();
-        ForEachObjectInCreationOrder([&](GameObject& go) { index.emplace_back(go.name(), &go); });
-        std::sort(index.begin(), index.end(), [](const auto& a, const auto& b) {
-            return a.first != b.first ? a.first < b.first : a.second->serial() < b.second->serial();
+        uint32_t order = 0;
+        ForEachObjectInCreationOrder([&](GameObject& go) { index.push_back({hash(go.name()), order++, &go}); });
+        std::sort(index.begin(), index.end(), [](const Entry& a, const Entry& b) {
+            return a.hash != b.hash ? a.hash < b.hash : a.order < b.order;
         });
         names_.version = Scene::StructureVersion();
     }
-    const std::pair<std::string_view, GameObject*> key{name, nullptr};
-    for (auto it = std::lower_bound(index.begin(), index.end(), key, byName); it != index.end() && it->first == name;
-         ++it)
-        if (includeInactive || it->second->activeInHierarchy()) return it->second;
+    const size_t h = hash(name);
+    auto it = std::lower_bound(index.begin(), index.end(), h, [](const Entry& e, size_t v) { return e.hash < v; });
+    for (; it != index.end() && it->hash == h; ++it)
+        if (it->object->name() == name && (includeInactive || it->object->activeInHierarchy())) return it->object;
     return nullptr;
 }
 

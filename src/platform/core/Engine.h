@@ -242,7 +242,12 @@ private:
     // structure changed (a rename counts), so the views into the names stay valid while used.
     struct NameIndex {
         uint64_t version = 0;
-        std::vector<std::pair<std::string_view, GameObject*>> byName;
+        struct Entry {
+            size_t hash;     // of the name: sorting by it compares no text
+            uint32_t order;  // creation order
+            GameObject* object;
+        };
+        std::vector<Entry> byName;
     };
     NameIndex names_;
 
