@@ -7,7 +7,7 @@
 
 #include "platform/anim/AnimationEventReceiver.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 
 namespace {

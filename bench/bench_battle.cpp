@@ -16,7 +16,7 @@
 #include "content/prefabs/Prefabs.h"
 #include "game/battle/Creature.h"
 #include "game/economy/MoneyPopper.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineFollower.h"

@@ -9,7 +9,7 @@
 #include "content/prefabs/CurrencyCounters.h"
 #include "game/economy/MoneyPopper.h"
 #include "game/meta/MissionManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 

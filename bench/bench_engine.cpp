@@ -5,7 +5,7 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/framework/EventManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 
 namespace {

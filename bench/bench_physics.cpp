@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Physics.h"
 

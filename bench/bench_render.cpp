@@ -9,7 +9,7 @@
 #include "app/sdl/Offscreen.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/camera/Camera.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/SceneRenderer.h"

@@ -19,7 +19,7 @@
 #include "app/Autoplay.h"
 #include "app/Game.h"
 #include "app/Options.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "game/meta/CanvasDailySpin.h"
 #include "game/tutorial/TutorialHand.h"
 #include "game/tutorial/TutorialManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/services/AdMediation.h"

@@ -23,7 +23,7 @@
 #include "game/board/Speeder.h"
 #include "game/board/UpgradeableSlot.h"
 #include "game/framework/SaveData.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 
 namespace app {

@@ -8,7 +8,7 @@
 #include "content/prefabs/StoreScreen.h"
 #include "game/framework/SaveData.h"
 #include "game/store/StoreItemRenderer.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace app {
 namespace {

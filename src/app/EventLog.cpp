@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/framework/EventManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace app {
 

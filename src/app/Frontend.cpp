@@ -8,7 +8,7 @@
 #include "app/Script.h"
 #include "app/sdl/Offscreen.h"
 #include "app/sdl/Window.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 
@@ -27,6 +27,7 @@ int RunWindowed(Game& game, const Options& options) {
     }
     settings.frames = options.frames;
     settings.captureFile = options.captureFile;
+    settings.gpu = options.gpuRenderer;
     if (Recorder* recorder = game.recorder()) {
         settings.observer.paused = [recorder](bool paused) { recorder->Pause(paused); };
         settings.observer.typed = [recorder](std::string_view utf8) { recorder->Text(utf8); };

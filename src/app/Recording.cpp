@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "app/Options.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/services/AdMediation.h"
 #include "platform/ui/UIEvents.h"

@@ -9,7 +9,7 @@
 
 #include "content/data/GameData.h"
 #include "content/prefabs/Prefabs.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"

@@ -1,7 +1,7 @@
 #include "content/EngineSetup.h"
 
 #include "platform/camera/CameraViewport.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 

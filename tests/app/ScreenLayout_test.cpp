@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -27,7 +26,7 @@
 #include "game/board/Slot.h"
 #include "game/board/TapTarget.h"
 #include "game/meta/SideRewardedRenderer.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/CanvasPainter.h"
@@ -75,14 +74,13 @@ void Click(Engine& engine, const char* name) {
         if (auto* button = go->GetComponent<Button>()) button->onClick.Emit();
 }
 
-const char* const kBattle = "wait 2.6\n";
-const char* const kVillage = "wait 2.6\n";
+const char* const kOpened = "wait 2.6\n";  // the loading curtain has opened
 
 std::vector<ScreenState> States() {
     const std::vector<std::pair<std::string, std::string>> rich = {{"money", "5000"}, {"resource", "400"}};
     std::vector<ScreenState> s = {
         {"Splash", "splash", "wait 1.5\n", {{"Tutorial", "1"}}},
-        {"Level_1", "before start", kBattle},
+        {"Level_1", "before start", kOpened},
         {"Level_1", "under way", "wait 2.6\ntap StartButton\nwait 1.5\n"},
         {"Level_1", "settings open", "wait 2.6\ntap SettingsButton\n"},
         {"Level_1", "missions open", "wait 2.6\ntap MissionsButton\n"},
@@ -115,9 +113,9 @@ std::vector<ScreenState> States() {
              Click(e, "SuccessNoThanks");
          },
          4},
-        {"Level_5_Boss", "boss before start", kBattle},
+        {"Level_5_Boss", "boss before start", kOpened},
         {"Level_5_Boss", "boss under way", "wait 2.6\ntap StartButton\nwait 0.6\n", {}, {}, 0.2f},
-        {"Village", "village", kVillage, rich},
+        {"Village", "village", kOpened, rich},
         {"Village", "construction", "wait 2.6\ntap ConstructionButton\n", rich},
         {"Village", "upgrades", "wait 2.6\ntap UpgradesButton\n", rich},
         {"Village", "store skins", "wait 2.6\ntap StoreButton\n", rich},

@@ -19,7 +19,7 @@
 #include "game/board/SlotSpawner.h"
 #include "platform/core/Json.h"
 #include "platform/core/Prefab.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/PngFile.h"
 #include "platform/services/SimulatedAdMediation.h"

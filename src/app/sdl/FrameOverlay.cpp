@@ -1,7 +1,7 @@
 #include "app/sdl/FrameOverlay.h"
 
 #include "content/AdWords.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/DeviceInfo.h"

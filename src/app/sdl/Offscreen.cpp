@@ -3,7 +3,7 @@
 #include <SDL_ttf.h>
 
 #include "app/sdl/FrameOverlay.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/sdl/SdlRenderer.h"

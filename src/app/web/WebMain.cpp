@@ -18,7 +18,7 @@
 #include "app/web/CpuCanvas.h"
 #include "game/framework/SaveData.h"
 #include "platform/audio/Mixer.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/SceneRenderer.h"

@@ -8,7 +8,7 @@
 #include "content/data/CreatureStats.h"
 #include "content/data/Loaders.h"
 #include "content/prefabs/Prefabs.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 
 namespace content {

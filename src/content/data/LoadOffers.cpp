@@ -8,7 +8,7 @@
 #include "content/data/Loaders.h"
 #include "game/meta/OfferSO.h"
 #include "platform/core/AssetDatabase.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 
 namespace content {

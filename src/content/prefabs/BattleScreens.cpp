@@ -18,7 +18,7 @@
 #include "game/framework/SaveData.h"
 #include "game/meta/OfferManager.h"
 #include "game/ui/TextTranslator.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"

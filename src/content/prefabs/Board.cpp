@@ -25,7 +25,7 @@
 #include "game/board/UpgradeableSlot.h"
 #include "game/economy/UpgradePrice.h"
 #include "platform/core/AssetDatabase.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "game/framework/ButtonSound.h"
 #include "game/ui/TextTranslator.h"
 #include "platform/physics/BoxCollider.h"

@@ -12,7 +12,7 @@
 #include "game/framework/CanvasObject.h"
 #include "game/framework/Platform.h"
 #include "game/framework/UIManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Prefab.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/ui/Button.h"

@@ -10,7 +10,7 @@
 #include "game/battle/Dragon.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 
 namespace content {

@@ -15,7 +15,7 @@
 #include "game/store/SkinChanger.h"
 #include "game/ui/LookAtCamera.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Layers.h"

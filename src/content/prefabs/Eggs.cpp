@@ -13,7 +13,7 @@
 #include "game/board/Mergeable.h"
 #include "game/board/SlotSpawnSetting.h"
 #include "platform/anim/ParticleSystem.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Draggable.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/ShapeRenderer.h"

@@ -2,7 +2,7 @@
 
 #include "content/prefabs/UiBuild.h"
 #include "platform/camera/Camera.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace content {
 namespace {

@@ -32,7 +32,7 @@
 #include "game/ui/ScaleAnimation.h"
 #include "game/ui/TextTranslator.h"
 #include "platform/core/AssetDatabase.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/Leaderboard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -144,7 +144,7 @@ void BuildQuests(hf::GameObject* hud, Spot at) {
     auto* manager = hf::GameObject::Create("QuestManager")->AddComponent<QuestManager>();
     manager->activeQuests = db.All<Quest>();
 
-    Screen s = BuildScreen("Quests", "QUEST", "GÖREV", {1000, 900});
+    Screen s = BuildScreen("Quests", "QUEST", "MACERA", {1000, 900});
     auto* panel = s.window->AddComponent<QuestPanel>();
     panel->questText = ui::AddText(ui::Element("QuestDescription", s.window, {0.5f, 1}, {0.5f, 1}, {0, -180}, {880, 150}),
                                    "", 58, hf::TextAnchor::MiddleCenter);
@@ -172,7 +172,7 @@ void BuildQuests(hf::GameObject* hud, Spot at) {
                                     "", 64, hf::TextAnchor::MiddleLeft, kGold);
     Translated(ui::Element("QuestHint", s.window, {0.5f, 0}, {0.5f, 0}, {0, 90}, {880, 150}),
                "Quests advance as you play.\nFinish one to claim its coins.",
-               "Görevler oynadıkça ilerler.\nBitirince altınını al.", 40);
+               "Maceralar oynadıkça ilerler.\nBitirince altınını al.", 40);
 
     // The claim offer: its own canvas over the quest window, so it listens from the scene's start.
     hf::GameObject* offerCanvas = ui::Overlay("QuestClaimCanvas", kOfferOrder);
@@ -193,7 +193,7 @@ void BuildQuests(hf::GameObject* hud, Spot at) {
     NeedsNetwork(offer);
 
     hf::GameObject* alert = nullptr;
-    hf::Button* open = MenuButton(hud, "QuestsButton", at.left, at.y, "quest", "Quests", "Görevler", &alert);
+    hf::Button* open = MenuButton(hud, "QuestsButton", at.left, at.y, "quest", "Quests", "Maceralar", &alert);  // the missions are "Görevler"
     open->gameObject().AddComponent<ButtonQuests>()->alert = alert;
     hf::Ref<hf::GameObject> screen = s.root;
     hf::Ref<hf::GameObject> offerRef = offer;

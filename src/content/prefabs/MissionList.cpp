@@ -9,7 +9,7 @@
 #include "game/meta/MissionsListRenderer.h"
 #include "game/ui/TextTranslator.h"
 #include "platform/core/AssetDatabase.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"

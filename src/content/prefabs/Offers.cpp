@@ -2,7 +2,7 @@
 
 #include "game/meta/OfferManager.h"
 #include "platform/core/AssetDatabase.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace content {
 

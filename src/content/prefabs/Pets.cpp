@@ -8,7 +8,7 @@
 #include "game/battle/PetSpawner.h"
 #include "game/store/ItemListData.h"
 #include "game/ui/UpDownAnimation.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 
 namespace content {

@@ -7,7 +7,7 @@
 #include "game/framework/UIManager.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/core/AssetDatabase.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace content {
 namespace {

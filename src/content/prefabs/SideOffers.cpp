@@ -21,7 +21,7 @@
 #include "game/meta/OfferManager.h"
 #include "game/meta/SideRewardedRenderer.h"
 #include "game/ui/LookAtCamera.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Prefab.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/ShapeRenderer.h"

@@ -18,7 +18,7 @@
 #include "game/store/StorePageButton.h"
 #include "game/store/StorePageRenderer.h"
 #include "game/store/StoreRenderSettings.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ModelImage.h"

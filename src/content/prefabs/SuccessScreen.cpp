@@ -9,7 +9,7 @@
 #include "game/store/ButtonSuccess.h"
 #include "game/store/ProgressPanelController.h"
 #include "platform/core/AssetDatabase.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"

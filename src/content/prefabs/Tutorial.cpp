@@ -5,7 +5,7 @@
 #include "game/tutorial/TutorialArrow.h"
 #include "game/tutorial/TutorialHand.h"
 #include "platform/anim/ParticleSystem.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/ui/Button.h"

@@ -16,7 +16,7 @@
 #include "game/framework/UIManager.h"
 #include "game/ui/ButtonParser.h"
 #include "platform/core/AssetDatabase.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/ui/Button.h"
 

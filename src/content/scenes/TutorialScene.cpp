@@ -19,7 +19,7 @@
 #include "content/prefabs/VillageHud.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialRewardSO.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Button.h"

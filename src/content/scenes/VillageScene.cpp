@@ -13,7 +13,7 @@
 #include "content/prefabs/VillageHud.h"
 #include "content/prefabs/VillageWorld.h"
 #include "platform/core/AssetDatabase.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 
 namespace content {

@@ -8,7 +8,7 @@
 #include "game/economy/MoneyPopper.h"
 #include "game/framework/Platform.h"
 #include "game/framework/SaveData.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/StorageTransaction.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Button.h"

@@ -2,7 +2,7 @@
 
 #include "game/framework/Platform.h"
 #include "game/framework/SaveData.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/RemoteConfig.h"
 

@@ -5,7 +5,7 @@
 #include "game/ads/InterstitialPacing.h"
 #include "game/framework/Platform.h"
 #include "game/framework/SaveData.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/services/AdMediation.h"

@@ -1,7 +1,7 @@
 #include "game/ads/RV.h"
 #include "game/framework/Platform.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/AdMediation.h"
 
 bool RV::IsVideoReady(std::string_view placement) const {

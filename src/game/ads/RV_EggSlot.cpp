@@ -7,7 +7,7 @@
 #include "game/board/Placeable.h"
 #include "game/board/Slot.h"
 #include "game/framework/Platform.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/storage/StorageTransaction.h"
 

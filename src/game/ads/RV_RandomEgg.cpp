@@ -5,7 +5,7 @@
 #include "game/board/SlotManager.h"
 #include "game/board/SlotSpawner.h"
 #include "game/framework/Platform.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/StorageTransaction.h"
 #include "platform/ui/Image.h"
 

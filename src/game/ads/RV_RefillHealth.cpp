@@ -4,7 +4,7 @@
 #include "game/framework/EventManager.h"
 #include "game/meta/OfferManager.h"
 #include "game/meta/OfferSO.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/meta/OfferSO.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Button.h"

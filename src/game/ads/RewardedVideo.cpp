@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/core/Component.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/AdMediation.h"
 
 namespace RewardedVideo {

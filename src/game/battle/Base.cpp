@@ -14,7 +14,7 @@
 #include "game/ui/ActionFeedback.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Physics.h"
 #include "platform/spline/Spline.h"
 #include "platform/tween/TransformTweens.h"

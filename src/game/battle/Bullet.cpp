@@ -1,7 +1,7 @@
 #include "game/battle/Bullet.h"
 
 #include "game/battle/Creature.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 
 void Bullet::OnEnable() {

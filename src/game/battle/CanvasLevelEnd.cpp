@@ -1,6 +1,6 @@
 #include "game/battle/CanvasLevelEnd.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"

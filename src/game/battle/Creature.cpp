@@ -14,7 +14,7 @@
 #include "game/meta/OfferManager.h"
 #include "game/ui/ActionFeedback.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/spline/SplineFollower.h"
 #include "platform/tween/TransformTweens.h"

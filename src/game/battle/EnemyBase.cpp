@@ -10,7 +10,7 @@
 #include "game/framework/Platform.h"
 #include "game/framework/SaveData.h"
 #include "game/meta/MissionManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/spline/Spline.h"

@@ -1,7 +1,7 @@
 #include "game/battle/Spawner.h"
 
 #include "game/framework/EventManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tween.h"
 

@@ -6,7 +6,7 @@
 #include "game/battle/Creature.h"
 #include "game/framework/EventManager.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/tween/TransformTweens.h"

@@ -4,7 +4,7 @@
 #include "game/board/Placeable.h"
 #include "game/framework/EventManager.h"
 #include "platform/anim/ParticleSystem.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Draggable.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ShapeRenderer.h"

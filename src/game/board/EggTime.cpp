@@ -1,6 +1,6 @@
 #include "game/board/EggTime.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 

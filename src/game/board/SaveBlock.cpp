@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "game/board/SocketBlock.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "game/framework/SaveData.h"
 #include "game/meta/MissionManager.h"
 #include "game/meta/OfferManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 using ZarnokGame::EventSystem::EventManager;
 

@@ -4,7 +4,7 @@
 #include "game/board/Placeable.h"
 #include "game/board/Slot.h"
 #include "game/board/SlotSpawner.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 
 void SlotManager::Start() { CollectSlots(); }

@@ -1,6 +1,6 @@
 #include "game/board/SpeedAnimation.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/tween/TransformTweens.h"
 
 void SpeedAnimation::OnEnable() {

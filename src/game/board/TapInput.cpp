@@ -1,7 +1,7 @@
 #include "game/board/TapInput.h"
 
 #include "game/board/TapTarget.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 

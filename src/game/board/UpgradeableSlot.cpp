@@ -10,7 +10,7 @@
 #include "game/framework/Platform.h"
 #include "game/framework/SaveData.h"
 #include "game/meta/MissionManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/storage/StorageTransaction.h"
 #include "platform/tween/TransformTweens.h"

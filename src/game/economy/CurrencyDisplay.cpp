@@ -1,7 +1,7 @@
 #include "game/economy/CurrencyDisplay.h"
 
 #include "game/economy/AmountText.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

@@ -5,7 +5,7 @@
 
 #include "game/framework/AudioManager.h"
 #include "game/framework/Platform.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/Haptics.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"

@@ -13,7 +13,7 @@
 #include "game/framework/Platform.h"
 #include "game/framework/SaveData.h"
 #include "game/ui/ButtonParser.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/Haptics.h"
 #include "platform/storage/StorageTransaction.h"
 #include "platform/tween/TransformTweens.h"

@@ -2,7 +2,7 @@
 
 #include "game/economy/Upgrade.h"
 #include "game/framework/SaveData.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace ZarnokGame::UpgradeSystem {
 

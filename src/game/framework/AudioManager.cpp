@@ -1,6 +1,6 @@
 #include "game/framework/AudioManager.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 void AudioManager::ChildInit() { Source(); }
 

@@ -1,6 +1,6 @@
 #include "game/framework/CanvasLoading.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/tween/Tween.h"
 
 void CanvasLoading::Start() { Open(); }

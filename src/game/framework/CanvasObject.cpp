@@ -2,7 +2,7 @@
 
 #include "game/framework/DescriptorName.h"
 #include "game/framework/EventManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace ZarnokGame::UISystem {
 

@@ -1,6 +1,6 @@
 #include "game/framework/Cloud.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/RectTransform.h"
 
 void Cloud::MoveTo(hf::Vec2 to, hf::Ease ease) {

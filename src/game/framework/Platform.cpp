@@ -1,6 +1,6 @@
 #include "game/framework/Platform.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/RemoteConfig.h"

@@ -1,6 +1,6 @@
 #include "game/framework/SettingsButton.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 

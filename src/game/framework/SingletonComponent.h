@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace ZarnokGame::Singleton {
 

@@ -1,6 +1,6 @@
 #include "game/framework/SplashScreen.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 void SplashScreen::Start() {
     if (hf::Scene* active = engine().activeScene()) engine().LoadScene(active->buildIndex() + 1);

@@ -2,7 +2,7 @@
 
 #include "game/framework/SaveData.h"
 #include "game/meta/PopupRewardHandler.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TransformTweens.h"

@@ -9,7 +9,7 @@
 #include "game/framework/AudioManager.h"
 #include "game/meta/DailySpinTimer.h"
 #include "game/meta/SpinSegment.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/services/AdMediation.h"

@@ -6,7 +6,7 @@
 
 #include "game/framework/SaveData.h"
 #include "game/meta/Localized.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/services/ServerTime.h"

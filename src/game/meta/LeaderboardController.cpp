@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "game/framework/SaveData.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Leaderboard.h"
 #include "platform/tween/Tween.h"

@@ -1,7 +1,7 @@
 #include "game/meta/Localized.h"
 #include "game/framework/Platform.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/DeviceInfo.h"
 
 bool DeviceIsTurkish() {

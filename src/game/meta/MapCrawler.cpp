@@ -8,7 +8,7 @@
 #include "game/meta/LevelPoint.h"
 #include "platform/anim/Animator.h"
 #include "platform/camera/Camera.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"

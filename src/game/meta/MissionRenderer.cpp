@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/meta/MissionManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/tween/Tween.h"
 

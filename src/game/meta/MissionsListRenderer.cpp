@@ -2,7 +2,7 @@
 
 #include "game/framework/EventManager.h"
 #include "game/meta/MissionManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/tween/Tween.h"
 
 using ZarnokGame::EventSystem::EventManager;

@@ -3,7 +3,7 @@
 
 #include "game/framework/SaveData.h"
 #include "game/meta/Localized.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Leaderboard.h"

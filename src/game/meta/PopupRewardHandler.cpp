@@ -4,7 +4,7 @@
 #include "game/meta/PopupReward.h"
 #include "game/meta/RewardDataSO.h"
 #include "game/meta/UnlockRewardButton.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 void PopupRewardHandler::Start() {
     for (size_t i = 0; i < _rewardBlocks.size(); ++i)

@@ -5,7 +5,7 @@
 
 #include "game/meta/ClaimPayout.h"
 #include "game/meta/RewardDataSO.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"

@@ -11,7 +11,7 @@
 #include "game/board/BoardSupport.h"
 #include "game/framework/SaveData.h"
 #include "game/store/ButtonSuccess.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/StorageTransaction.h"
 #include "platform/tween/TransformTweens.h"

@@ -1,7 +1,7 @@
 #include "game/store/StoreData.h"
 
 #include "game/framework/SaveData.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/StorageTransaction.h"
 
 namespace ZarnokGame::StoreSystem {

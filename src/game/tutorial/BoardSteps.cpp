@@ -6,7 +6,7 @@
 #include "game/framework/EventManager.h"
 #include "game/framework/SaveData.h"
 #include "game/ui/Switcher.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 using ZarnokGame::EventSystem::EventManager;
 

@@ -7,7 +7,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/storage/StorageTransaction.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 
 using ZarnokGame::EventSystem::EventManager;

@@ -2,7 +2,7 @@
 
 #include "game/board/UpgradeableSlot.h"
 #include "game/tutorial/TutorialManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Prefab.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"

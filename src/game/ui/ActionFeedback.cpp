@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/framework/EventManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/RectTransform.h"

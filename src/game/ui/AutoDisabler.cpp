@@ -1,6 +1,6 @@
 #include "game/ui/AutoDisabler.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/tween/Tween.h"
 
 void AutoDisabler::OnEnable() {

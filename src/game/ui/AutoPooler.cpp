@@ -1,6 +1,6 @@
 #include "game/ui/AutoPooler.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 void AutoPooler::Awake() {
     auto* ps = GetComponent<hf::ParticleSystem>();

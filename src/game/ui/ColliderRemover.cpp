@@ -1,6 +1,6 @@
 #include "game/ui/ColliderRemover.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 
 void ColliderRemover::RemoveColliders(hf::Transform& parent) {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/camera/Camera.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 
 float FOVChanger::AdjustedFieldOfView(float fovDegrees, float aspect) {

@@ -1,6 +1,6 @@
 #include "game/ui/LevelTextAnim.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/RectTransform.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/Rotator.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 void Rotator::FixedUpdate() {
     if (axis.SqrLength() < 1e-12f) return;

@@ -1,7 +1,7 @@
 #include "game/ui/SafeArea.h"
 #include "game/framework/Platform.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/ui/RectTransform.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/ScaleAnimation.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 void ScaleAnimation::Start() {
     if (onAwake) StartScaleAnim();

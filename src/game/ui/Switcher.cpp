@@ -1,6 +1,6 @@
 #include "game/ui/Switcher.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/tween/Tween.h"
 
 void Switcher::Set(bool value) {

@@ -1,7 +1,7 @@
 #include "game/ui/TextTranslator.h"
 #include "game/framework/Platform.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/ui/Text.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 void UpDownAnimation::Awake() {
     startPos_ = transform().localPosition();

@@ -12,7 +12,7 @@
 #include "game/village/SaveStructure.h"
 #include "game/village/Structure.h"
 #include "game/village/Village.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/SaveService.h"
 #include "platform/storage/StorageTransaction.h"
 #include "platform/ui/Slider.h"

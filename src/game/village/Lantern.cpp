@@ -1,6 +1,6 @@
 #include "game/village/Lantern.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 

@@ -9,7 +9,7 @@
 
 #include "game/framework/EventManager.h"
 #include "game/framework/SaveData.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/ServerTime.h"
 #include "platform/storage/PreferenceStore.h"

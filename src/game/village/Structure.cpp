@@ -7,7 +7,7 @@
 #include "game/framework/EventManager.h"
 #include "game/village/ResourceDisplay3D.h"
 #include "game/village/StructureCollector.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/Haptics.h"
 #include "platform/tween/TransformTweens.h"

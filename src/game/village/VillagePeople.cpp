@@ -4,7 +4,7 @@
 
 #include "game/village/WalkableGround.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 constexpr float kArrived = 0.1f;

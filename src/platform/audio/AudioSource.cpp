@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 

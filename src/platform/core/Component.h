@@ -67,9 +67,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() { hooksMissing_ |= kFixedUpdate; }
-    virtual void Update() { hooksMissing_ |= kUpdate; }
-    virtual void LateUpdate() { hooksMissing_ |= kLateUpdate; }
+    virtual void FixedUpdate() { hooksMissing_ |= 1u << kFixedUpdate; }
+    virtual void Update() { hooksMissing_ |= 1u << kUpdate; }
+    virtual void LateUpdate() { hooksMissing_ |= 1u << kLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -79,11 +79,15 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
-    enum TickPhase : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+    /// The hooks called every step, in the order a frame calls them.
+    enum TickPhase : uint8_t { kFixedUpdate, kUpdate, kLateUpdate };
+    static constexpr int kTickPhases = 3;
 
 private:
     friend class GameObject;
     friend class Engine;
+    friend class Lifecycle;
+    friend class TickLists;
 
     // Set by the running engine: these accessors sit in every component's hot path.
     static inline Engine* runningEngine_ = nullptr;
@@ -96,8 +100,8 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyQueued_ = false;
-    uint8_t hooksMissing_ = 0;  // set by the base hooks: the subclass does not override them
-    int32_t tickSlot_[3] = {-1, -1, -1};
+    uint8_t hooksMissing_ = 0;  // a bit per TickPhase, set by the base hooks: the subclass lacks them
+    int32_t tickSlot_[kTickPhases] = {-1, -1, -1};
 };
 
 }  // namespace hf

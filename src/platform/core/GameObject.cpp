@@ -1,7 +1,9 @@
 #include "platform/core/GameObject.h"
 
 #include "platform/core/Assert.h"
-#include "platform/core/Engine.h"
+#include "platform/core/ObjectHost.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 
 namespace hf {
 
@@ -13,12 +15,11 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
-    Engine& e = Engine::Current();
-    Scene* scene = parent ? &parent->scene() : e.activeScene();
-    if (!scene) scene = &e.survivors();
+    ObjectHost& host = ObjectHost::Current();
+    Scene* scene = parent ? &parent->scene() : &host.SceneForNewObjects();
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), *scene));
     GameObject* go = owned.get();
-    e.OnObjectCreated(*go);
+    host.OnObjectCreated(*go);
     scene->Adopt(std::move(owned));
     if (parent) {
         go->transform_.parent_ = &parent->transform_;
@@ -39,7 +40,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     ++componentsVersion_;
     ++Scene::structureVersion_;
-    Engine::Current().OnAttached(c);
+    ObjectHost::Current().OnAttached(c);
 }
 
 void GameObject::SetActive(bool active) {
@@ -48,7 +49,7 @@ void GameObject::SetActive(bool active) {
     const Transform* p = transform_.parent();
     bool before = activeInHierarchy_;
     UpdateActiveInHierarchy(p ? p->gameObject().activeInHierarchy_ : true);
-    if (before != activeInHierarchy_ && !destroyQueued_) Engine::Current().OnActiveChanged(*this);
+    if (before != activeInHierarchy_ && !destroyQueued_) ObjectHost::Current().OnActiveChanged(*this);
 }
 
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
@@ -64,20 +65,20 @@ const std::string& Component::name() const { return gameObject_->name(); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    Engine::Current().OnEnabledChanged(*this);
+    ObjectHost::Current().OnEnabledChanged(*this);
 }
 
-void Component::Invoke(std::function<void()> fn, float delay) { Engine::Current().AddInvoke(*this, std::move(fn), delay, 0); }
+void Component::Invoke(std::function<void()> fn, float delay) { ObjectHost::Current().AddInvoke(*this, std::move(fn), delay, 0); }
 
 void Component::InvokeRepeating(std::function<void()> fn, float delay, float period) {
     HF_ASSERT(period > 0, "InvokeRepeating needs a period above zero");
-    Engine::Current().AddInvoke(*this, std::move(fn), delay, period > 0 ? period : Engine::Current().time().fixedDeltaTime);
+    ObjectHost::Current().AddInvoke(*this, std::move(fn), delay, period > 0 ? period : ObjectHost::Current().time().fixedDeltaTime);
 }
 
-void Component::CancelInvoke() { Engine::Current().CancelInvokes(*this); }
-bool Component::IsInvoking() const { return Engine::Current().HasInvokes(*this); }
-RoutineId Component::StartRoutine(Routine routine) { return Engine::Current().AddRoutine(*this, std::move(routine)); }
-void Component::StopRoutine(RoutineId id) { Engine::Current().StopRoutine(*this, id); }
-void Component::StopAllRoutines() { Engine::Current().StopRoutines(*this); }
+void Component::CancelInvoke() { ObjectHost::Current().CancelInvokes(*this); }
+bool Component::IsInvoking() const { return ObjectHost::Current().HasInvokes(*this); }
+RoutineId Component::StartRoutine(Routine routine) { return ObjectHost::Current().AddRoutine(*this, std::move(routine)); }
+void Component::StopRoutine(RoutineId id) { ObjectHost::Current().StopRoutine(*this, id); }
+void Component::StopAllRoutines() { ObjectHost::Current().StopRoutines(*this); }
 
 }  // namespace hf

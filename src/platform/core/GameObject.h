@@ -92,6 +92,7 @@ public:
 
 private:
     friend class Engine;
+    friend class Lifecycle;
     friend class Scene;
     friend class Transform;
     friend class Component;

@@ -1,6 +1,7 @@
 #include "platform/core/ObjectPool.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/ObjectHost.h"
 
 namespace hf {
 
@@ -22,7 +23,7 @@ GameObject* ObjectPool::Get(const Prefab& prefab, Vec3 position, Quat rotation, 
 
 void ObjectPool::Release(GameObject& object) {
     if (!object.prefab()) {
-        Engine::Current().Destroy(&object);
+        ObjectHost::Current().Destroy(&object, 0);
         return;
     }
     object.SetActive(false);

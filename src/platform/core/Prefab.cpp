@@ -1,12 +1,12 @@
 #include "platform/core/Prefab.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/ObjectHost.h"
 
 namespace hf {
 
 GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
-    Engine& e = Engine::Current();
-    Engine::BuildScope scope(e);
+    ObjectHost::BuildScope scope(ObjectHost::Current());
     GameObject* root = GameObject::Create(prefab.name, parent ? &parent->gameObject() : nullptr);
     root->prefab_ = &prefab;
     if (prefab.build) prefab.build(*root);
@@ -14,8 +14,7 @@ GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
 }
 
 GameObject* Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Transform* parent) {
-    Engine& e = Engine::Current();
-    Engine::BuildScope scope(e);
+    ObjectHost::BuildScope scope(ObjectHost::Current());
     GameObject* root = Instantiate(prefab, parent);
     root->transform().SetPosition(position);
     root->transform().SetRotation(rotation);

@@ -1,6 +1,7 @@
 #include "platform/core/Routine.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/ObjectHost.h"
+#include "platform/core/Time.h"
 
 namespace hf {
 
@@ -8,19 +9,19 @@ namespace hf {
 // measured from the moment it starts.
 std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
     wait = WaitKind::Scaled;
-    until = Engine::Current().time().time + double(w.seconds);
+    until = ObjectHost::Current().time().time + double(w.seconds);
     return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
     wait = WaitKind::Unscaled;
-    until = Engine::Current().time().unscaledTime + double(w.seconds);
+    until = ObjectHost::Current().time().unscaledTime + double(w.seconds);
     return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(NextFrame) {
     wait = WaitKind::Frame;
-    until = double(Engine::Current().time().frameCount);
+    until = double(ObjectHost::Current().time().frameCount);
     return {};
 }
 

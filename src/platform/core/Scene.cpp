@@ -36,6 +36,14 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
     return owned;
 }
 
+void Scene::DropAll() {
+    for (auto& o : objects_)
+        if (o) o->transform().Orphan();
+    objects_.clear();
+    holes_ = 0;
+    ++structureVersion_;
+}
+
 void Scene::Compact() {
     if (holes_ == 0 || holes_ * 4 < objects_.size()) return;
     size_t w = 0;

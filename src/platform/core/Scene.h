@@ -39,12 +39,16 @@ public:
 
 private:
     friend class Engine;
+    friend class Lifecycle;
+    friend class ObjectFinder;
     friend class GameObject;
     friend class Transform;
 
     void Adopt(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> Release(GameObject& object);
     void Compact();
+    /// Frees every object still in the scene at once; links among them are dropped, not undone one by one.
+    void DropAll();
 
     std::string name_;
     std::string path_;

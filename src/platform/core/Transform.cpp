@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ObjectHost.h"
 #include "platform/core/Scene.h"
 
 namespace hf {
@@ -85,7 +85,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     bool before = go.activeInHierarchy();
     go.UpdateActiveInHierarchy(parent_ ? parent_->gameObject().activeInHierarchy() : true);
-    if (before != go.activeInHierarchy() && !go.IsDestroyQueued()) Engine::Current().OnActiveChanged(go);
+    if (before != go.activeInHierarchy() && !go.IsDestroyQueued()) ObjectHost::Current().OnActiveChanged(go);
 }
 
 Transform* Transform::Find(std::string_view childName) const {

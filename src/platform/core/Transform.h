@@ -82,8 +82,14 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
-    friend class Engine;
+    friend class Lifecycle;
     void DetachFromParent();
+    /// Forgets parent and children without telling them: only when all of them die together.
+    void Orphan() {
+        parent_ = nullptr;
+        Touch();
+        children_.clear();
+    }
     void Touch() { changed_ = ++changeClock_; }
 
     static inline uint64_t changeClock_ = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 
 namespace hf {

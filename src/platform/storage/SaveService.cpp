@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/core/ComponentCast.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 
 namespace hf {
 

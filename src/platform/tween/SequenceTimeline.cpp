@@ -9,36 +9,37 @@
 namespace hf {
 
 void TweenEngine::Impl::Layout(uint32_t index) {
-    TweenNode& n = At(index);
-    if (n.prepared) return;
-    n.prepared = true;
-    n.x().bounds.clear();
-    n.x().bounds.push_back(0);
-    for (SeqItem& item : n.x().items) {
+    TweenHot& n = Hot(index);
+    TweenCold& nc = Cold(index);
+    if (nc.prepared) return;
+    nc.prepared = true;
+    nc.bounds.clear();
+    nc.bounds.push_back(0);
+    for (SeqItem& item : nc.items) {
         if (item.child != kNoNode) {
-            TweenNode& c = At(item.child);
+            TweenHot& c = Hot(item.child);
+            TweenCold& cc = Cold(item.child);
             if (c.kind == NodeKind::Sequence) Layout(item.child);
-            if (c.loops < 0) {
+            if (cc.loops < 0) {
                 Log::Info("Tween: a tween inside a sequence cannot loop forever; it plays once");
-                c.loops = 1;
+                SetLoops(item.child, 1);
             }
             c.updated = true;
-            item.length = FullLength(c);
+            item.length = FullLength(item.child);
             item.end = item.start + item.length;
-            if (c.link || c.nestedLinks) n.nestedLinks = true;
+            if (cc.link || cc.nestedLinks) MarkLinked(index);
         }
         n.duration = std::max(n.duration, item.end);
-        n.x().bounds.push_back(item.start);
-        n.x().bounds.push_back(item.end);
+        nc.bounds.push_back(item.start);
+        nc.bounds.push_back(item.end);
     }
-    n.x().bounds.push_back(n.duration);
-    std::sort(n.x().bounds.begin(), n.x().bounds.end());
-    n.x().bounds.erase(std::unique(n.x().bounds.begin(), n.x().bounds.end()), n.x().bounds.end());
+    nc.bounds.push_back(n.duration);
+    std::sort(nc.bounds.begin(), nc.bounds.end());
+    nc.bounds.erase(std::unique(nc.bounds.begin(), nc.bounds.end()), nc.bounds.end());
 }
 
 bool TweenEngine::Impl::SequenceMove(uint32_t index, float from, float to, bool includeFrom) {
-    TweenNode& s = At(index);
-    const std::vector<float>& b = s.x().bounds;
+    const std::vector<float>& b = Cold(index).bounds;
     if (from < to || (from == to && includeFrom)) {
         // Step from item time to item time so that everything in between happens in time order.
         size_t j = static_cast<size_t>(std::upper_bound(b.begin(), b.end(), from) - b.begin());
@@ -68,11 +69,12 @@ bool TweenEngine::Impl::SequenceMove(uint32_t index, float from, float to, bool 
 // every nested tween overlapping it goes to its time at hi. Items are in start order, so at one
 // instant tweens that end there finish before callbacks and tweens that begin there.
 bool TweenEngine::Impl::StepForward(uint32_t index, float lo, float hi, bool includeLo) {
-    TweenNode& s = At(index);
+    TweenHot& s = Hot(index);
+    TweenCold& sc = Cold(index);
     const uint32_t generation = s.generation;
-    const size_t count = s.x().items.size();
+    const size_t count = sc.items.size();
     for (size_t i = 0; i < count; ++i) {
-        SeqItem& item = s.x().items[i];
+        SeqItem& item = sc.items[i];
         if (item.child == kNoNode) {
             if ((lo < item.start && item.start <= hi) || (includeLo && item.start == lo)) {
                 item.callback();
@@ -88,10 +90,11 @@ bool TweenEngine::Impl::StepForward(uint32_t index, float lo, float hi, bool inc
 
 // Mirror of StepForward for a playhead running back from hi to lo: [lo, hi).
 bool TweenEngine::Impl::StepBackward(uint32_t index, float hi, float lo) {
-    TweenNode& s = At(index);
+    TweenHot& s = Hot(index);
+    TweenCold& sc = Cold(index);
     const uint32_t generation = s.generation;
-    for (size_t i = s.x().items.size(); i-- > 0;) {
-        SeqItem& item = s.x().items[i];
+    for (size_t i = sc.items.size(); i-- > 0;) {
+        SeqItem& item = sc.items[i];
         if (item.child == kNoNode) {
             if (lo <= item.start && item.start < hi) {
                 item.callback();
@@ -106,7 +109,7 @@ bool TweenEngine::Impl::StepBackward(uint32_t index, float hi, float lo) {
 }
 
 bool TweenEngine::Impl::BeginPass(uint32_t index) {
-    TweenNode& n = At(index);
+    TweenHot& n = Hot(index);
     if (n.kind != NodeKind::Sequence) return true;
     if (n.loopType != LoopType::Yoyo) {
         if (!Rewind(index)) return false;
@@ -120,12 +123,14 @@ bool TweenEngine::Impl::BeginPass(uint32_t index) {
 // Restores the start values of everything the sequence has touched, last item first so that
 // tweens of one property end at the earliest start, and resets the items' clocks.
 bool TweenEngine::Impl::Rewind(uint32_t index) {
-    TweenNode& s = At(index);
+    TweenHot& s = Hot(index);
+    TweenCold& sc = Cold(index);
     const uint32_t generation = s.generation;
-    for (size_t i = s.x().items.size(); i-- > 0;) {
-        uint32_t child = s.x().items[i].child;
+    for (size_t i = sc.items.size(); i-- > 0;) {
+        uint32_t child = sc.items[i].child;
         if (child == kNoNode) continue;
-        TweenNode& c = At(child);
+        TweenHot& c = Hot(child);
+        TweenCold& cc = Cold(child);
         if (c.kind == NodeKind::Sequence) {
             if (!Rewind(child)) return false;
         } else if (c.captured && c.kind != NodeKind::Call) {
@@ -134,7 +139,7 @@ bool TweenEngine::Impl::Rewind(uint32_t index) {
         if (!Alive(index, generation)) return false;
         c.pass = 0;
         c.passTime = 0;
-        c.delayElapsed = 0;
+        cc.delayElapsed = 0;
         c.begun = false;
         c.complete = false;
         c.passFresh = true;
@@ -143,10 +148,9 @@ bool TweenEngine::Impl::Rewind(uint32_t index) {
 }
 
 void TweenEngine::Impl::ResetFlags(uint32_t index) {
-    TweenNode& s = At(index);
-    for (SeqItem& item : s.x().items) {
+    for (SeqItem& item : Cold(index).items) {
         if (item.child == kNoNode) continue;
-        TweenNode& c = At(item.child);
+        TweenHot& c = Hot(item.child);
         c.begun = false;
         c.complete = false;
         c.passFresh = false;  // a yoyo turns at its ends: what is there has fired already
@@ -155,8 +159,9 @@ void TweenEngine::Impl::ResetFlags(uint32_t index) {
 }
 
 bool TweenEngine::Impl::CanBuild(uint32_t seq) {
-    const TweenNode& s = At(seq);
-    if (s.updated || s.prepared) {
+    const TweenHot& s = Hot(seq);
+    const TweenCold& sc = Cold(seq);
+    if (s.updated || sc.prepared) {
         Log::Info("Tween: a sequence cannot change once it has started; the item is not added");
         return false;
     }
@@ -165,52 +170,56 @@ bool TweenEngine::Impl::CanBuild(uint32_t seq) {
 
 void TweenEngine::Impl::AddChild(uint32_t seq, const Tween& tween, float at) {
     if (!CanBuild(seq)) return;
-    TweenNode* c = tween.engine_ && tween.engine_->impl_.get() == this
-                       ? Resolve(tween.index_, tween.generation_)
-                       : nullptr;
+    TweenHot* c = tween.engine_ && tween.engine_->impl_.get() == this
+                      ? Resolve(tween.index_, tween.generation_)
+                      : nullptr;
     if (!c) {
         Log::Info("Tween: only a live tween of the same engine can join a sequence; nothing added");
         return;
     }
-    if (c->parent != kNoNode || c->updated || IsAncestor(tween.index_, seq)) {
+    const uint32_t child = tween.index_;
+    TweenCold& cc = Cold(child);
+    if (c->nested || c->updated || IsAncestor(child, seq)) {
         Log::Info(
             "Tween: a tween can join one sequence, before its first update, and not one it holds; nothing "
             "added");
         return;
     }
-    if (c->loops < 0) {
+    if (cc.loops < 0) {
         Log::Info("Tween: a tween inside a sequence cannot loop forever; it plays once");
-        c->loops = 1;
+        SetLoops(child, 1);
     }
     if (!std::isfinite(at) || at < 0) at = 0;
-    c->parent = seq;
+    SetParent(child, seq);
     c->paused = false;
     --liveTop;
-    TweenNode& s = At(seq);
+    TweenHot& s = Hot(seq);
+    TweenCold& sc = Cold(seq);
     SeqItem item;
     item.start = at;
-    item.length = FullLength(*c);
+    item.length = FullLength(child);
     item.end = at + item.length;
-    item.child = tween.index_;
-    auto pos = std::upper_bound(s.x().items.begin(), s.x().items.end(), at,
+    item.child = child;
+    auto pos = std::upper_bound(sc.items.begin(), sc.items.end(), at,
                                 [](float t, const SeqItem& i) { return t < i.start; });
-    s.x().items.insert(pos, std::move(item));
-    s.duration = std::max(s.duration, at + FullLength(*c));
-    s.lastStart = at;
-    if (c->link || c->nestedLinks)
-        for (uint32_t p = seq; p != kNoNode; p = At(p).parent) At(p).nestedLinks = true;
+    sc.items.insert(pos, std::move(item));
+    s.duration = std::max(s.duration, at + FullLength(child));
+    sc.lastStart = at;
+    if (cc.link || cc.nestedLinks)
+        for (uint32_t p = seq; p != kNoNode; p = Cold(p).parent) MarkLinked(p);
 }
 
 void TweenEngine::Impl::AddCallback(uint32_t seq, float at, std::function<void()> fn) {
     if (!CanBuild(seq) || !fn) return;
     if (!std::isfinite(at) || at < 0) at = 0;
-    TweenNode& s = At(seq);
+    TweenHot& s = Hot(seq);
+    TweenCold& sc = Cold(seq);
     SeqItem item;
     item.start = item.end = at;
     item.callback = std::move(fn);
-    auto pos = std::upper_bound(s.x().items.begin(), s.x().items.end(), at,
+    auto pos = std::upper_bound(sc.items.begin(), sc.items.end(), at,
                                 [](float t, const SeqItem& i) { return t < i.start; });
-    s.x().items.insert(pos, std::move(item));
+    sc.items.insert(pos, std::move(item));
     s.duration = std::max(s.duration, at);
 }
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace hf {
 namespace {

@@ -31,7 +31,8 @@ namespace hf {
 class TweenEngine;
 class Tween;
 class Sequence;
-struct TweenNode;
+struct TweenHot;
+struct TweenCold;
 
 enum class LoopType : uint8_t {
     Restart,      // every loop runs start -> end
@@ -42,6 +43,7 @@ enum class LoopType : uint8_t {
 namespace detail {
 
 enum class ValueType : uint8_t { Float, Int, Vec2, Vec3, Color, Quat };
+enum class EffectKind : uint8_t { Punch, Shake, Jump };
 
 /// How a tweenable type packs into up to four floats.
 template <class T>
@@ -172,8 +174,10 @@ protected:
     BasicTween(TweenEngine* engine, uint32_t index, uint32_t generation)
         : engine_(engine), index_(index), generation_(generation) {}
     Self& self() { return static_cast<Self&>(*this); }
-    /// The live node behind this handle, or nullptr.
-    TweenNode* Find() const;
+    /// The live node behind this handle (its hot part), or nullptr.
+    TweenHot* Find() const;
+    /// The node's cold part; only once Find() has found it.
+    TweenCold& Cold() const;
 
     TweenEngine* engine_ = nullptr;
     uint32_t index_ = 0;
@@ -313,7 +317,6 @@ private:
     friend class Tween;
     friend class hf::Sequence;
 
-    enum class Effect : uint8_t { Punch, Shake, Jump };
     struct ValueSpec {
         detail::ValueType type = detail::ValueType::Float;
         void* pointer = nullptr;
@@ -324,7 +327,7 @@ private:
         bool from = false;
     };
     struct EffectSpec {
-        Effect effect = Effect::Punch;
+        detail::EffectKind effect = detail::EffectKind::Punch;
         void* pointer = nullptr;  // a Vec3
         detail::RawGetter getter;
         detail::RawSetter setter;
@@ -391,7 +394,7 @@ requires std::invocable<G&> && std::invocable<S&, Vec3> Tween TweenEngine::Punch
                                                                                  int vibrato,
                                                                                  float elasticity) {
     EffectSpec spec;
-    spec.effect = Effect::Punch;
+    spec.effect = detail::EffectKind::Punch;
     spec.getter = detail::WrapGetter<Vec3>(std::move(getter));
     spec.setter = detail::WrapSetter<Vec3>(std::move(setter));
     spec.vector = punch;
@@ -407,7 +410,7 @@ requires std::invocable<G&> && std::invocable<S&, Vec3> Tween TweenEngine::Shake
                                                                                  Vec3 strength, int vibrato,
                                                                                  float randomness) {
     EffectSpec spec;
-    spec.effect = Effect::Shake;
+    spec.effect = detail::EffectKind::Shake;
     spec.getter = detail::WrapGetter<Vec3>(std::move(getter));
     spec.setter = detail::WrapSetter<Vec3>(std::move(setter));
     spec.vector = strength;
@@ -420,7 +423,7 @@ requires std::invocable<G&> && std::invocable<S&, Vec3> Tween TweenEngine::Shake
 template <class E>
 Tween TweenEngine::Jump(Vec3* value, E target, float strength, float duration, int jumps) {
     EffectSpec spec;
-    spec.effect = Effect::Jump;
+    spec.effect = detail::EffectKind::Jump;
     spec.pointer = value;
     if constexpr (std::is_invocable_r_v<Vec3, E&>)
         spec.movingTarget = std::move(target);
@@ -437,7 +440,7 @@ requires std::invocable<G&> && std::invocable<S&, Vec3> Tween TweenEngine::Jump(
                                                                                 float strength,
                                                                                 float duration, int jumps) {
     EffectSpec spec;
-    spec.effect = Effect::Jump;
+    spec.effect = detail::EffectKind::Jump;
     spec.getter = detail::WrapGetter<Vec3>(std::move(getter));
     spec.setter = detail::WrapSetter<Vec3>(std::move(setter));
     if constexpr (std::is_invocable_r_v<Vec3, E&>)

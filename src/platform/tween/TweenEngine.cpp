@@ -16,24 +16,6 @@ float SanitizeSeconds(float seconds, const char* what) {
     return 0;
 }
 
-WriteKind WriteFor(detail::ValueType type) {
-    switch (type) {
-        case detail::ValueType::Int:
-            return WriteKind::Int;
-        case detail::ValueType::Vec2:
-            return WriteKind::Vec2;
-        case detail::ValueType::Vec3:
-            return WriteKind::Vec3;
-        case detail::ValueType::Color:
-            return WriteKind::Color;
-        case detail::ValueType::Quat:
-            return WriteKind::Quat;
-        case detail::ValueType::Float:
-            break;
-    }
-    return WriteKind::Float;
-}
-
 }  // namespace
 
 TweenEngine::TweenEngine() : impl_(std::make_unique<Impl>()) {}
@@ -48,15 +30,16 @@ void TweenEngine::Update(float scaledDt, float unscaledDt) {
     const size_t n = im.active.size();
     for (size_t i = 0; i < n; ++i) {
         const Impl::Entry e = im.active[i];
-        TweenNode& node = im.At(e.index);
-        if (!node.live || node.generation != e.generation || node.parent != kNoNode) continue;
-        if (im.LinkLost(node)) {
+        TweenHot& node = im.Hot(e.index);
+        if (!node.live || node.generation != e.generation || node.nested) continue;
+        if (node.watched && im.LinkLost(e.index)) {
             im.KillNode(e.index);
             continue;
         }
         if (node.paused || node.complete) continue;
-        const float dt = (node.unscaled ? unscaledDt : scaledDt) * im.timeScale * node.timeScale;
-        if (im.AdvanceRunningFloat(node, dt)) continue;
+        float dt = (node.unscaled ? unscaledDt : scaledDt) * im.timeScale;
+        if (node.scaled) dt *= im.Cold(e.index).timeScale;
+        if (im.AdvanceRunningFloat(node, e.index, dt)) continue;
         if (im.AdvanceTop(e.index, dt) && node.complete && node.autoKill) im.KillNode(e.index);
     }
     im.Compact();
@@ -90,7 +73,7 @@ int TweenEngine::KillAll(bool complete) {
     const size_t n = im.active.size();  // tweens made by OnKill/OnComplete callbacks survive
     for (size_t i = 0; i < n; ++i) {
         const Impl::Entry e = im.active[i];
-        if (!im.Resolve(e.index, e.generation) || im.At(e.index).parent != kNoNode) continue;
+        if (!im.Resolve(e.index, e.generation) || im.Hot(e.index).nested) continue;
         im.KillTop(e.index, complete);
         ++killed;
     }
@@ -105,7 +88,7 @@ int TweenEngine::Kill(const void* target, bool complete) {
     const size_t n = im.active.size();
     for (size_t i = 0; i < n; ++i) {
         const Impl::Entry e = im.active[i];
-        if (!im.Resolve(e.index, e.generation) || im.At(e.index).parent != kNoNode) continue;
+        if (!im.Resolve(e.index, e.generation) || im.Hot(e.index).nested) continue;
         if (!im.HasTarget(e.index, target)) continue;
         im.KillTop(e.index, complete);
         ++killed;
@@ -120,16 +103,16 @@ Tween TweenEngine::MakeValue(ValueSpec spec) {
     }
     Impl& im = *impl_;
     uint32_t index = im.Allocate(NodeKind::Value);
-    TweenNode& n = im.At(index);
+    TweenHot& n = im.Hot(index);
+    TweenCold& nc = im.Cold(index);
     n.valueType = spec.type;
-    n.write = spec.pointer ? WriteFor(spec.type) : WriteKind::Setter;
     n.pointer = spec.pointer;
-    n.target = spec.pointer;
-    n.x().getter = std::move(spec.getter);
-    n.x().setter = std::move(spec.setter);
-    std::copy(spec.given, spec.given + 4, n.given);
+    nc.target = spec.pointer;
+    nc.getter = std::move(spec.getter);
+    nc.setter = std::move(spec.setter);
+    std::copy(spec.given, spec.given + 4, nc.given);
     n.duration = SanitizeSeconds(spec.duration, "a duration");
-    n.from = spec.from;
+    nc.from = spec.from;
     return Tween(this, index, n.generation);
 }
 
@@ -140,25 +123,23 @@ Tween TweenEngine::MakeEffect(EffectSpec spec) {
     }
     Impl& im = *impl_;
     uint32_t index = im.Allocate(NodeKind::Effect);
-    TweenNode& n = im.At(index);
+    TweenHot& n = im.Hot(index);
+    TweenCold& nc = im.Cold(index);
     n.ease = Ease::Linear;
-    n.effect = spec.effect == Effect::Punch   ? EffectKind::Punch
-               : spec.effect == Effect::Shake ? EffectKind::Shake
-                                              : EffectKind::Jump;
+    nc.effect = spec.effect;
     n.valueType = detail::ValueType::Vec3;
-    n.write = spec.pointer ? WriteKind::Vec3 : WriteKind::Setter;
     n.pointer = spec.pointer;
-    n.target = spec.pointer;
-    n.x().getter = std::move(spec.getter);
-    n.x().setter = std::move(spec.setter);
-    n.x().movingTarget = std::move(spec.movingTarget);
-    detail::ValueTraits<Vec3>::Pack(spec.vector, n.given);
+    nc.target = spec.pointer;
+    nc.getter = std::move(spec.getter);
+    nc.setter = std::move(spec.setter);
+    nc.movingTarget = std::move(spec.movingTarget);
+    detail::ValueTraits<Vec3>::Pack(spec.vector, nc.given);
     n.duration = SanitizeSeconds(spec.duration, "a duration");
-    n.strength = spec.strength;
-    n.count = spec.count;
-    n.factor = spec.effect == Effect::Shake ? std::clamp(spec.factor, 0.0f, 180.0f)
+    nc.strength = spec.strength;
+    nc.count = spec.count;
+    nc.factor = spec.effect == detail::EffectKind::Shake ? std::clamp(spec.factor, 0.0f, 180.0f)
                                             : std::clamp(spec.factor, 0.0f, 1.0f);
-    n.seed = effects::Hash(im.nextSeed++, 0);
+    nc.seed = effects::Hash(im.nextSeed++, 0);
     return Tween(this, index, n.generation);
 }
 
@@ -172,10 +153,11 @@ Tween TweenEngine::Virtual(float from, float to, float duration, std::function<v
     s.given[0] = to;
     s.duration = duration;
     Tween t = MakeValue(std::move(s));
-    TweenNode& n = impl_->At(t.index_);
+    TweenHot& n = impl_->Hot(t.index_);
+    TweenCold& nc = impl_->Cold(t.index_);
     n.captured = true;
     n.start[0] = from;
-    n.end[0] = to;
+    nc.end[0] = to;
     n.change[0] = to - from;
     return t;
 }
@@ -183,18 +165,19 @@ Tween TweenEngine::Virtual(float from, float to, float duration, std::function<v
 Tween TweenEngine::DelayedCall(float delay, std::function<void()> fn, bool unscaled) {
     Impl& im = *impl_;
     uint32_t index = im.Allocate(NodeKind::Call);
-    TweenNode& n = im.At(index);
+    TweenHot& n = im.Hot(index);
+    TweenCold& nc = im.Cold(index);
     n.captured = true;
     n.duration = SanitizeSeconds(delay, "a delay");
     n.unscaled = unscaled;
     if (fn) n.callbacks |= kOnComplete;
-    n.x().onComplete = std::move(fn);
+    nc.onComplete = std::move(fn);
     return Tween(this, index, n.generation);
 }
 
 Tween TweenEngine::Punch(Vec3* value, Vec3 punch, float duration, int vibrato, float elasticity) {
     EffectSpec s;
-    s.effect = Effect::Punch;
+    s.effect = detail::EffectKind::Punch;
     s.pointer = value;
     s.vector = punch;
     s.duration = duration;
@@ -205,7 +188,7 @@ Tween TweenEngine::Punch(Vec3* value, Vec3 punch, float duration, int vibrato, f
 
 Tween TweenEngine::Shake(Vec3* value, float duration, Vec3 strength, int vibrato, float randomness) {
     EffectSpec s;
-    s.effect = Effect::Shake;
+    s.effect = detail::EffectKind::Shake;
     s.pointer = value;
     s.vector = strength;
     s.duration = duration;
@@ -217,7 +200,7 @@ Tween TweenEngine::Shake(Vec3* value, float duration, Vec3 strength, int vibrato
 hf::Sequence TweenEngine::NewSequence() {
     Impl& im = *impl_;
     uint32_t index = im.Allocate(NodeKind::Sequence);
-    TweenNode& n = im.At(index);
+    TweenHot& n = im.Hot(index);
     n.captured = true;
     return hf::Sequence(this, index, n.generation);
 }

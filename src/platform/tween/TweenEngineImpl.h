@@ -1,7 +1,7 @@
 #pragma once
 // Internals of TweenEngine, shared by the engine's sources only.
 //
-// TweenNode storage is chunked so a node never moves while a callback runs. Killed nodes are
+// Node storage is chunked so a node never moves while a callback runs. Killed nodes are
 // recycled only when no engine call is on the stack (`depth` is 0), so a node (and the
 // std::function being called) stays intact while a callback kills it.
 #include <memory>
@@ -14,8 +14,8 @@ namespace hf {
 struct TweenEngine::Impl {
     static constexpr uint32_t kChunk = 256;
 
-    std::vector<std::unique_ptr<TweenNode[]>> chunks;
-    std::vector<std::unique_ptr<TweenExtras[]>> extraChunks;  // beside chunks
+    std::vector<std::unique_ptr<TweenHot[]>> hotChunks;
+    std::vector<std::unique_ptr<TweenCold[]>> coldChunks;
     uint32_t count = 0;
     std::vector<uint32_t> freeList;
     std::vector<uint32_t> graveyard;
@@ -30,27 +30,40 @@ struct TweenEngine::Impl {
     Ease defaultEase = Ease::OutQuad;
     uint32_t nextSeed = 0x9e3779b9u;
 
-    TweenNode& At(uint32_t i) { return chunks[i / kChunk][i % kChunk]; }
-    const TweenNode& At(uint32_t i) const { return chunks[i / kChunk][i % kChunk]; }
-    TweenNode* Resolve(uint32_t index, uint32_t generation);
+    TweenHot& Hot(uint32_t i) { return hotChunks[i / kChunk][i % kChunk]; }
+    const TweenHot& Hot(uint32_t i) const { return hotChunks[i / kChunk][i % kChunk]; }
+    TweenCold& Cold(uint32_t i) { return coldChunks[i / kChunk][i % kChunk]; }
+    const TweenCold& Cold(uint32_t i) const { return coldChunks[i / kChunk][i % kChunk]; }
+    TweenHot* Resolve(uint32_t index, uint32_t generation);
     bool Alive(uint32_t index, uint32_t generation) const {
-        const TweenNode& n = At(index);
+        const TweenHot& n = Hot(index);
         return n.live && n.generation == generation;
     }
+    /// Delay plus all loops of a finite tween (one loop when it loops forever).
+    float FullLength(uint32_t index) const;
+
+    // Cold settings that a hot flag stands for are set through these.
+    void SetParent(uint32_t index, uint32_t parent);
+    void SetLoops(uint32_t index, int loops);
+    void SetDelay(uint32_t index, float seconds);
+    void SetTimeScale(uint32_t index, float scale);
+    void SetLink(uint32_t index, ObjectHandle object);
+    /// Marks `index` and every sequence above it as holding a linked tween.
+    void MarkLinked(uint32_t index);
 
     uint32_t Allocate(NodeKind kind);
     void Sweep();
     void Compact();
 
     // Returns false when the node died on the way (a callback or setter killed it).
-    bool Fire(uint32_t index, std::function<void()> TweenExtras::*slot, uint8_t bit);
+    bool Fire(uint32_t index, std::function<void()> TweenCold::*slot, uint8_t bit);
     bool Prepare(uint32_t index);
     void Layout(uint32_t index);
     bool AdvanceTop(uint32_t index, float dt);
     /// AdvanceTop for the common frame of a running float tween (begun, captured, no delay left,
-    /// no loop boundary, no update callback): the same arithmetic without the general path's calls.
-    /// False, having done nothing, for any other frame.
-    bool AdvanceRunningFloat(TweenNode& n, float dt) const;
+    /// not ending, no update callback, and no step callback when it crosses a loop boundary): the
+    /// same arithmetic without the general path's calls. False, having done nothing, otherwise.
+    bool AdvanceRunningFloat(TweenHot& n, uint32_t index, float dt);
     bool Goto(uint32_t index, float localTime);
     bool MoveTo(uint32_t index, int targetPass, float targetTime, bool done);
     bool RenderSpan(uint32_t index, int pass, float from, float to);
@@ -63,13 +76,13 @@ struct TweenEngine::Impl {
     bool BeginPass(uint32_t index);
     bool Rewind(uint32_t index);
     void ResetFlags(uint32_t index);
-    float EaseOf(const TweenNode& n, float p) const;
+    float EaseOf(const TweenHot& n, uint32_t index, float p) const;
 
     bool Restart(uint32_t index);
     bool Complete(uint32_t index);
     void KillNode(uint32_t index);
     void KillTop(uint32_t index, bool complete);
-    bool LinkLost(const TweenNode& n) const;
+    bool LinkLost(uint32_t index) const;
     bool HasTarget(uint32_t index, const void* target) const;
     bool IsAncestor(uint32_t maybeAncestor, uint32_t index) const;
 

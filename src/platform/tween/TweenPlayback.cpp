@@ -24,69 +24,119 @@ int Dims(detail::ValueType type) {
     }
 }
 
+template <class T>
+void ReadAs(const void* pointer, float* out) {
+    detail::ValueTraits<T>::Pack(*static_cast<const T*>(pointer), out);
+}
+
+template <class T>
+void WriteAs(void* pointer, const float* in) {
+    *static_cast<T*>(pointer) = detail::ValueTraits<T>::Unpack(in);
+}
+
+void Read(const void* pointer, detail::ValueType type, float* out) {
+    switch (type) {
+        case detail::ValueType::Float:
+            return ReadAs<float>(pointer, out);
+        case detail::ValueType::Int:
+            return ReadAs<int>(pointer, out);
+        case detail::ValueType::Vec2:
+            return ReadAs<Vec2>(pointer, out);
+        case detail::ValueType::Vec3:
+            return ReadAs<Vec3>(pointer, out);
+        case detail::ValueType::Color:
+            return ReadAs<Color>(pointer, out);
+        case detail::ValueType::Quat:
+            return ReadAs<Quat>(pointer, out);
+    }
+}
+
+void Write(void* pointer, detail::ValueType type, const float* in) {
+    switch (type) {
+        case detail::ValueType::Float:
+            return WriteAs<float>(pointer, in);
+        case detail::ValueType::Int:
+            return WriteAs<int>(pointer, in);
+        case detail::ValueType::Vec2:
+            return WriteAs<Vec2>(pointer, in);
+        case detail::ValueType::Vec3:
+            return WriteAs<Vec3>(pointer, in);
+        case detail::ValueType::Color:
+            return WriteAs<Color>(pointer, in);
+        case detail::ValueType::Quat:
+            return WriteAs<Quat>(pointer, in);
+    }
+}
+
 }  // namespace
 
-bool TweenEngine::Impl::Fire(uint32_t index, std::function<void()> TweenExtras::*slot, uint8_t bit) {
-    TweenNode& n = At(index);
+bool TweenEngine::Impl::Fire(uint32_t index, std::function<void()> TweenCold::*slot, uint8_t bit) {
+    TweenHot& n = Hot(index);
+    TweenCold& nc = Cold(index);
     if (!(n.callbacks & bit)) return true;
     uint32_t generation = n.generation;
     // Moved out while it runs, so the callback may replace or clear itself or kill its tween.
-    std::function<void()> fn = std::move(n.x().*slot);
-    n.x().*slot = nullptr;
+    std::function<void()> fn = std::move(nc.*slot);
+    nc.*slot = nullptr;
     fn();
     if (!Alive(index, generation)) return false;
-    if ((n.callbacks & bit) && !(n.x().*slot)) n.x().*slot = std::move(fn);
+    if ((n.callbacks & bit) && !(nc.*slot)) nc.*slot = std::move(fn);
     return true;
 }
 
-float TweenEngine::Impl::EaseOf(const TweenNode& n, float p) const {
-    if (n.useCurve) return n.x().curve.Evaluate(p);
+float TweenEngine::Impl::EaseOf(const TweenHot& n, uint32_t index, float p) const {
+    if (n.useCurve) return Cold(index).curve.Evaluate(p);
     if (n.ease == Ease::Linear) return p < 0 ? 0 : (p > 1 ? 1 : p);
-    return n.easeParams ? Evaluate(n.ease, p, n.easeA, n.easeB) : Evaluate(n.ease, p);
+    if (!n.easeParams) return Evaluate(n.ease, p);
+    const TweenCold& c = Cold(index);
+    return Evaluate(n.ease, p, c.easeA, c.easeB);
 }
 
 bool TweenEngine::Impl::Prepare(uint32_t index) {
-    TweenNode& n = At(index);
+    TweenHot& n = Hot(index);
+    TweenCold& nc = Cold(index);
     uint32_t generation = n.generation;
     if (n.kind == NodeKind::Sequence) Layout(index);
-    if (n.loops < 0 && n.duration <= 0) {
+    if (nc.loops < 0 && n.duration <= 0) {
         Log::Info("Tween: a tween of zero duration cannot loop forever; it plays once");
-        n.loops = 1;
+        SetLoops(index, 1);
     }
     if (n.kind == NodeKind::Sequence) {
         // From tweens show their start value as soon as their sequence starts.
-        for (size_t i = 0; i < n.x().items.size(); ++i) {
-            uint32_t child = n.x().items[i].child;
+        for (size_t i = 0; i < nc.items.size(); ++i) {
+            uint32_t child = nc.items[i].child;
             if (child == kNoNode) continue;
-            TweenNode& c = At(child);
-            if (c.kind == NodeKind::Sequence || (c.from && !c.captured)) {
+            TweenHot& c = Hot(child);
+            TweenCold& cc = Cold(child);
+            if (c.kind == NodeKind::Sequence || (cc.from && !c.captured)) {
                 if (!Prepare(child) || !Alive(index, generation)) return false;
             }
         }
-    } else if (n.from && !n.captured) {
+    } else if (nc.from && !n.captured) {
         return RenderValue(index, 0, 0, true);
     }
     return Alive(index, generation);
 }
 
 bool TweenEngine::Impl::AdvanceTop(uint32_t index, float dt) {
-    TweenNode& n = At(index);
+    TweenHot& n = Hot(index);
+    TweenCold& nc = Cold(index);
     if (!n.updated) {
         n.updated = true;
         if (!Prepare(index)) return false;
     }
-    if (n.delayElapsed < n.delay) {
-        n.delayElapsed += dt;
-        if (n.delayElapsed < n.delay) return true;
-        dt = n.delayElapsed - n.delay;
-        n.delayElapsed = n.delay;
+    if (n.delayed && nc.delayElapsed < nc.delay) {
+        nc.delayElapsed += dt;
+        if (nc.delayElapsed < nc.delay) return true;
+        dt = nc.delayElapsed - nc.delay;
+        nc.delayElapsed = nc.delay;
     }
     const float d = n.duration;
     int targetPass;
     float targetTime;
     bool done = false;
     if (d <= 0) {
-        targetPass = std::max(n.loops, 1) - 1;
+        targetPass = std::max(nc.loops, 1) - 1;
         targetTime = 0;
         done = true;
     } else if (n.passTime + dt < d) {  // the usual frame: no loop boundary crossed
@@ -95,8 +145,8 @@ bool TweenEngine::Impl::AdvanceTop(uint32_t index, float dt) {
     } else {
         double t = static_cast<double>(n.passTime) + dt;
         double k = std::floor(t / d);
-        if (n.loops > 0 && n.pass + k >= n.loops) {
-            targetPass = n.loops - 1;
+        if (nc.loops > 0 && n.pass + k >= nc.loops) {
+            targetPass = nc.loops - 1;
             targetTime = d;
             done = true;
         } else {
@@ -108,53 +158,71 @@ bool TweenEngine::Impl::AdvanceTop(uint32_t index, float dt) {
     return MoveTo(index, targetPass, targetTime, done);
 }
 
-bool TweenEngine::Impl::AdvanceRunningFloat(TweenNode& n, float dt) const {
-    if (n.kind != NodeKind::Value || n.write != WriteKind::Float || n.valueType != detail::ValueType::Float ||
-        !n.updated || !n.captured || !n.begun || (n.callbacks & kOnUpdate) || n.delayElapsed < n.delay)
+bool TweenEngine::Impl::AdvanceRunningFloat(TweenHot& n, uint32_t index, float dt) {
+    if (n.kind != NodeKind::Value || !n.pointer || n.valueType != detail::ValueType::Float || !n.updated ||
+        !n.captured || !n.begun || (n.callbacks & kOnUpdate) || !std::isfinite(dt))
         return false;
+    if (n.delayed) {
+        const TweenCold& c = Cold(index);
+        if (c.delayElapsed < c.delay) return false;
+    }
     const float d = n.duration;
-    if (!(d > 0) || !(n.passTime + dt < d)) return false;
-    const float time = n.passTime + dt;
+    if (!(d > 0)) return false;
+    int pass = n.pass;
+    float time = n.passTime + dt;
+    if (!(time < d)) {
+        // Past a loop boundary; with no step callback the values written at the boundaries are
+        // overwritten unseen, so only the landing point counts. As in AdvanceTop.
+        if (n.callbacks & kOnStepComplete) return false;
+        const double t = static_cast<double>(n.passTime) + dt;
+        double k = std::floor(t / d);
+        if (!n.endless && n.pass + k >= Cold(index).loops) return false;  // the end: the full path's
+        k = std::min(k, 1e9);
+        pass = n.pass + static_cast<int>(k);
+        time = std::clamp(static_cast<float>(t - k * d), 0.0f, d);
+    }
     float p = time / d;
-    if (n.loopType == LoopType::Yoyo && (n.pass % 2 == 1)) p = 1 - p;
-    const float e = EaseOf(n, p);
-    const float k = n.loopType == LoopType::Incremental ? e + static_cast<float>(n.pass) : e;
+    if (n.loopType == LoopType::Yoyo && (pass % 2 == 1)) p = 1 - p;
+    const float e = EaseOf(n, index, p);
+    const float k = n.loopType == LoopType::Incremental ? e + static_cast<float>(pass) : e;
     float v = n.start[0] + n.change[0] * k;
     if (n.snapping) v = std::round(v);
     *static_cast<float*>(n.pointer) = v;
+    n.pass = pass;
     n.passTime = time;
     return true;
 }
 
 bool TweenEngine::Impl::Goto(uint32_t index, float localTime) {
-    TweenNode& n = At(index);
-    if (localTime < n.delay && !n.begun && n.pass == 0 && n.passTime == 0) {
-        n.delayElapsed = std::max(localTime, 0.0f);
+    TweenHot& n = Hot(index);
+    TweenCold& nc = Cold(index);
+    if (localTime < nc.delay && !n.begun && n.pass == 0 && n.passTime == 0) {
+        nc.delayElapsed = std::max(localTime, 0.0f);
         return true;
     }
-    n.delayElapsed = std::min(std::max(localTime, 0.0f), n.delay);
+    nc.delayElapsed = std::min(std::max(localTime, 0.0f), nc.delay);
     const float d = n.duration;
-    const int loops = std::max(n.loops, 1);
+    const int loops = std::max(nc.loops, 1);
     // Compared with the same sum the sequence used for this part's slot, so reaching the end of
     // the slot always completes the part.
-    if (localTime >= FullLength(n) || d <= 0) return MoveTo(index, loops - 1, d > 0 ? d : 0, true);
-    float t = std::max(localTime - n.delay, 0.0f);
+    if (localTime >= FullLength(index) || d <= 0) return MoveTo(index, loops - 1, d > 0 ? d : 0, true);
+    float t = std::max(localTime - nc.delay, 0.0f);
     float k = std::min(std::floor(t / d), static_cast<float>(loops - 1));
     return MoveTo(index, static_cast<int>(k), std::clamp(t - k * d, 0.0f, d), false);
 }
 
 bool TweenEngine::Impl::MoveTo(uint32_t index, int targetPass, float targetTime, bool done) {
-    TweenNode& n = At(index);
+    TweenHot& n = Hot(index);
     const float d = n.duration;
     bool forward = targetPass > n.pass || (targetPass == n.pass && targetTime >= n.passTime);
     if (forward) {
         if (!n.begun) {
             n.begun = true;
-            if (!Fire(index, &TweenExtras::onStart, kOnStart)) return false;
+            if (!Fire(index, &TweenCold::onStart, kOnStart)) return false;
         }
         while (n.pass < targetPass) {
             if (!RenderSpan(index, n.pass, n.passTime, d)) return false;
-            if (!Fire(index, &TweenExtras::onStepComplete, kOnStepComplete)) return false;
+            if (!Fire(index, &TweenCold::onStepComplete, kOnStepComplete)) return false;
             ++n.pass;
             n.passTime = 0;
             if (!BeginPass(index)) return false;
@@ -168,17 +236,17 @@ bool TweenEngine::Impl::MoveTo(uint32_t index, int targetPass, float targetTime,
     }
     if (!RenderSpan(index, n.pass, n.passTime, targetTime)) return false;
     n.passTime = targetTime;
-    if (!Fire(index, &TweenExtras::onUpdate, kOnUpdate)) return false;
+    if (!Fire(index, &TweenCold::onUpdate, kOnUpdate)) return false;
     if (done && forward && !n.complete) {
         n.complete = true;
-        if (!Fire(index, &TweenExtras::onStepComplete, kOnStepComplete)) return false;
-        if (!Fire(index, &TweenExtras::onComplete, kOnComplete)) return false;
+        if (!Fire(index, &TweenCold::onStepComplete, kOnStepComplete)) return false;
+        if (!Fire(index, &TweenCold::onComplete, kOnComplete)) return false;
     }
     return true;
 }
 
 bool TweenEngine::Impl::RenderSpan(uint32_t index, int pass, float from, float to) {
-    TweenNode& n = At(index);
+    TweenHot& n = Hot(index);
     switch (n.kind) {
         case NodeKind::Value:
         case NodeKind::Effect:
@@ -193,7 +261,7 @@ bool TweenEngine::Impl::RenderSpan(uint32_t index, int pass, float from, float t
     auto map = [&](float x) {
         float y = backward ? d - x : x;
         // The ends map to themselves exactly, so a finished pass finishes every part.
-        if (y > 0 && y < d && (n.useCurve || n.ease != Ease::Linear)) y = d * EaseOf(n, y / d);
+        if (y > 0 && y < d && (n.useCurve || n.ease != Ease::Linear)) y = d * EaseOf(n, index, y / d);
         return std::clamp(y, 0.0f, d);
     };
     bool includeFrom = n.passFresh && !backward;
@@ -202,73 +270,55 @@ bool TweenEngine::Impl::RenderSpan(uint32_t index, int pass, float from, float t
 }
 
 bool TweenEngine::Impl::Capture(uint32_t index) {
-    TweenNode& n = At(index);
+    TweenHot& n = Hot(index);
+    TweenCold& nc = Cold(index);
     uint32_t generation = n.generation;
     n.captured = true;
     if (n.kind == NodeKind::Call || n.kind == NodeKind::Sequence) return true;
     float cur[4] = {0, 0, 0, 1};
-    switch (n.write) {
-        case WriteKind::Float:
-            cur[0] = *static_cast<float*>(n.pointer);
-            break;
-        case WriteKind::Int:
-            detail::ValueTraits<int>::Pack(*static_cast<int*>(n.pointer), cur);
-            break;
-        case WriteKind::Vec2:
-            detail::ValueTraits<Vec2>::Pack(*static_cast<Vec2*>(n.pointer), cur);
-            break;
-        case WriteKind::Vec3:
-            detail::ValueTraits<Vec3>::Pack(*static_cast<Vec3*>(n.pointer), cur);
-            break;
-        case WriteKind::Color:
-            detail::ValueTraits<Color>::Pack(*static_cast<Color*>(n.pointer), cur);
-            break;
-        case WriteKind::Quat:
-            detail::ValueTraits<Quat>::Pack(*static_cast<Quat*>(n.pointer), cur);
-            break;
-        case WriteKind::Setter:
-            if (n.x().getter) {
-                n.x().getter(cur);
-                if (!Alive(index, generation)) return false;
-            }
-            break;
+    if (n.pointer) {
+        Read(n.pointer, n.valueType, cur);
+    } else if (nc.getter) {
+        nc.getter(cur);
+        if (!Alive(index, generation)) return false;
     }
     const int dims = n.kind == NodeKind::Effect ? 3 : Dims(n.valueType);
     if (n.kind == NodeKind::Effect) {
         std::copy(cur, cur + 4, n.start);
-        for (int i = 0; i < 3; ++i) n.end[i] = n.relative ? cur[i] + n.given[i] : n.given[i];
+        for (int i = 0; i < 3; ++i) nc.end[i] = nc.relative ? cur[i] + nc.given[i] : nc.given[i];
         return true;
     }
     if (n.valueType == detail::ValueType::Quat) {
-        Quat c = detail::ValueTraits<Quat>::Unpack(cur), g = detail::ValueTraits<Quat>::Unpack(n.given);
-        Quat other = n.relative ? c * g : g;
-        detail::ValueTraits<Quat>::Pack(n.from ? other : c, n.start);
-        detail::ValueTraits<Quat>::Pack(n.from ? c : other, n.end);
+        Quat c = detail::ValueTraits<Quat>::Unpack(cur), g = detail::ValueTraits<Quat>::Unpack(nc.given);
+        Quat other = nc.relative ? c * g : g;
+        detail::ValueTraits<Quat>::Pack(nc.from ? other : c, n.start);
+        detail::ValueTraits<Quat>::Pack(nc.from ? c : other, nc.end);
         return true;
     }
     for (int i = 0; i < dims; ++i) {
-        float other = n.relative ? cur[i] + n.given[i] : n.given[i];
-        n.start[i] = n.from ? other : cur[i];
-        n.end[i] = n.from ? cur[i] : other;
-        n.change[i] = n.end[i] - n.start[i];
+        float other = nc.relative ? cur[i] + nc.given[i] : nc.given[i];
+        n.start[i] = nc.from ? other : cur[i];
+        nc.end[i] = nc.from ? cur[i] : other;
+        n.change[i] = nc.end[i] - n.start[i];
     }
     return true;
 }
 
 bool TweenEngine::Impl::RenderValue(uint32_t index, int pass, float time, bool atStart) {
-    TweenNode& n = At(index);
+    TweenHot& n = Hot(index);
+    TweenCold& nc = Cold(index);
     uint32_t generation = n.generation;
     if (!n.captured && !Capture(index)) return false;
     const float d = n.duration;
     float p = atStart ? 0 : (d > 0 ? time / d : 1);
     if (n.loopType == LoopType::Yoyo && (pass % 2 == 1)) p = 1 - p;
-    const float e = EaseOf(n, p);
+    const float e = EaseOf(n, index, p);
 
     float v[4];
     if (n.kind == NodeKind::Value) {
         if (n.valueType == detail::ValueType::Quat) {
             Quat q = Slerp(detail::ValueTraits<Quat>::Unpack(n.start),
-                           detail::ValueTraits<Quat>::Unpack(n.end), e);
+                           detail::ValueTraits<Quat>::Unpack(nc.end), e);
             detail::ValueTraits<Quat>::Pack(q, v);
         } else {
             const float k = n.loopType == LoopType::Incremental ? e + static_cast<float>(pass) : e;
@@ -276,28 +326,23 @@ bool TweenEngine::Impl::RenderValue(uint32_t index, int pass, float time, bool a
             for (int i = 0; i < dims; ++i) v[i] = n.start[i] + n.change[i] * k;
         }
     } else {
-        Vec3 s = detail::ValueTraits<Vec3>::Unpack(n.start);
+        const Vec3 s = detail::ValueTraits<Vec3>::Unpack(n.start);
+        const Vec3 given = detail::ValueTraits<Vec3>::Unpack(nc.given);
         Vec3 r;
-        switch (n.effect) {
-            case EffectKind::Punch:
-                r = s +
-                    detail::ValueTraits<Vec3>::Unpack(n.given) * effects::PunchWave(e, effects::Swings(n.count, d), n.factor);
+        switch (nc.effect) {
+            case detail::EffectKind::Punch:
+                r = s + given * effects::PunchWave(e, effects::Swings(nc.count, d), nc.factor);
                 break;
-            case EffectKind::Shake:
-                r = s + effects::ShakeOffset(e, effects::Swings(n.count, d), n.seed, detail::ValueTraits<Vec3>::Unpack(n.given),
-                                    n.factor);
+            case detail::EffectKind::Shake:
+                r = s + effects::ShakeOffset(e, effects::Swings(nc.count, d), nc.seed, given, nc.factor);
                 break;
-            case EffectKind::Jump: {
-                Vec3 target = detail::ValueTraits<Vec3>::Unpack(n.end);
-                if (n.x().movingTarget) {
-                    target = n.x().movingTarget();
+            case detail::EffectKind::Jump: {
+                Vec3 target = detail::ValueTraits<Vec3>::Unpack(nc.end);
+                if (nc.movingTarget) {
+                    target = nc.movingTarget();
                     if (!Alive(index, generation)) return false;
                 }
-                float u = std::clamp(e, 0.0f, 1.0f) * static_cast<float>(std::max(n.count, 1));
-                u = u >= static_cast<float>(std::max(n.count, 1)) ? 1.0f : u - std::floor(u);
-                float w = 2 * std::abs(0.5f - u);
-                r = s + (target - s) * e;
-                r.y += n.strength * (1 - w * w);
+                r = effects::JumpPoint(s, target, e, nc.strength, nc.count);
                 break;
             }
         }
@@ -305,45 +350,26 @@ bool TweenEngine::Impl::RenderValue(uint32_t index, int pass, float time, bool a
     }
     if (n.snapping)
         for (float& x : v) x = std::round(x);
-    switch (n.write) {
-        case WriteKind::Float:
-            *static_cast<float*>(n.pointer) = v[0];
-            break;
-        case WriteKind::Int:
-            *static_cast<int*>(n.pointer) = detail::ValueTraits<int>::Unpack(v);
-            break;
-        case WriteKind::Vec2:
-            *static_cast<Vec2*>(n.pointer) = detail::ValueTraits<Vec2>::Unpack(v);
-            break;
-        case WriteKind::Vec3:
-            *static_cast<Vec3*>(n.pointer) = detail::ValueTraits<Vec3>::Unpack(v);
-            break;
-        case WriteKind::Color:
-            *static_cast<Color*>(n.pointer) = detail::ValueTraits<Color>::Unpack(v);
-            break;
-        case WriteKind::Quat:
-            *static_cast<Quat*>(n.pointer) = detail::ValueTraits<Quat>::Unpack(v);
-            break;
-        case WriteKind::Setter:
-            if (n.x().setter) {
-                n.x().setter(v);
-                return Alive(index, generation);
-            }
-            break;
+    if (n.pointer) {
+        Write(n.pointer, n.valueType, v);
+    } else if (nc.setter) {
+        nc.setter(v);
+        return Alive(index, generation);
     }
     return true;
 }
 
 bool TweenEngine::Impl::Restart(uint32_t index) {
-    TweenNode& n = At(index);
+    TweenHot& n = Hot(index);
+    TweenCold& nc = Cold(index);
     if (n.kind == NodeKind::Sequence) {
-        if (n.prepared && !Rewind(index)) return false;
+        if (nc.prepared && !Rewind(index)) return false;
     } else if (n.captured && n.kind != NodeKind::Call) {
         if (!RenderValue(index, 0, 0, true)) return false;
     }
     n.pass = 0;
     n.passTime = 0;
-    n.delayElapsed = 0;
+    nc.delayElapsed = 0;
     n.begun = false;
     n.complete = false;
     n.passFresh = true;
@@ -352,19 +378,20 @@ bool TweenEngine::Impl::Restart(uint32_t index) {
 }
 
 bool TweenEngine::Impl::Complete(uint32_t index) {
-    TweenNode& n = At(index);
+    TweenHot& n = Hot(index);
+    TweenCold& nc = Cold(index);
     if (n.complete) return true;
     if (!n.updated) {
         n.updated = true;
         if (!Prepare(index)) return false;
     }
-    if (n.loops < 0) n.loops = n.pass + 1;
-    n.delayElapsed = n.delay;
-    return MoveTo(index, n.loops - 1, n.duration, true);
+    if (nc.loops < 0) SetLoops(index, n.pass + 1);
+    nc.delayElapsed = nc.delay;
+    return MoveTo(index, nc.loops - 1, n.duration, true);
 }
 
 void TweenEngine::Impl::KillTop(uint32_t index, bool complete) {
-    uint32_t generation = At(index).generation;
+    uint32_t generation = Hot(index).generation;
     if (complete && !Complete(index)) return;
     if (Alive(index, generation)) KillNode(index);
 }

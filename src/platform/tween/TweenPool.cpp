@@ -1,18 +1,19 @@
 // Node slots: allocation, recycling once no engine call is on the stack, and the kill that frees a
-// slot; also the lookups that walk a node's sequence contents.
+// slot; the cold settings mirrored by hot flags; the lookups that walk a sequence's contents.
 #include <algorithm>
 
 #include "platform/tween/TweenEngineImpl.h"
 
 namespace hf {
 
-float FullLength(const TweenNode& n) {
-    return n.delay + n.duration * static_cast<float>(std::max(n.loops, 1));
+float TweenEngine::Impl::FullLength(uint32_t index) const {
+    const TweenCold& c = Cold(index);
+    return c.delay + Hot(index).duration * static_cast<float>(std::max(c.loops, 1));
 }
 
-TweenNode* TweenEngine::Impl::Resolve(uint32_t index, uint32_t generation) {
+TweenHot* TweenEngine::Impl::Resolve(uint32_t index, uint32_t generation) {
     if (index >= count) return nullptr;
-    TweenNode& n = At(index);
+    TweenHot& n = Hot(index);
     return (n.live && n.generation == generation) ? &n : nullptr;
 }
 
@@ -23,15 +24,14 @@ uint32_t TweenEngine::Impl::Allocate(NodeKind kind) {
         freeList.pop_back();
     } else {
         if (count % kChunk == 0) {
-            chunks.push_back(std::make_unique<TweenNode[]>(kChunk));
-            extraChunks.push_back(std::make_unique<TweenExtras[]>(kChunk));
-            for (uint32_t k = 0; k < kChunk; ++k) chunks.back()[k].extras = &extraChunks.back()[k];
+            hotChunks.push_back(std::make_unique<TweenHot[]>(kChunk));
+            coldChunks.push_back(std::make_unique<TweenCold[]>(kChunk));
         }
         index = count++;
     }
     // Entries of killed tweens are dropped by Update; without updates they would pile up.
     if (active.size() > 64 && active.size() > 2 * static_cast<size_t>(liveTop) && depth == 0) Compact();
-    TweenNode& n = At(index);
+    TweenHot& n = Hot(index);
     n.live = true;
     n.kind = kind;
     n.ease = kind == NodeKind::Value ? defaultEase : Ease::Linear;
@@ -42,66 +42,104 @@ uint32_t TweenEngine::Impl::Allocate(NodeKind kind) {
 
 void TweenEngine::Impl::Sweep() {
     for (uint32_t index : graveyard) {
-        TweenNode& n = At(index);
-        uint32_t generation = n.generation;
-        TweenExtras* extras = n.extras;
-        auto items = std::move(extras->items);
-        auto bounds = std::move(extras->bounds);
+        TweenHot& n = Hot(index);
+        const uint32_t generation = n.generation;
+        n = TweenHot{};
+        n.generation = generation;
+        TweenCold& c = Cold(index);
+        auto items = std::move(c.items);
+        auto bounds = std::move(c.bounds);
         items.clear();
         bounds.clear();
-        n = TweenNode{};
-        *extras = TweenExtras{};
-        n.generation = generation;
-        n.extras = extras;
-        n.x().items = std::move(items);  // keep the capacity: rebuilding a sequence allocates nothing
-        n.x().bounds = std::move(bounds);
+        c = TweenCold{};
+        c.items = std::move(items);  // keep the capacity: rebuilding a sequence allocates nothing
+        c.bounds = std::move(bounds);
         freeList.push_back(index);
     }
     graveyard.clear();
 }
 
 void TweenEngine::Impl::Compact() {
+    // Every live top-level tween has one entry, so any more are stale.
+    if (active.size() == static_cast<size_t>(liveTop)) return;
     std::erase_if(active, [this](const Entry& e) {
-        const TweenNode& n = At(e.index);
-        return !n.live || n.generation != e.generation || n.parent != kNoNode;
+        const TweenHot& n = Hot(e.index);
+        return !n.live || n.generation != e.generation || n.nested;
     });
 }
 
+void TweenEngine::Impl::SetParent(uint32_t index, uint32_t parent) {
+    Cold(index).parent = parent;
+    Hot(index).nested = parent != kNoNode;
+}
+
+void TweenEngine::Impl::SetLoops(uint32_t index, int loops) {
+    Cold(index).loops = loops;
+    Hot(index).endless = loops < 0;
+}
+
+void TweenEngine::Impl::SetDelay(uint32_t index, float seconds) {
+    Cold(index).delay = seconds;
+    Hot(index).delayed = seconds != 0;
+}
+
+void TweenEngine::Impl::SetTimeScale(uint32_t index, float scale) {
+    Cold(index).timeScale = scale;
+    Hot(index).scaled = scale != 1;
+}
+
+void TweenEngine::Impl::SetLink(uint32_t index, ObjectHandle object) {
+    TweenCold& c = Cold(index);
+    c.link = object;
+    Hot(index).watched = c.link || c.nestedLinks;
+    // A sequence checks the links of its parts before it writes anything.
+    if (c.link)
+        for (uint32_t p = c.parent; p != kNoNode; p = Cold(p).parent) MarkLinked(p);
+}
+
+void TweenEngine::Impl::MarkLinked(uint32_t index) {
+    Cold(index).nestedLinks = true;
+    Hot(index).watched = true;
+}
+
 void TweenEngine::Impl::KillNode(uint32_t index) {
-    TweenNode& n = At(index);
+    TweenHot& n = Hot(index);
     if (!n.live) return;
     n.live = false;
     if (++n.generation == 0) n.generation = 1;  // 0 is the null handle's
     graveyard.push_back(index);
-    for (const SeqItem& item : n.x().items)
+    TweenCold& c = Cold(index);
+    for (const SeqItem& item : c.items)
         if (item.child != kNoNode) KillNode(item.child);
-    if (n.parent != kNoNode) return;  // nested tweens end with their sequence, silently
+    if (n.nested) return;  // nested tweens end with their sequence, silently
     --liveTop;
-    if (n.x().onKill) {
-        std::function<void()> fn = std::move(n.x().onKill);
-        n.x().onKill = nullptr;
+    if (c.onKill) {
+        std::function<void()> fn = std::move(c.onKill);
+        c.onKill = nullptr;
         fn();
     }
 }
 
-bool TweenEngine::Impl::LinkLost(const TweenNode& n) const {
-    if (n.link && !ObjectRegistry::Resolve(n.link)) return true;
-    if (!n.nestedLinks) return false;
-    for (const SeqItem& item : n.x().items)
-        if (item.child != kNoNode && LinkLost(At(item.child))) return true;
+bool TweenEngine::Impl::LinkLost(uint32_t index) const {
+    if (!Hot(index).watched) return false;
+    const TweenCold& c = Cold(index);
+    if (c.link && !ObjectRegistry::Resolve(c.link)) return true;
+    if (!c.nestedLinks) return false;
+    for (const SeqItem& item : c.items)
+        if (item.child != kNoNode && LinkLost(item.child)) return true;
     return false;
 }
 
 bool TweenEngine::Impl::HasTarget(uint32_t index, const void* target) const {
-    const TweenNode& n = At(index);
-    if (n.target == target) return true;
-    for (const SeqItem& item : n.x().items)
+    const TweenCold& c = Cold(index);
+    if (c.target == target) return true;
+    for (const SeqItem& item : c.items)
         if (item.child != kNoNode && HasTarget(item.child, target)) return true;
     return false;
 }
 
 bool TweenEngine::Impl::IsAncestor(uint32_t maybeAncestor, uint32_t index) const {
-    for (uint32_t i = index; i != kNoNode; i = At(i).parent)
+    for (uint32_t i = index; i != kNoNode; i = Cold(i).parent)
         if (i == maybeAncestor) return true;
     return false;
 }

@@ -1,6 +1,6 @@
 #include "platform/ui/InputField.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIEvents.h"
 

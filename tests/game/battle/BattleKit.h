@@ -25,7 +25,7 @@
 #include "game/meta/OfferManager.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "support/GameFixture.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/services/JsonRemoteConfig.h"

@@ -22,7 +22,7 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "support/GameFixture.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Draggable.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Layers.h"

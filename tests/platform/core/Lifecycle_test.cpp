@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Prefab.h"
 #include "support/EngineFixture.h"
 #include "support/Probe.h"
@@ -176,6 +176,28 @@ TEST_F(LifecycleTest, SceneLoadReplacesSceneButSurvivorsLive) {
     EXPECT_EQ(engine->FindObjectByName("a"), nullptr);
     EXPECT_THAT(j, ElementsAre("a.Awake", "a.OnEnable", "loaded A", "a.Start", "a.Update", "a.Update",
                                "a.OnDisable", "a.OnDestroy", "loaded B"));
+}
+
+TEST_F(LifecycleTest, AnObjectOfAnEndingSceneDoesNotWakeWhenAnotherActivatesIt) {
+    struct Waker : Component {
+        GameObject* sleeper = nullptr;
+        void OnDisable() override { sleeper->SetActive(true); }
+    };
+    engine->SetBuildList({{"Scenes/A.scene", [&](Scene&) {
+                               auto* waker = GameObject::Create("waker")->AddComponent<Waker>();
+                               auto* sleeper = GameObject::Create("sleeper");
+                               auto* p = sleeper->AddComponent<Probe>();
+                               p->journal = &j;
+                               p->label = "sleeper";
+                               sleeper->SetActive(false);
+                               waker->sleeper = sleeper;
+                           }},
+                          {"Scenes/B.scene", [&](Scene&) {}}});
+    engine->LoadSceneNow(0);
+    Run(1);
+    engine->LoadScene("B");
+    Run(1);
+    EXPECT_TRUE(j.empty()) << j.front();  // neither woke nor ended: it never lived
 }
 
 TEST_F(LifecycleTest, FindObjectsOfTypeIsInCreationOrderAcrossScenes) {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsTestSupport.h"

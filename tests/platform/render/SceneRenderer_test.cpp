@@ -2,7 +2,7 @@
 
 #include "platform/anim/ParticleSystem.h"
 #include "platform/camera/Camera.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/IconSet.h"
 #include "platform/render/SceneRenderer.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/spline/Spline.h"
 #include "support/EngineFixture.h"
 #include "support/Expect.h"

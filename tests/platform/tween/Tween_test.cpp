@@ -213,6 +213,56 @@ TEST_F(TweenTest, InfiniteLoopsNeverCompleteUntilCompletedByHand) {
 
 // ---- time ----
 
+// A frame of a plain running float tween is computed on a short path; a tween with an update
+// callback always takes the full one. Both must write the same values, bit for bit, through loop
+// boundaries, several loops in one delta, delays, time scales and the end.
+TEST_F(TweenTest, PlainFloatTweensMatchTheFullPathExactly) {
+    struct Case {
+        const char* name;
+        int loops;
+        LoopType type;
+        float delay;
+        float timeScale;
+        bool snapping;
+        bool curve;
+    };
+    const Case cases[] = {
+        {"endless restart", -1, LoopType::Restart, 0, 1, false, false},
+        {"endless yoyo", -1, LoopType::Yoyo, 0, 1, false, false},
+        {"three incremental", 3, LoopType::Incremental, 0, 1, false, false},
+        {"delayed yoyo", 4, LoopType::Yoyo, 0.3f, 1, false, false},
+        {"slowed restart", 5, LoopType::Restart, 0, 0.37f, false, false},
+        {"snapped yoyo", -1, LoopType::Yoyo, 0, 1, true, false},
+        {"curved incremental", 2, LoopType::Incremental, 0.1f, 2.5f, false, true},
+    };
+    const float deltas[] = {0.016f, 0.016f, 0.3f, 0.7f, 0.016f, 2.45f, 0.0f, 0.05f, 3.3f, 0.016f, 9.0f, 0.016f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TweenEngine tweens;
+        float plain = 2, full = 2;
+        auto make = [&](float* x) {
+            Tween t = tweens.To(x, 7.5f, 0.9f)
+                          .SetLoops(c.loops, c.type)
+                          .SetDelay(c.delay)
+                          .SetTimeScale(c.timeScale)
+                          .SetSnapping(c.snapping)
+                          .SetEase(Ease::OutBack, 2.2f);
+            if (c.curve) t.SetEase(Curve({{0, 0}, {0.3f, 0.8f}, {1, 1}}));
+            return t;
+        };
+        Tween a = make(&plain);
+        Tween b = make(&full).OnUpdate([] {});
+        for (float dt : deltas) {
+            tweens.Update(dt, dt);
+            ASSERT_EQ(plain, full) << "after a step of " << dt;
+            ASSERT_EQ(a.IsActive(), b.IsActive());
+            if (!a.IsActive()) break;
+            EXPECT_EQ(a.CompletedLoops(), b.CompletedLoops());
+            EXPECT_EQ(a.Elapsed(), b.Elapsed());
+        }
+    }
+}
+
 TEST_F(TweenTest, PerTweenAndGlobalTimeScalesMultiply) {
     float a = 0, b = 0;
     Tween fast = engine.To(&a, 1.0f, 1.0f).SetTimeScale(2);
