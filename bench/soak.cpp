@@ -1,7 +1,8 @@
 // Soak: the built-in player plays many levels in one process (default 300, from a fresh install)
 // while the resident memory and the heap in use are sampled after every level. Reports their growth
 // from the end of the warm-up to the end (goal: under 1 MB) and every log line that reads like an
-// error. Exit code 1 when the goal is missed, an error line appears or the player gets stuck.
+// error. Exit code 1 when the goal is missed, an error line appears or the player gets stuck (no
+// battle ends for half an hour of game time).
 //
 //   build/release/bench/soak [--levels N] [--warmup N] [--seed S]
 #include <malloc.h>
@@ -27,6 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kGoalBytes = 1 << 20;
+// Longer than the built-in player's own limit for one battle, with the village and map between.
+constexpr double kStallSeconds = 1800;
 
 long ResidentKb() {
     std::ifstream in("/proc/self/status");
@@ -37,9 +40,10 @@ long ResidentKb() {
 
 size_t HeapInUse() { return mallinfo2().uordblks; }
 
-// Words of lines that report something wrong, not the game's ordinary chatter.
+// Words of lines that report something wrong, not the game's ordinary chatter ("Game failed" is a
+// battle lost, not an error).
 bool LooksLikeAnError(std::string_view line) {
-    for (std::string_view word : {"error", "Error", "cannot", "damaged", "failed", "stopped", "did not", "ignored",
+    for (std::string_view word : {"error", "Error", "cannot", "damaged", "stopped", "did not", "ignored",
                                   "out of range", "invalid", "not found"})
         if (line.find(word) != std::string_view::npos) return true;
     return false;
@@ -116,12 +120,21 @@ int main(int argc, char** argv) {
         const float step = engine.time().fixedDeltaTime;
         game.Boot();
         int played = 0;
+        double levelEndedAt = 0;
         while (!bot.finished()) {
             if (!bot.BeforeFrame(engine, failure)) break;
             engine.Tick(step);
             game.AdvanceClock(step);
+            // The player times out only inside a battle; anywhere else a stall would soak forever.
+            if (engine.time().time - levelEndedAt > kStallSeconds) {
+                failure = "no battle ended for " + std::to_string(int(kStallSeconds)) + " game seconds, in " +
+                          (engine.activeScene() ? engine.activeScene()->name() : std::string("no scene")) +
+                          " after " + std::to_string(played) + " levels";
+                break;
+            }
             if (bot.won() + bot.lost() != played) {
                 played = bot.won() + bot.lost();
+                levelEndedAt = engine.time().time;
                 samples.push_back({played, ResidentKb(), HeapInUse()});
                 if (played % 25 == 0)
                     std::printf("soak: level %4d  resident %7.1f MB  heap %7.1f MB\n", played,

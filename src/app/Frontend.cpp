@@ -27,6 +27,7 @@ int RunWindowed(Game& game, const Options& options) {
     }
     settings.frames = options.frames;
     settings.captureFile = options.captureFile;
+    settings.gpu = options.gpuRenderer;
     if (Recorder* recorder = game.recorder()) {
         settings.observer.paused = [recorder](bool paused) { recorder->Pause(paused); };
         settings.observer.typed = [recorder](std::string_view utf8) { recorder->Text(utf8); };

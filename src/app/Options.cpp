@@ -129,6 +129,13 @@ constexpr OptionSpec kOptions[] = {
          o.newPlayer = v == "new";
          return std::string();
      }},
+    {"--renderer", nullptr, "KIND", "gpu or cpu",
+     "what draws the window's world: gpu (default; the CPU where no GPU context can be had) or cpu", false,
+     [](Options& o, const std::string& v) {
+         if (v != "gpu" && v != "cpu") return Bad("--renderer needs 'gpu' or 'cpu'", v);
+         o.gpuRenderer = v == "gpu";
+         return std::string();
+     }},
     {"--scene", nullptr, "NAME", "a scene name", "start from this scene of the build list (e.g. Village, Level_3)",
      true, [](Options& o, const std::string& v) { o.scene = v; return std::string(); }},
     {"--size", nullptr, "WxH", "WxH", "the window's first size, or the screenshot's (default 450x975)", false,

@@ -37,6 +37,8 @@ struct Options {
     std::string screenshotFile;
     /// --size WxH: the window's first size (logical pixels) or the screenshot's size.
     std::optional<std::pair<int, int>> size;
+    /// --renderer gpu|cpu: what draws the window's world (gpu falls back to cpu where it cannot).
+    bool gpuRenderer = true;
     /// --capture FILE: with --frames, the window saves its last frame as a PNG.
     std::string captureFile;
     /// The options above that change what the game does with the same input (seed, preferences,

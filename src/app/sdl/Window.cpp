@@ -20,6 +20,10 @@
 #include "platform/input/Input.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/SceneRenderer.h"
+#if defined(HF_HAVE_GLES)
+#include "platform/render/gles/EglContext.h"
+#include "platform/render/gles/GlesWorld.h"
+#endif
 #include "platform/render/sdl/SdlRenderer.h"
 #include "platform/services/AdMediation.h"
 #include "platform/ui/UIEvents.h"
@@ -197,6 +201,54 @@ private:
     SDL_FingerID finger_ = 0;  // the finger that owns the pointer, plus one; 0 when none
 };
 
+#if defined(HF_HAVE_GLES)
+/// The GPU's own context beside the window's renderer: a thread has one current context at a time,
+/// so each frame borrows the thread from the renderer and hands it back. After one failed frame the
+/// world stays on the CPU.
+class GpuWorld {
+public:
+    std::string description;
+
+    bool Start(std::string& error) {
+        Borrow borrow;
+        if (!context_.Create(error) || !world_.Init(error)) return false;
+        description = world_.Describe();
+        context_.Release();
+        return ok_ = true;
+    }
+    bool Draw(const hf::WorldFrame& frame, std::vector<uint32_t>& image) {
+        if (!ok_) return false;
+        Borrow borrow;
+        ok_ = context_.MakeCurrent() && world_.Draw(frame, image);
+        context_.Release();
+        if (!ok_) hf::Log::Info("Window: the GPU failed a frame; drawing the world on the CPU from now on");
+        return ok_;
+    }
+    ~GpuWorld() {
+        if (!context_.valid()) return;
+        Borrow borrow;
+        if (context_.MakeCurrent()) world_.Release();  // its GL objects belong to this context
+        context_.Release();
+    }
+
+private:
+    struct Borrow {
+        SDL_Window* window = SDL_GL_GetCurrentWindow();
+        SDL_GLContext context = SDL_GL_GetCurrentContext();
+        Borrow() {
+            if (context) SDL_GL_MakeCurrent(window, nullptr);
+        }
+        ~Borrow() {
+            if (context) SDL_GL_MakeCurrent(window, context);
+        }
+    };
+
+    hf::EglContext context_;
+    hf::GlesWorld world_;
+    bool ok_ = false;
+};
+#endif
+
 }  // namespace
 
 Letterbox FitPortrait(int dw, int dh) {
@@ -269,6 +321,23 @@ int RunWindow(hf::Engine& engine, const WindowSettings& settings, const std::fun
     hf::SceneRenderer frame;
     // Without a GPU the window draws the world once per pixel; with one there is time to smooth it.
     frame.supersample = software ? 1 : 2;
+#if defined(HF_HAVE_GLES)
+    // The world on the GPU, offscreen, read back under the same 2D pass: the frame stays the one
+    // the screenshot and the tests see.
+    GpuWorld gpu;
+    if (settings.gpu) {
+        std::string error;
+        if (gpu.Start(error)) {
+            hf::Log::Info("Window: world drawn with " + gpu.description);
+            frame.supersample = 2;
+            frame.worldDrawer = [&gpu](const hf::WorldFrame& f, std::vector<uint32_t>& image) { return gpu.Draw(f, image); };
+        } else {
+            hf::Log::Info("Window: no OpenGL ES 3 (" + error + "); drawing the world on the CPU");
+        }
+    }
+#else
+    if (settings.gpu) hf::Log::Info("Window: built without OpenGL ES 3; drawing the world on the CPU");
+#endif
     EventPump pump(engine, s.window, settings.observer);
     {
         int dw = 1, dh = 1;

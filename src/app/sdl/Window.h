@@ -24,6 +24,7 @@ struct WindowSettings {
     std::string title = "Hatchfield";
     std::optional<int64_t> frames;  ///< close after this many frames
     std::string captureFile;        ///< with frames: save the last frame as a PNG here
+    bool gpu = true;                ///< draw the world with OpenGL ES 3 where a context can be had
     /// Called with the frame's number (from 0) before its events are read; tests drive the window
     /// through it (pushing SDL events).
     std::function<void(int64_t)> beforeFrame;

@@ -27,15 +27,27 @@ void SceneRenderer::Render(Engine& engine, int width, int height) {
     buffer_.Resize(width_ * ss, height_ * ss);
     const float now = float(engine.time().unscaledTime);
     Camera* camera = Camera::main();
+    bool drawn = false;
     if (camera) {
         camera->screenSize = {float(width_), float(height_)};
         buffer_.Clear(camera->backgroundColor);
         WorldView view = WorldView::Of(*camera, float(width_ * ss), float(height_ * ss));
-        world_.Render(engine, view, buffer_, ss, worldItems_, now, list_);
+        if (worldDrawer) {
+            triangles_.clear();
+            world_.capture = &triangles_;
+            world_.Render(engine, view, buffer_, ss, worldItems_, now, list_);
+            world_.capture = nullptr;
+            const WorldFrame frame{width_ * ss, height_ * ss, ss, camera->backgroundColor, &triangles_};
+            drawn = worldDrawer(frame, image_);
+            if (!drawn)
+                for (const WorldTriangle& t : triangles_) FillTriangle(buffer_, t.a, t.b, t.c, t.argb, t.blend);
+        } else {
+            world_.Render(engine, view, buffer_, ss, worldItems_, now, list_);
+        }
     } else {
         buffer_.Clear(emptyBackground);
     }
-    buffer_.Downsample(ss, image_);
+    if (!drawn) buffer_.Downsample(ss, image_);
 
     ScreenMap map(engine.input().screenSize(), {float(width_), float(height_)});
     for (const UIDrawItem& item : items_) {

@@ -7,6 +7,7 @@
 // The output size should equal the Input's screen size (the UI lays out against that); the main
 // camera's screenSize is set to it so the camera's aspect matches.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -19,12 +20,25 @@ namespace hf {
 
 class Engine;
 
+/// The world of one frame as triangles, for a renderer that draws them itself.
+struct WorldFrame {
+    int width = 0, height = 0;  ///< pixels the triangles are in (output size times `factor`)
+    int factor = 1;             ///< the image wanted is this many times smaller along each axis
+    Color background;
+    const std::vector<WorldTriangle>* triangles = nullptr;
+};
+
 class SceneRenderer {
 public:
     /// Samples per pixel along each axis for the world image: 1 (fast) or 2 (smooth edges).
     int supersample = 1;
     /// Shown where no camera is.
     Color emptyBackground = Color::Rgb(0x1d2433);
+
+    /// When set, draws the world in place of the rasteriser: fills `image` (the output size,
+    /// 0xAARRGGBB, rows top to bottom) and returns true, or returns false to leave this frame to
+    /// the rasteriser.
+    std::function<bool(const WorldFrame&, std::vector<uint32_t>& image)> worldDrawer;
 
     /// Renders a frame of `width` x `height` output pixels.
     void Render(Engine& engine, int width, int height);
@@ -41,6 +55,7 @@ private:
     WorldRenderer world_;
     FrameBuffer buffer_;
     std::vector<uint32_t> image_;
+    std::vector<WorldTriangle> triangles_;
     DrawList list_;
     std::vector<UIDrawItem> items_, worldItems_;
     int width_ = 0, height_ = 0;

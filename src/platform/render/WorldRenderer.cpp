@@ -90,9 +90,17 @@ void WorldRenderer::DrawPolygon(const Vec3* pts, size_t count, uint32_t argb, Ra
     RasterVertex v[16];
     for (size_t i = 0; i < n; ++i) v[i] = view_->Project(clipped[i]);
     for (size_t i = 1; i + 1 < n; ++i) {
-        FillTriangle(*target_, v[0], v[i], v[i + 1], argb, blend);
+        Fill(v[0], v[i], v[i + 1], argb, blend);
         ++stats_.triangles;
     }
+}
+
+void WorldRenderer::Fill(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, uint32_t argb,
+                         RasterBlend blend) {
+    if (capture)
+        capture->push_back({a, b, c, argb, blend});
+    else
+        FillTriangle(*target_, a, b, c, argb, blend);
 }
 
 void WorldRenderer::DrawShape(const ShapeRenderer& s, RasterBlend blend) {
@@ -154,7 +162,7 @@ void WorldRenderer::DrawShape(const ShapeRenderer& s, RasterBlend blend) {
             Vec3 tri[3] = {a, b, c};
             DrawPolygon(tri, 3, argb, blend);
         } else {
-            FillTriangle(*target_, projected_[i0], projected_[i1], projected_[i2], argb, blend);
+            Fill(projected_[i0], projected_[i1], projected_[i2], argb, blend);
             ++stats_.triangles;
         }
     }

@@ -10,6 +10,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameBuffer.h"
+#include "platform/render/Rasterizer.h"
 #include "platform/render/WorldView.h"
 #include "platform/ui/UIEvents.h"
 
@@ -17,6 +18,13 @@ namespace hf {
 
 class Engine;
 class ShapeRenderer;
+
+/// A world triangle as the rasteriser takes it, for a renderer elsewhere (a GPU) to draw instead.
+struct WorldTriangle {
+    RasterVertex a, b, c;
+    uint32_t argb = 0;
+    RasterBlend blend = RasterBlend::Opaque;
+};
 
 struct WorldStats {
     int shapes = 0;     ///< shapes drawn (not culled)
@@ -40,6 +48,10 @@ public:
 
     const WorldStats& stats() const { return stats_; }
 
+    /// When set, triangles are appended here in draw order instead of rasterised into the target,
+    /// whose depth buffer then stays clear (nothing hides icons or world canvases).
+    std::vector<WorldTriangle>* capture = nullptr;
+
 private:
     struct Translucent {
         const ShapeRenderer* shape;
@@ -58,6 +70,7 @@ private:
     void CollectIcon(const ShapeRenderer& shape);
     void DrawShadow(const ShapeRenderer& shape);
     void DrawParticles(Engine& engine);
+    void Fill(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, uint32_t argb, RasterBlend blend);
     void DrawPolygon(const Vec3* cameraPoints, size_t count, uint32_t argb, RasterBlend blend);
     uint32_t Shade(Vec3 cameraNormal, Color color) const;
     bool Hidden(Vec3 cameraPoint) const;
