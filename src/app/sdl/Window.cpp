@@ -13,7 +13,7 @@
 
 #include "app/sdl/AudioDevice.h"
 #include "app/sdl/FrameOverlay.h"
-#include "app/sdl/LeakCheck.h"
+#include "platform/core/LeakCheck.h"
 #include "platform/audio/Mixer.h"
 #include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
@@ -271,7 +271,7 @@ int RunWindow(hf::Engine& engine, const WindowSettings& settings, const std::fun
               const std::function<void()>& onQuit) {
     // The display connection, desktop bus and drivers allocate for themselves all along; the game's
     // own code is leak-checked by the headless runs, which share everything but the window.
-    [[maybe_unused]] SystemLibrariesAllocate windowSession;
+    [[maybe_unused]] hf::SystemLibrariesAllocate windowSession;
     Session s;
     auto noDisplay = [](const char* why) {
         std::fprintf(stderr, "hatchfield: cannot open a window (%s); run with --headless to play without one.\n", why);

@@ -3,6 +3,8 @@
 // GPU), current on the thread that made it until released. For drawing offscreen: the window and the tests.
 #include <string>
 
+#include "platform/core/LeakCheck.h"
+
 namespace hf {
 
 class EglContext {
@@ -21,6 +23,8 @@ public:
     void Release();
 
 private:
+    // The driver keeps what it allocates for the process's life, partly from modules it unloads.
+    [[maybe_unused]] SystemLibrariesAllocate driver_;
     void* display_ = nullptr;
     void* context_ = nullptr;
 };

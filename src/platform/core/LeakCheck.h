@@ -7,7 +7,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-namespace app {
+namespace hf {
 
 struct SystemLibrariesAllocate {
 #if defined(__SANITIZE_ADDRESS__)
@@ -20,4 +20,4 @@ struct SystemLibrariesAllocate {
     SystemLibrariesAllocate& operator=(const SystemLibrariesAllocate&) = delete;
 };
 
-}  // namespace app
+}  // namespace hf
