@@ -1,5 +1,6 @@
 // The browser build's figures: frame work in Chromium during a battle at the desktop window's size
-// and on a phone screen at 2x and 3x density (each held fixed), and the download size, gzipped.
+// and on a phone screen at 2x and 3x density (each held fixed), the world drawn with WebGL 2 and on
+// the CPU, and the download size, gzipped.
 // Run through `scripts/web bench`; prints one table. Not a test: nothing here passes or fails.
 import fs from 'node:fs';
 import os from 'node:os';
@@ -21,11 +22,11 @@ const screens = [
   { name: '390x844 at 3x', width: 390, height: 844, density: 3, mobile: true },
 ];
 
-async function measure(browser, port, s) {
+async function measure(browser, port, s, renderer) {
   const page = await browser.newPage();
   await page.setViewport({ width: s.width, height: s.height, deviceScaleFactor: s.density, isMobile: s.mobile,
                            hasTouch: true });
-  await page.goto(`http://127.0.0.1:${port}/?density=${s.density}&scene=Level_1&set-pref=Tutorial=1&set-pref=money=5000`);
+  await page.goto(`http://127.0.0.1:${port}/?density=${s.density}&renderer=${renderer}&scene=Level_1&set-pref=Tutorial=1&set-pref=money=5000`);
   await waitForGame(page);
   // A battle under way: eggs bought and hatched, creatures on the lane.
   await waitFor(page, 'StartButton');
@@ -49,7 +50,8 @@ async function measure(browser, port, s) {
     work.sort((a, b) => a - b);
     const c = document.getElementById('game');
     return { fps: frames / ((performance.now() - start) / 1000), median: work[work.length >> 1],
-             p95: work[Math.floor(work.length * 0.95)], pixels: `${c.width}x${c.height}` };
+             p95: work[Math.floor(work.length * 0.95)], pixels: `${c.width}x${c.height}`,
+             world: Module._hf_world_on_gpu() ? 'WebGL 2' : 'CPU' };
   }, SAMPLE_SECONDS);
   await page.close();
   return result;
@@ -77,10 +79,12 @@ const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'hatchfield-bench-'));
 const browser = await launch(profile);
 try {
   console.log(`Frame work in Chromium (${os.cpus()[0].model.trim()}), a battle under way, ${SAMPLE_SECONDS} s each:`);
-  console.log('  screen           canvas       frames/s   work median   work p95');
+  console.log('  screen           world     canvas       frames/s   work median   work p95');
   for (const s of screens) {
-    const r = await measure(browser, server.address().port, s);
-    console.log(`  ${s.name.padEnd(16)} ${r.pixels.padEnd(12)} ${r.fps.toFixed(1).padStart(8)}   ${r.median.toFixed(2).padStart(8)} ms   ${r.p95.toFixed(2).padStart(6)} ms`);
+    for (const renderer of ['gpu', 'cpu']) {
+      const r = await measure(browser, server.address().port, s, renderer);
+      console.log(`  ${s.name.padEnd(16)} ${r.world.padEnd(9)} ${r.pixels.padEnd(12)} ${r.fps.toFixed(1).padStart(8)}   ${r.median.toFixed(2).padStart(8)} ms   ${r.p95.toFixed(2).padStart(6)} ms`);
+    }
   }
   const size = downloadSize();
   console.log('Download:');

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "app/InputFile.h"
 #include "app/Options.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
@@ -228,19 +229,9 @@ std::optional<Recording> ParseRecording(std::string_view text, const std::string
 }
 
 std::optional<Recording> LoadRecording(const std::filesystem::path& file, std::string& error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) {
-        error = file.string() + ": is a folder, not a recording";
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ParseRecording(ss.str(), file.string(), error);
+    auto text = ReadInputFile(file, "recording", error);
+    if (!text) return std::nullopt;
+    return ParseRecording(*text, file.string(), error);
 }
 
 bool ApplyRecording(const Recording& recording, Options& options, std::string& error) {

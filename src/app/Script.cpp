@@ -3,10 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
-#include <fstream>
 #include <sstream>
 
+#include "app/InputFile.h"
 #include "content/data/GameData.h"
 #include "content/prefabs/Prefabs.h"
 #include "platform/engine/Engine.h"
@@ -97,19 +96,9 @@ std::optional<Script> ParseScript(const std::string& text, const std::string& fi
 }
 
 std::optional<Script> LoadScript(const std::filesystem::path& file, std::string& error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) {
-        error = file.string() + ": is a folder, not a script";
-        return std::nullopt;
-    }
-    std::ifstream in(file);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ParseScript(ss.str(), file.string(), error);
+    auto text = ReadInputFile(file, "script", error);
+    if (!text) return std::nullopt;
+    return ParseScript(*text, file.string(), error);
 }
 
 bool CheckScriptNames(const Script& script, const std::set<std::string>& known, std::string& error) {

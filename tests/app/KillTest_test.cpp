@@ -32,12 +32,13 @@ int Kills() {
     return n > 0 ? n : 30;
 }
 
-pid_t Start(const std::vector<std::string>& args) {
+// The run's output goes to `output`, so a run that ends by itself can say why.
+pid_t Start(const std::vector<std::string>& args, const std::filesystem::path& output) {
     pid_t pid = fork();
     if (pid == 0) {
-        int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
+        int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, 1);
+        dup2(out, 2);
         std::vector<char*> argv;
         std::string program = ProgramPath().string();
         argv.push_back(program.data());
@@ -111,14 +112,17 @@ TEST(KillTest, AutoplayKilledAtRandomLosesAtMostTheActionUnderWay) {
     for (int k = 0; k < kills; ++k) {
         SCOPED_TRACE("kill " + std::to_string(k));
         const auto events = data.path() / ("events" + std::to_string(k) + ".jsonl");
+        const auto output = data.path() / "run.log";
         pid_t pid = Start({"--headless", "--autoplay", "--levels", "100000", "--seed", std::to_string(k + 1),
-                           "--data-dir", data.str(), "--events", events.string()});
+                           "--data-dir", data.str(), "--events", events.string()},
+                          output);
         ASSERT_GT(pid, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(150, 2500)(rng)));
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended by itself with " << WEXITSTATUS(status);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended by itself with " << WEXITSTATUS(status) << ":\n"
+                                         << ReadFile(output);
 
         Stored now = Read(prefs);
         ASSERT_EQ(now.integrity, "ok");

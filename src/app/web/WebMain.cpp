@@ -2,8 +2,10 @@
 // The page owns the canvas, the letterbox, the pointer, keys, the hidden text field for the phone's
 // keyboard, sound and the IndexedDB sync; it calls the hf_* functions below and this file calls
 // back through the EM_JS functions. The frame: real time since the last frame (at most 0.25 s)
-// goes to Engine::Tick, then the frame is drawn on the CPU and put on the canvas.
+// goes to Engine::Tick, then the frame is drawn (the world with WebGL 2 where the browser has it,
+// the rest on the CPU) and put on the canvas.
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +24,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/gles/GlesWorld.h"
 #include "platform/services/AdMediation.h"
 #include "platform/ui/UIEvents.h"
 
@@ -31,6 +34,15 @@ EM_JS(void, hf_js_present, (const void* rgba, int width, int height), {
 });
 EM_JS(void, hf_js_text_input, (int wanted), {
     Module.hfTextInput(wanted !== 0);
+});
+// The world's GPU context lives on a canvas of its own: the page's canvas shows the finished frame.
+EM_JS(void, hf_js_gl_canvas, (), {
+    if (document.getElementById('hf-gl')) return;
+    const c = document.createElement('canvas');
+    c.id = 'hf-gl';
+    c.width = c.height = 1;
+    c.style.display = 'none';
+    document.body.appendChild(c);
 });
 EM_JS(int, hf_js_icon, (unsigned codepoint, int side, void* rgba), {
     return Module.hfIcon(codepoint, side, rgba) ? 1 : 0;
@@ -45,6 +57,8 @@ struct WebGame {
     app::Options options;
     std::unique_ptr<app::Game> game;
     hf::SceneRenderer frame;
+    hf::GlesWorld gpu;
+    bool gpuFailed = false;
     std::unique_ptr<app::CpuCanvas> canvas;
     hf::AdOverlayLayout ad;
     int width = 450, height = 975;  // the game's pixels: the canvas's, at the device's density
@@ -56,6 +70,33 @@ struct WebGame {
 };
 
 WebGame* g_web = nullptr;
+
+/// Hands the world to WebGL 2 when the browser has it; the CPU keeps it otherwise, or after a
+/// failed frame.
+void StartGpu(WebGame& w) {
+    hf_js_gl_canvas();
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    attributes.alpha = attributes.depth = attributes.stencil = attributes.antialias = false;
+    attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#hf-gl", &attributes);
+    std::string error = "the browser has no WebGL 2";
+    if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS ||
+        !w.gpu.Init(error)) {
+        hf::Log::Info("Web: " + error + "; drawing the world on the CPU");
+        return;
+    }
+    hf::Log::Info("Web: world drawn with " + w.gpu.Describe());
+    w.frame.worldDrawer = [&w](const hf::WorldFrame& f, std::vector<uint32_t>& image) {
+        if (w.gpuFailed) return false;
+        if (w.gpu.Draw(f, image)) return true;
+        hf::Log::Info("Web: WebGL failed a frame; drawing the world on the CPU from now on");
+        w.gpuFailed = true;
+        return false;
+    };
+}
 hf::Vec2 g_located;
 
 bool Inside(hf::Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x < float(g_web->width) && p.y < float(g_web->height); }
@@ -184,6 +225,8 @@ EMSCRIPTEN_KEEPALIVE int hf_sample_rate() { return hf::Mixer::sampleRate(); }
 
 /// Milliseconds of work per frame (smoothed): the frame benchmark reads it.
 EMSCRIPTEN_KEEPALIVE double hf_frame_ms() { return g_web ? g_web->frameMs : 0; }
+/// Whether the world is drawn with WebGL (the benchmark names the path it measured).
+EMSCRIPTEN_KEEPALIVE int hf_world_on_gpu() { return g_web && g_web->frame.worldDrawer && !g_web->gpuFailed; }
 EMSCRIPTEN_KEEPALIVE double hf_last_frame_ms() { return g_web ? g_web->lastFrameMs : 0; }
 
 }  // extern "C"
@@ -210,6 +253,7 @@ int main(int argc, char** argv) {
         return hf_js_icon(cp, side, rgba) != 0;
     });
     g_web = &web;
+    if (web.options.gpuRenderer) StartGpu(web);
     EM_ASM({ Module.hfStarted(); });
     web.game->engine().input().SetScreenSize({float(web.width), float(web.height)});
     web.game->Boot();

@@ -1,11 +1,17 @@
 #include "game/tutorial/BoardSteps.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "game/board/Slot.h"
 #include "game/board/SlotManager.h"
+#include "game/board/SlotSpawner.h"
 #include "game/board/UpgradeableSlot.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/SaveData.h"
 #include "game/ui/Switcher.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 
 using ZarnokGame::EventSystem::EventManager;
@@ -20,11 +26,25 @@ hf::GameObject* EggPlace(const UpgradeableSlot* s) {
     return s && s->mergeSlot ? &s->mergeSlot->anchor().gameObject() : nullptr;
 }
 
+float EggPrice(const UpgradeableSlot* s) {
+    return s && s->spawner ? s->spawner->GetPrice(std::max(s->level() - 1, 0)) : 0;
+}
+
+// A lesson must never ask for money the player has not got: a game closed mid-tutorial after the
+// eggs were bought and sent comes back to the buying lessons with the money spent. The shortfall is
+// made up, once per lesson, so the tutorial can always go on.
+void CoverLesson(float price, const char* lesson) {
+    if (price <= 0 || SaveData::Money() >= price) return;
+    hf::Log::Info(std::string("Tutorial: money made up to ") + std::to_string(int(std::ceil(price))) + " for " + lesson);
+    SaveData::SetMoney(std::ceil(price));
+}
+
 }  // namespace
 
 // ---- BuyEgg
 
 void BuyEgg::OnEnable() {
+    if (!HasEgg(eggSlot.get())) CoverLesson(EggPrice(eggSlot.get()), "the egg lesson");
     if (hf::GameObject* at = EggPlace(eggSlot.get())) ClickAt(*at);
 }
 
@@ -35,12 +55,24 @@ void BuyEgg::CheckStep() {
 }
 
 void BuyEggNew::OnEnable() {
+    if (!HasEgg(eggSlot.get())) CoverLesson(EggPrice(eggSlot.get()), "the egg lesson");
     After(kHandDelay, [this] {
         if (hf::GameObject* at = EggPlace(eggSlot.get())) ClickAt(*at, true);
     });
 }
 
 // ---- BuyEgg2
+
+float BuyEgg2::MissingEggsPrice() const {
+    float price = 0;
+    int wanted = 2 - Occupied();
+    for (const auto& s : eggSlots)
+        if (wanted > 0 && s && !HasEgg(s.get())) {
+            price += EggPrice(s.get());
+            --wanted;
+        }
+    return price;
+}
 
 int BuyEgg2::Occupied() const {
     int n = 0;
@@ -58,12 +90,14 @@ void BuyEgg2::PointAtNextEmpty() {
 
 void BuyEgg2::OnEnable() {
     SetCollider(playerBase.get(), false);
+    CoverLesson(MissingEggsPrice(), "the egg lesson");
     pointedCount_ = Occupied();
     PointAtNextEmpty();
 }
 
 void BuyEgg2New::OnEnable() {
     SetCollider(playerBase.get(), false);
+    CoverLesson(MissingEggsPrice(), "the egg lesson");
     pointedCount_ = -1;  // the hand waits for the delay
     After(kHandDelay, [this] {
         pointedCount_ = Occupied();
@@ -87,6 +121,7 @@ void BuyEgg2::CheckStep() {
 // ---- BuySlot
 
 void BuySlot::OnEnable() {
+    if (slot && !slot->Unlocked()) CoverLesson(slot->price, "the slot lesson");
     if (UpgradeableSlot* s = slot.get())
         if (hf::GameObject* lock = s->lockSlot.get()) ClickAt(*lock);
 }

@@ -37,6 +37,8 @@ public:
 protected:
     void PointAtNextEmpty();
     int Occupied() const;
+    /// What the eggs still wanted cost.
+    float MissingEggsPrice() const;
     int pointedCount_ = -1;
 };
 

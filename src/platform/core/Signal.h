@@ -21,6 +21,26 @@ class Signal {
 public:
     using Fn = std::function<void(Args...)>;
 
+    Signal() = default;
+    /// A copy has the same listeners, with the same ids, and is not emitting even when the original is.
+    Signal(const Signal& other) : nextId_(other.nextId_) {
+        for (const auto* list : {&other.slots_, &other.joining_})
+            for (const Slot& s : *list)
+                if (s.id != kGone) slots_.push_back(s);
+        connected_ = slots_.size();
+    }
+    Signal& operator=(const Signal& other) {
+        if (this != &other) {
+            Signal copy(other);
+            slots_ = std::move(copy.slots_);
+            joining_.clear();
+            connected_ = copy.connected_;
+            nextId_ = copy.nextId_;
+            holes_ = false;
+        }
+        return *this;
+    }
+
     int Connect(Fn fn) {
         const int id = nextId_++;
         (emitting_ > 0 ? joining_ : slots_).push_back({id, std::move(fn)});

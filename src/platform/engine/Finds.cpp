@@ -1,6 +1,7 @@
 #include "platform/engine/Finds.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace hf {
 
@@ -9,19 +10,20 @@ void ObjectFinder::SortBySerial(std::vector<GameObject*>& objects) {
 }
 
 GameObject* ObjectFinder::ByName(std::string_view name, bool includeInactive) {
-    auto byName = [](const auto& a, const auto& b) { return a.first < b.first; };
+    const std::hash<std::string_view> hash;
     if (namesVersion_ != Scene::StructureVersion()) {
         byName_.clear();
-        ForEachObjectInCreationOrder([&](GameObject& go) { byName_.emplace_back(go.name(), &go); });
-        std::sort(byName_.begin(), byName_.end(), [](const auto& a, const auto& b) {
-            return a.first != b.first ? a.first < b.first : a.second->serial() < b.second->serial();
+        uint32_t order = 0;
+        ForEachObjectInCreationOrder([&](GameObject& go) { byName_.push_back({hash(go.name()), order++, &go}); });
+        std::sort(byName_.begin(), byName_.end(), [](const Named& a, const Named& b) {
+            return a.hash != b.hash ? a.hash < b.hash : a.order < b.order;
         });
         namesVersion_ = Scene::StructureVersion();
     }
-    const std::pair<std::string_view, GameObject*> key{name, nullptr};
-    for (auto it = std::lower_bound(byName_.begin(), byName_.end(), key, byName); it != byName_.end() && it->first == name;
-         ++it)
-        if (includeInactive || it->second->activeInHierarchy()) return it->second;
+    const size_t h = hash(name);
+    auto it = std::lower_bound(byName_.begin(), byName_.end(), h, [](const Named& e, size_t v) { return e.hash < v; });
+    for (; it != byName_.end() && it->hash == h; ++it)
+        if (it->object->name() == name && (includeInactive || it->object->activeInHierarchy())) return it->object;
     return nullptr;
 }
 

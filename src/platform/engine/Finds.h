@@ -86,10 +86,15 @@ private:
 
     const std::unique_ptr<Scene>& survivors_;
     const std::unique_ptr<Scene>& active_;
-    // Every object by name, names of one kind in creation order; rebuilt after the scenes'
-    // structure changed (a rename counts), so the views into the names stay valid while used.
+    // Every object by the hash of its name (sorting by it compares no text), names of one hash in
+    // creation order; rebuilt after the scenes' structure changed (a rename counts).
+    struct Named {
+        size_t hash;
+        uint32_t order;  // creation order
+        GameObject* object;
+    };
     uint64_t namesVersion_ = 0;
-    std::vector<std::pair<std::string_view, GameObject*>> byName_;
+    std::vector<Named> byName_;
 };
 
 }  // namespace hf

@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "platform/engine/Engine.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 
 namespace hf {
 
@@ -72,13 +73,13 @@ std::string SaveService::DefaultId(Component& component) {
     int k = 0;
     for (auto& c : go.components()) {
         if (c.get() == &component) break;
-        if (dynamic_cast<Saveable*>(c.get())) ++k;
+        if (ComponentCast<Saveable>(c.get())) ++k;
     }
     return id + "/#" + std::to_string(k);
 }
 
 std::string SaveService::IdOf(Component& component) {
-    auto* s = dynamic_cast<Saveable*>(&component);
+    auto* s = ComponentCast<Saveable>(&component);
     return s && !s->saveId.empty() ? s->saveId : DefaultId(component);
 }
 
@@ -86,7 +87,7 @@ void SaveService::LoadScene(Scene& scene) {
     std::vector<std::pair<Component*, Saveable*>> saveables;
     scene.ForEachObject([&](GameObject& go) {
         for (auto& c : go.components())
-            if (auto* s = dynamic_cast<Saveable*>(c.get())) saveables.emplace_back(c.get(), s);
+            if (auto* s = ComponentCast<Saveable>(c.get())) saveables.emplace_back(c.get(), s);
     });
     for (auto [component, saveable] : saveables) {
         std::string id = IdOf(*component);
@@ -101,7 +102,7 @@ void SaveService::LoadScene(Scene& scene) {
 void SaveService::Collect(Scene& scene, std::vector<std::pair<std::string, std::string>>& out) {
     scene.ForEachObject([&](GameObject& go) {
         for (auto& c : go.components()) {
-            auto* s = dynamic_cast<Saveable*>(c.get());
+            auto* s = ComponentCast<Saveable>(c.get());
             if (!s || !s->OnSaveCondition()) continue;
             out.emplace_back(IdOf(*c), s->OnSave());
         }
@@ -125,7 +126,7 @@ void SaveService::SaveScene(Scene& scene) {
 }
 
 void SaveService::SaveNow(Component& component) {
-    auto* s = dynamic_cast<Saveable*>(&component);
+    auto* s = ComponentCast<Saveable>(&component);
     if (!s || !s->OnSaveCondition()) return;
     std::vector<std::pair<std::string, std::string>> out{{IdOf(component), s->OnSave()}};
     Write(out);

@@ -226,6 +226,19 @@ TEST_F(TutorialSceneTest, QuitTutorialResumesPastWhatTheBoardAlreadyShows) {
     EXPECT_FLOAT_EQ(SaveData::Money(), money);
 }
 
+TEST_F(TutorialSceneTest, AGameClosedAfterItsEggsWereSentComesBackToLessonsItCanPay) {
+    Open("Tutorial_1");
+    ASSERT_TRUE(FollowHand());  // the slot is bought
+    SaveData::SetMoney(10);     // both eggs bought and hatched, then the game was closed
+    Open("Tutorial_1");
+    ASSERT_EQ(ActiveName(), "Step_BuyEgg2");
+    ASSERT_TRUE(FollowHand());
+    ASSERT_TRUE(FollowHand());
+    Run(2);
+    EXPECT_EQ(ActiveName(), "Step_MergeEggs");
+    EXPECT_FLOAT_EQ(SaveData::Money(), 0) << "made up to the two eggs' price, no more";
+}
+
 TEST_F(TutorialSceneTest, WonTutorialBattlePaysOnceAndTheFinishedTutorialIsAPlainBattle) {
     auto winTheBattle = [&] {
         Open("Tutorial_1");

@@ -91,5 +91,27 @@ TEST(Signal, UnknownAndRepeatedDisconnectsAreHarmless) {
     EXPECT_EQ(s.size(), 0u);
 }
 
+TEST(Signal, ACopyMadeDuringAnEmitIsAnOrdinarySignal) {
+    Signal<> s;
+    Signal<> copy;
+    int calls = 0;
+    int leaving = s.Connect([&] { ++calls; });
+    bool copied = false;
+    s.Connect([&] {
+        if (copied) return;
+        copied = true;
+        s.Disconnect(leaving);
+        s.Connect([&] { calls += 10; });
+        copy = s;
+    });
+    s.Emit();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(copy.size(), 2u);
+    copy.Connect([&] { calls += 100; });  // called at once on the copy's next emit
+    calls = 0;
+    copy.Emit();
+    EXPECT_EQ(calls, 110);
+}
+
 }  // namespace
 }  // namespace hf::test
