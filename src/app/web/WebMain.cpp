@@ -2,8 +2,8 @@
 // The page owns the canvas, the letterbox, the pointer, keys, the hidden text field for the phone's
 // keyboard, sound and the IndexedDB sync; it calls the hf_* functions below and this file calls
 // back through the EM_JS functions. The frame: real time since the last frame (at most 0.25 s)
-// goes to Engine::Tick, then the frame is drawn (the world with WebGL 2 where the browser has it,
-// the rest on the CPU) and put on the canvas.
+// goes to Engine::Tick, then the frame is drawn on the CPU (the world with WebGL 2 on ?renderer=gpu)
+// and put on the canvas.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -253,7 +253,9 @@ int main(int argc, char** argv) {
         return hf_js_icon(cp, side, rgba) != 0;
     });
     g_web = &web;
-    if (web.options.gpuRenderer) StartGpu(web);
+    // WebGL only when asked (?renderer=gpu): reading its image back each frame measured slower than
+    // the CPU drawing the world itself, most of all at full density.
+    if (std::find(args.begin(), args.end(), "--renderer") != args.end() && web.options.gpuRenderer) StartGpu(web);
     EM_ASM({ Module.hfStarted(); });
     web.game->engine().input().SetScreenSize({float(web.width), float(web.height)});
     web.game->Boot();
