@@ -112,6 +112,13 @@ void Autoplay::Report(hf::Engine& engine, const char* outcome) {
     hf::Log::Info(line);
 }
 
+bool Autoplay::VillageWouldHelp() const {
+    // A new player just tries again; a practised one first spends what the village can use.
+    if (profile_ != PlayerProfile::Good) return false;
+    if (villageUnfinished_ && SaveData::Resource() > 0) return true;
+    return cheapestUpgrade_ >= 0 && SaveData::Money() - cheapestUpgrade_ >= BattleReserve();
+}
+
 float Autoplay::BattleReserve() { return 300 + 60 * float(std::min(SaveData::CurrentLevel(), 20)); }
 
 void Autoplay::Settle() {
@@ -188,7 +195,8 @@ bool Autoplay::TapIfUsable(hf::Engine& engine, const char* name) {
 void Autoplay::VillageMove(hf::Engine& engine) {
     if (TapIfUsable(engine, "OfflineNoThanks") || TapIfUsable(engine, "ConstructionOfferClose")) return;
     Builder* builder = engine.FindObjectOfType<Builder>(true);
-    const bool canBuild = builder && builder->CurrentStructure() && SaveData::Resource() > 0;
+    villageUnfinished_ = builder && builder->CurrentStructure();
+    const bool canBuild = villageUnfinished_ && SaveData::Resource() > 0;
     if (hf::GameObject* hold = ActiveNamed(engine, "BuildHoldButton")) {
         if (canBuild) {
             if (auto p = ScreenPointOf(engine, *hold)) PressAt(engine, *p);
@@ -204,14 +212,19 @@ void Autoplay::VillageMove(hf::Engine& engine) {
             const std::string name = std::string("Upgrade_") + key;
             hf::GameObject* card = ActiveNamed(engine, name.c_str());
             auto* button = card ? card->GetComponentInChildren<UpgradeButton>() : nullptr;
-            if (!button || SaveData::Money() - button->Price() < BattleReserve()) continue;
+            if (!button) continue;
+            if (cheapestUpgrade_ < 0 || button->Price() < cheapestUpgrade_) cheapestUpgrade_ = button->Price();
+            if (SaveData::Money() - button->Price() < BattleReserve()) continue;
             if (TapIfUsable(engine, name.c_str())) return;
         }
         TapIfUsable(engine, "SideUpgradeClose");
         upgradesVisited_ = true;
         return;
     }
-    if (!upgradesVisited_ && TapIfUsable(engine, "UpgradesButton")) return;
+    if (!upgradesVisited_ && TapIfUsable(engine, "UpgradesButton")) {
+        cheapestUpgrade_ = -1;  // read afresh from the cards
+        return;
+    }
     if (TapIfUsable(engine, "MapButton")) upgradesVisited_ = false;
 }
 
@@ -318,6 +331,7 @@ void Autoplay::Decide(hf::Engine& engine) {
                 Settle();
                 return;
             }
+            if (VillageWouldHelp() && Tap(engine, Pressable(engine, "DefeatVillageButton"))) return;
             Tap(engine, retry);
             return;
         }

@@ -5,7 +5,8 @@
 // ready), closes interstitials as soon as it may; in a tutorial it does what the active step's hand
 // shows; between battles it claims the daily reward, spins the wheel and claims completed quests; in
 // the village it builds with its bricks, buys the upgrades it can afford and takes the map to the
-// next battle.
+// next battle. After a defeat a practised player goes by the village first when it has a use there
+// for the bricks or money in hand.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -47,6 +48,9 @@ private:
     /// further the player has come.
     static float BattleReserve();
 
+    /// After a defeat: whether the village has a use for the bricks or money in hand (as last seen
+    /// there), so a visit before the retry makes the next try stronger.
+    bool VillageWouldHelp() const;
     void OnFinished();
     void OnFailed();
     void Decide(hf::Engine& engine);
@@ -82,6 +86,9 @@ private:
     bool settled_ = false;  // every battle played and what the last one pays taken
     bool revivedThisLevel_ = false;
     bool upgradesVisited_ = false;
+    // The village as last seen: something left to build, and the cheapest upgrade (-1 unknown).
+    bool villageUnfinished_ = true;
+    float cheapestUpgrade_ = -1;
     // The battle as the player has seen it so far: its strongest enemy, the last speed tap, the
     // spawner slot whose upgrade it is buying (-1 none) and when it began preparing the board.
     int strongestEnemy_ = 0;

@@ -40,6 +40,7 @@ constexpr hf::Color kInk = ui::kInk;
 constexpr hf::Color kGo = hf::Color::Rgb(0x5BC236);
 constexpr hf::Color kVideo = hf::Color::Rgb(0xF28A2E);
 constexpr hf::Color kNo = hf::Color::Rgb(0xB0A79C);
+constexpr hf::Color kVillage = hf::Color::Rgb(0x4A90D9);
 constexpr hf::Color kDefeat = hf::Color::Rgb(0xD64545);
 
 /// A centred window on a dimmed screen (the dim catches the pointer: nothing behind can be used).
@@ -117,6 +118,21 @@ void BuildDefeatScreen(int reward) {
     hf::Ref<ButtonFail> ref(fail);
     retry->onClick.Connect([ref] {
         if (ref) ref->OnClick();
+    });
+
+    // The village is where bricks and money turn into strength: a beaten player may want to go
+    // there before trying again. The level stays the same, so the map leads back to it.
+    hf::Button* village = PillButton(window, "DefeatVillageButton", {0, -270}, {440, 120}, kVillage, "VILLAGE", "KÖY",
+                                     false);
+    hf::Ref<hf::Button> once(village);
+    village->onClick.Connect([once] {
+        if (hf::Button* b = once.get()) {
+            if (!b->interactable) return;
+            b->interactable = false;  // one way out while the curtain closes
+        }
+        CanvasLoading::CloseThen([] {
+            if (auto* levels = ZarnokGame::LevelSystem::LevelManager::Existing()) levels->OpenVillage();
+        });
     });
 
     auto* screen = canvas->AddComponent<CanvasFail>();

@@ -35,7 +35,15 @@ void MapCrawler::Start() {
     const int current = SaveData::CurrentLevel();
     // A first visit past level 1 starts on the point before the current level, so the walk ends on
     // the current level rather than on the first point of the path.
-    if (lastLevel <= 0 && current > 1 && PointOf(current - 1)) lastLevel = current - 1;
+    if (lastLevel <= 0 && current > 1) {
+        // Past the end of the path (a later round of the levels) the walk would stop on the first
+        // point and open level 1: the current level opens at once instead.
+        if (!PointOf(current - 1)) {
+            OpenCurrentLevel();
+            return;
+        }
+        lastLevel = current - 1;
+    }
 
     if (lastLevel > 0) {
         LevelPoint* p = PointOf(lastLevel);
