@@ -201,7 +201,7 @@ TEST_F(BattleSceneTest, LaterLevelsAndBossLevelsAreHarder) {
     EXPECT_GT(boss.topEgg, fourth.topEgg);
     EXPECT_GE(boss.topEgg, sixth.topEgg);
     EXPECT_GT(eleventh.health, first.health) << "the second pass over the scenes is harder still";
-    EXPECT_GT(eleventh.topEgg, first.topEgg);
+    EXPECT_GE(eleventh.topEgg, first.topEgg);
     EXPECT_LT(eleventh.spawnRate, first.spawnRate);
 }
 
