@@ -21,4 +21,12 @@ std::optional<std::string> ReadInputFile(const std::filesystem::path& file, cons
     return ss.str();
 }
 
+std::vector<std::string> LineWords(std::string line) {
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
 }  // namespace app

@@ -92,10 +92,7 @@ std::optional<Recording> ParseRecording(std::string_view text, const std::string
     };
     while (std::getline(in, raw)) {
         ++lineNo;
-        if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
-        std::istringstream words(raw);
-        std::vector<std::string> w;
-        for (std::string s; words >> s;) w.push_back(s);
+        const std::vector<std::string> w = LineWords(raw);
         if (w.empty()) continue;
         if (!sawMagic) {
             int version = 0;

@@ -41,10 +41,7 @@ std::optional<Script> ParseScript(const std::string& text, const std::string& fi
     int lineNo = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
-        if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
-        std::istringstream words(raw);
-        std::vector<std::string> w;
-        for (std::string s; words >> s;) w.push_back(s);
+        const std::vector<std::string> w = LineWords(raw);
         if (w.empty()) continue;
         ScriptAction a;
         a.line = lineNo;
