@@ -15,15 +15,17 @@ namespace {
 
 constexpr const char* kFile = "levels.json";
 
+// Reads `field` over `value` when it is above 0, else says so and keeps `value`.
+void ReadPositive(const AssetFields& f, const char* field, const char* unit, float& value) {
+    if (float v = f.Float(field, value); v > 0)
+        value = v;
+    else
+        f.Report(std::string("\"") + field + "\" must be above 0" + unit + "; using " + std::to_string(value) + ".");
+}
+
 LevelSpec Read(const AssetFields& f, LevelSpec s) {
-    if (float v = f.Float("enemyHealth", s.enemyHealth); v > 0)
-        s.enemyHealth = v;
-    else
-        f.Report("\"enemyHealth\" must be above 0; using " + std::to_string(s.enemyHealth) + ".");
-    if (float v = f.Float("spawnRate", s.spawnRate); v > 0)
-        s.spawnRate = v;
-    else
-        f.Report("\"spawnRate\" must be above 0 seconds; using " + std::to_string(s.spawnRate) + ".");
+    ReadPositive(f, "enemyHealth", "", s.enemyHealth);
+    ReadPositive(f, "spawnRate", " seconds", s.spawnRate);
     if (const hf::Json* eggs = f.Array("enemyEggs")) {
         std::vector<int> levels;
         for (const hf::Json& e : *eggs)
@@ -63,10 +65,7 @@ LevelRepeat ReadRepeat(const AssetFields& f, LevelRepeat r) {
         r.consolation = v;
     else
         f.Report("\"consolation\" must be a multiple of 10; using " + std::to_string(r.consolation) + ".");
-    if (float v = f.Float("minSpawnRate", r.minSpawnRate); v > 0)
-        r.minSpawnRate = v;
-    else
-        f.Report("\"minSpawnRate\" must be above 0 seconds; using " + std::to_string(r.minSpawnRate) + ".");
+    ReadPositive(f, "minSpawnRate", " seconds", r.minSpawnRate);
     return r;
 }
 

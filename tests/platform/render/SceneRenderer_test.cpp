@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "support/Shapes.h"
 
 namespace hf::test {
 namespace {
@@ -38,16 +39,6 @@ protected:
         auto* cam = go->AddComponent<Camera>();
         cam->backgroundColor = kSky;
         return cam;
-    }
-    ShapeRenderer* AddShape(Shape shape, Vec3 position, Color color, Vec3 size = {2, 2, 2}) {
-        auto* go = GameObject::Create("shape");
-        go->transform().SetPosition(position);
-        auto* s = go->AddComponent<ShapeRenderer>();
-        s->shape = shape;
-        s->color = color;
-        s->size = size;
-        s->castShadow = false;
-        return s;
     }
     uint32_t Pixel(int x, int y) const { return renderer.worldImage()[size_t(y) * kW + size_t(x)]; }
     void Render() { renderer.Render(*engine, kW, kH); }

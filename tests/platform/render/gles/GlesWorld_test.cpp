@@ -11,6 +11,7 @@
 #include "platform/render/gles/EglContext.h"
 #include "platform/render/gles/GlesWorld.h"
 #include "support/EngineFixture.h"
+#include "support/Shapes.h"
 
 namespace hf::test {
 namespace {
@@ -55,27 +56,18 @@ protected:
             cam->backgroundColor = Color::Rgb(0x7ec8e3);
             cam->orthographic = orthographic;
             cam->orthographicSize = 7;
-            Add(Shape::Plane, {0, 0, 0}, Color::Rgb(0x6ab04c), {8, 1, 30}, false);
-            Add(Shape::Box, {0, 1, -6}, Color::Rgb(0x4a69bd), {3, 2, 2}, true);
-            Add(Shape::Box, {0, 1, 10}, Color::Rgb(0xb71540), {3, 2, 2}, true);
+            AddShape(Shape::Plane, {0, 0, 0}, Color::Rgb(0x6ab04c), {8, 1, 30}, false);
+            AddShape(Shape::Box, {0, 1, -6}, Color::Rgb(0x4a69bd), {3, 2, 2}, true);
+            AddShape(Shape::Box, {0, 1, 10}, Color::Rgb(0xb71540), {3, 2, 2}, true);
             for (int i = 0; i < 6; ++i) {
                 const float z = -3.0f + 2.3f * float(i);
-                Add(i % 2 ? Shape::Capsule : Shape::Sphere, {float(i % 3) - 1.0f, 0.6f, z},
-                    Color::Rgb(i % 2 ? 0xf6b93b : 0xe55039), {0.9f, 1.2f, 0.9f}, true);
-                Add(Shape::Cone, {float(i % 3) - 1.0f, 1.5f, z}, Color::Rgb(0x60a3bc), {0.5f, 0.6f, 0.5f}, false);
+                AddShape(i % 2 ? Shape::Capsule : Shape::Sphere, {float(i % 3) - 1.0f, 0.6f, z},
+                         Color::Rgb(i % 2 ? 0xf6b93b : 0xe55039), {0.9f, 1.2f, 0.9f}, true);
+                AddShape(Shape::Cone, {float(i % 3) - 1.0f, 1.5f, z}, Color::Rgb(0x60a3bc), {0.5f, 0.6f, 0.5f}, false);
             }
-            Add(Shape::Cylinder, {2.5f, 1, 2}, Color::Rgb(0x8e44ad), {1, 2, 1}, true);
-            Add(Shape::Sphere, {0, 1, -6}, Color{0.4f, 0.8f, 1.0f, 0.45f}, {3.4f, 3.4f, 3.4f}, false);
+            AddShape(Shape::Cylinder, {2.5f, 1, 2}, Color::Rgb(0x8e44ad), {1, 2, 1}, true);
+            AddShape(Shape::Sphere, {0, 1, -6}, Color{0.4f, 0.8f, 1.0f, 0.45f}, {3.4f, 3.4f, 3.4f}, false);
         });
-    }
-    void Add(Shape shape, Vec3 position, Color color, Vec3 size, bool shadow) {
-        auto* go = GameObject::Create("shape");
-        go->transform().SetPosition(position);
-        auto* s = go->AddComponent<ShapeRenderer>();
-        s->shape = shape;
-        s->color = color;
-        s->size = size;
-        s->castShadow = shadow;
     }
 
     std::vector<uint32_t> Draw(bool onGpu, int supersample) {
