@@ -22,6 +22,17 @@ std::array<uint32_t, LayerMask::kLayerCount> g_ignore{};
 // Colliders enabled since the last sync are scanned by every query; past this many a sync is cheaper.
 constexpr size_t kMaxLoose = 64;
 
+// A sync reads a little of every collider and of its object, which lie apart in memory: asking for
+// them some colliders ahead lets the misses overlap. An object is reached through its collider, so
+// colliders are fetched first.
+constexpr size_t kColliderAhead = 8, kObjectAhead = 4;
+constexpr size_t kColliderBytes = 96;  // the base and a shape's fields
+
+void PrefetchBytes(const void* p, size_t bytes) {
+    const char* c = static_cast<const char*>(p);
+    for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(c + at);
+}
+
 bool PairLess(const auto& x, const auto& y) {
     if (x.ka != y.ka) return x.ka < y.ka;
     if (x.kb != y.kb) return x.kb < y.kb;
@@ -197,7 +208,12 @@ bool PhysicsWorld::Refresh(Collider& c, Cached& cached) {
 
 void PhysicsWorld::Sync() {
     bool changed = membershipChanged_ || entries_.size() != colliders_.size();
-    for (size_t i = 0; i < colliders_.size(); ++i) changed |= Refresh(*colliders_[i], cached_[i]);
+    const size_t n = colliders_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kColliderAhead < n) PrefetchBytes(colliders_[i + kColliderAhead], kColliderBytes);
+        if (i + kObjectAhead < n) PrefetchBytes(&colliders_[i + kObjectAhead]->gameObject(), sizeof(GameObject));
+        changed |= Refresh(*colliders_[i], cached_[i]);
+    }
     membershipChanged_ = false;
     stamp_ = Now();
     ++syncs_;
