@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,6 +107,19 @@ TEST_F(MissionTest, ReportPastTheGoalCompletesWithOneEvent) {
     EXPECT_EQ(earn->Progress, 30);
     EXPECT_EQ(log.lines().size(), 2u);
     EXPECT_EQ(lower->Progress, 0);  // trigger words are case-sensitive
+}
+
+TEST_F(MissionTest, AnUnclaimedCountStopsAtItsTopAndStaysCompleteAfterARestart) {
+    auto* earn = Add("earn", "Earn", 10);
+    auto& m = Start();
+    earn->Progress = std::numeric_limits<int>::max() - 5;
+    m.Progress(MissionTrigger::Earn, 20);
+    EXPECT_EQ(earn->Progress, std::numeric_limits<int>::max());
+    Unload();
+    earn->OnLoad({});
+    Start();
+    EXPECT_TRUE(earn->Completed) << "a wrapped count would read back as damaged and start the mission afresh";
+    EXPECT_EQ(earn->Progress, std::numeric_limits<int>::max());
 }
 
 TEST_F(MissionTest, MissionsSharingATriggerBothAdvance) {
