@@ -308,11 +308,12 @@ TEST_F(MissionListTest, AlertShowsWhileARewardWaits) {
     });
     EXPECT_FALSE(button->alert->activeSelf());
     MissionManager::Instance().Progress(MissionTrigger::Merge, 1);
+    EXPECT_TRUE(button->alert->activeSelf()) << "at the completion, not only at the next enabling";
+    button->OnClick();
+    EXPECT_FALSE(button->alert->activeSelf());
     button->SetEnabled(false);
     button->SetEnabled(true);
     EXPECT_TRUE(button->alert->activeSelf());
-    button->OnClick();
-    EXPECT_FALSE(button->alert->activeSelf());
 }
 
 }  // namespace
