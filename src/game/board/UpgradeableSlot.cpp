@@ -1,6 +1,7 @@
 #include "game/board/UpgradeableSlot.h"
 
 #include "game/board/BoardSupport.h"
+#include "game/board/EggSlotOffer.h"
 #include "game/board/Placeable.h"
 #include "game/board/Slot.h"
 #include "game/board/SlotSpawner.h"
@@ -189,7 +190,7 @@ UpgradeableSlotData UpgradeableSlot::Save() const {
     Slot* s = mergeSlot.get();
     data.level = s ? s->level : 0;
     Placeable* egg = s ? s->active.get() : nullptr;
-    data.activeEgg = egg ? egg->level : -1;
+    data.activeEgg = egg && !EggSlotOffer::IsOffered(*egg) ? egg->level : -1;
     return data;
 }
 
