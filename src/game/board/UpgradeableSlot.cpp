@@ -10,6 +10,7 @@
 #include "game/framework/EventManager.h"
 #include "game/framework/Platform.h"
 #include "game/framework/SaveData.h"
+#include "game/meta/Localized.h"
 #include "game/meta/MissionManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
@@ -98,8 +99,9 @@ void UpgradeableSlot::Render() {
     int l = level();
     if (l <= 0) return;
     SetText(upgradePriceField, board::ShortestDecimal(UpgradeCost()) + " $");
-    SetText(upgradeLevelText, "LEVEL " + std::to_string(l + 1));
-    SetText(slotLevelText, "LEVEL " + std::to_string(l));
+    const std::string word = Localized("LEVEL ", "SEV\xC4\xB0YE ");
+    SetText(upgradeLevelText, word + std::to_string(l + 1));
+    SetText(slotLevelText, word + std::to_string(l));
     if (SlotSpawner* s = spawner.get()) SetText(slotPriceText, board::ShortestDecimal(s->GetPrice(l - 1)) + " $");
 }
 
