@@ -184,8 +184,9 @@ TEST(StoreFile, ShippedStoreHasSkinsAndPetsWithOneStartingItemEquippableAndNoPet
         for (auto* item : items) {
             EXPECT_TRUE(item->names.count("tr")) << item->itemKey << " has a Turkish name";
             // Won levels unlock skins only: a locked pet could never be had.
-            if (type != StoreItemType::Skin)
+            if (type != StoreItemType::Skin) {
                 EXPECT_NE(item->configuredState, StoreItemState::Locked) << item->itemKey << " can be unlocked";
+            }
         }
     }
     Log::SetStderr(true);
