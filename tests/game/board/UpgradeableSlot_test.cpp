@@ -3,6 +3,7 @@
 #include "game/board/UpgradeableSlot.h"
 #include "game/economy/UpgradePrice.h"
 #include "game/framework/SaveData.h"
+#include "platform/services/DesktopDeviceInfo.h"
 #include "platform/ui/Text.h"
 #include "game/board/BoardKit.h"
 
@@ -98,6 +99,13 @@ TEST_F(UpgradeableSlotTest, UpgradesCostTheDefaultFormula) {
     slot->Upgrade();
     EXPECT_EQ(slot->level(), 4);
     EXPECT_EQ(SaveData::Money(), 999);
+}
+
+TEST_F(UpgradeableSlotTest, TheLevelTextsSpeakTheDevicesLanguage) {
+    engine->services().device = std::make_unique<hf::DesktopDeviceInfo>("tr");
+    LoadSlot(0, 2);
+    EXPECT_EQ(slot->slotLevelText->text, "SEV\xC4\xB0YE 2");
+    EXPECT_EQ(slot->upgradeLevelText->text, "SEV\xC4\xB0YE 3");
 }
 
 TEST_F(UpgradeableSlotTest, AFormulaAssetSetsTheUpgradeCost) {
