@@ -20,6 +20,7 @@
 #include "platform/core/AssetDatabase.h"
 #include "platform/ui/Button.h"
 #include "support/GameFixture.h"
+#include "support/Payouts.h"
 
 namespace hf::test {
 namespace {
@@ -89,7 +90,7 @@ TEST_F(AmbienceTest, VillagersKeepToTheWalkableGround) {
 TEST_F(AmbienceTest, AFinishedStructurePaysOncePerRaisingOfOfflineEarnings) {
     Ref<Structure> done, unfinished;
     LoadTestScene([&](Scene&) {
-        GameObject::Create("MoneyPopper")->AddComponent<MoneyPopper>();
+        MakeMoneyPopper();
         for (auto* out : {&done, &unfinished}) {
             GameObject* go = GameObject::Create("Structure");
             auto* s = go->AddComponent<Structure>();
@@ -107,6 +108,7 @@ TEST_F(AmbienceTest, AFinishedStructurePaysOncePerRaisingOfOfflineEarnings) {
     EXPECT_TRUE(done->ReadyToCollect());
     EXPECT_FALSE(unfinished->ReadyToCollect());
     done->collector->OnClicked();
+    EXPECT_FLOAT_EQ(SaveData::Money(), Structure::kCollectReward) << "in at the tap, not as the coins land";
     done->collector->OnClicked();
     unfinished->PlaceBlock();  // finished after the raising: not ready until the next one
     unfinished->OnCollected();
