@@ -18,6 +18,7 @@
 #include "game/village/WalkableGround.h"
 #include "game/village/WaterBlock.h"
 #include "platform/core/AssetDatabase.h"
+#include "platform/ui/Button.h"
 #include "support/GameFixture.h"
 #include "support/Payouts.h"
 
@@ -119,6 +120,7 @@ TEST_F(AmbienceTest, AFinishedStructurePaysOncePerRaisingOfOfflineEarnings) {
 TEST_F(AmbienceTest, ConstructionOfferShowsOnItsKeyAndPaysResourceForAVideo) {
     Ref<RV_Construction> rv;
     Ref<GameObject> panel;
+    Ref<Button> watch;
     OfferSO* offer = engine->assets().Add(std::make_unique<OfferSO>());
     offer->key = offer->name = "RV_Construction";
     offer->cooldown = 30;
@@ -130,17 +132,23 @@ TEST_F(AmbienceTest, ConstructionOfferShowsOnItsKeyAndPaysResourceForAVideo) {
         rv->constructionOffer = offer;
         panel = GameObject::Create("Panel", go);
         rv->constructionPanel = panel.get();
+        watch = GameObject::Create("Watch", panel.get())->AddComponent<Button>();
+        rv->claimButton = watch.get();
         panel->SetActive(false);
     });
     Run(1);
     SaveData::SetResource(0);
+    SetAds(false);
     OfferManager::Instance().ShowOffer("RV_Construction");
     EXPECT_TRUE(panel->activeSelf());
+    EXPECT_FALSE(watch->interactable) << "no video to watch";
     EXPECT_TRUE(OfferManager::Instance().HasCooldown("RV_Construction"));
     rv->OnClick();
     EXPECT_FALSE(panel->activeSelf());
 
-    panel->SetActive(true);
+    SetAds(true);
+    EventManager::TriggerEvent(Events::OnOfferShow, offer);
+    EXPECT_TRUE(watch->interactable);
     rv->OnRewardedClick();
     RunSeconds(4);
     EXPECT_FALSE(panel->activeSelf());
