@@ -56,8 +56,9 @@ TEST_F(EnemyBaseTest, RemoteSpawnRateChoosesPerLevel) {
         EXPECT_TRUE(log.Contains(line)) << line;
         for (const char* refused : {"fast", "0", "-2"}) {
             const char* key = c.level == 4 ? "EnemySpawnRateLevel4" : "EnemySpawnRate";
-            if (std::string(c.level == 4 ? c.rate4 : c.rate) == refused)
+            if (std::string(c.level == 4 ? c.rate4 : c.rate) == refused) {
                 EXPECT_TRUE(log.Contains(std::string(key) + " = \"" + refused + "\" is not a number of seconds above 0"));
+            }
         }
     }
 }
