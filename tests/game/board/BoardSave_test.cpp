@@ -161,6 +161,17 @@ TEST_F(BoardSaveTest, EachPurchaseIsInTheRecordsTheMomentItIsMade) {
     }
 }
 
+// The new maximum egg level and the missions are stored as the merge happens: the board must be
+// too, or a kill in between hands back both eggs with the merge already counted.
+TEST_F(BoardSaveTest, AMergeIsInTheRecordsTheMomentItIsMade) {
+    LoadSavedBoard("Scenes/Level_1.scene");
+    PutEgg(*plain1, chain, 2);
+    PutEgg(*plain2, chain, 2);
+    plain2->Place(plain1->active->gameObject());
+    EXPECT_EQ(SaveData::MaxEggLevel(), 3);
+    EXPECT_EQ(Record("Board/Slots"), R"({"slots":[-1,-1,-1,-1,-1,3]})");
+}
+
 TEST_F(BoardSaveTest, EveryEggOfTheBoardComesBackInTheNextScene) {
     LoadSavedBoard("Scenes/Level_1.scene");
     SaveData::SetMoney(1000);
