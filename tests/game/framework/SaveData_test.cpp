@@ -99,6 +99,10 @@ TEST_F(SaveDataTest, StoredValuesOutOfRangeReadAsTheNearestValidOneAndNameTheirK
          [] { return float(SaveData::CurrentLevel()); }, 1, "CurrentLevel"},
         {"resource negative", [](auto& s) { s.SetInt("resource", -1); }, [] { return float(SaveData::Resource()); },
          0, "resource"},
+        {"setting above on", [](auto& s) { s.SetInt("Sound", 5); },
+         [] { return float(SaveData::GetSettingState("Sound")); }, 1, "Sound"},
+        {"setting below off", [](auto& s) { s.SetInt("Haptic", -2); },
+         [] { return float(SaveData::GetSettingState("Haptic")); }, 0, "Haptic"},
         {"float inf", [&](auto& s) { s.SetFloat("Quest_0", inf); }, [] { return SaveData::GetFloat("Quest_0"); }, 0,
          "Quest_0"},
     };
