@@ -1,22 +1,11 @@
 #include "platform/render/Rasterizer.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-#include <utility>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace hf {
 namespace {
-
-/// ceil for the pixel-centre rule, without a library call (values stay far inside int range).
-inline int Ceil(float v) {
-    int i = int(v);
-    return i + (float(i) < v);
-}
 
 inline uint32_t BlendPixel(uint32_t dst, uint32_t src, uint32_t alpha) {
     const uint32_t inv = 255 - alpha;
@@ -26,50 +15,6 @@ inline uint32_t BlendPixel(uint32_t dst, uint32_t src, uint32_t alpha) {
 }
 
 }  // namespace
-
-TriangleCoverage::TriangleCoverage(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, int width,
-                                   int height)
-    : a_(a), width_(width) {
-    const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
-    if (!(std::abs(area) > 1e-6f)) return;  // also rejects NaN
-    dzdx_ = ((b.depth - a.depth) * (c.y - a.y) - (c.depth - a.depth) * (b.y - a.y)) / area;
-    dzdy_ = ((c.depth - a.depth) * (b.x - a.x) - (b.depth - a.depth) * (c.x - a.x)) / area;
-
-    const RasterVertex* v0 = &a;
-    const RasterVertex* v1 = &b;
-    const RasterVertex* v2 = &c;
-    if (v1->y < v0->y) std::swap(v0, v1);
-    if (v2->y < v1->y) std::swap(v1, v2);
-    if (v1->y < v0->y) std::swap(v0, v1);
-
-    if (!(v0->y < float(height) && v2->y > 0)) return;  // also rejects NaN
-    yBegin_ = std::max(0, Ceil(std::max(v0->y, -1.0f) - 0.5f));
-    yEnd_ = std::min(height, Ceil(std::min(v2->y, float(height) + 1) - 0.5f));
-    v0_ = *v0;
-    v1_ = *v1;
-    longSlope_ = (v2->x - v0->x) / (v2->y - v0->y);
-    topSlope_ = v1->y > v0->y ? (v1->x - v0->x) / (v1->y - v0->y) : 0;
-    bottomSlope_ = v2->y > v1->y ? (v2->x - v1->x) / (v2->y - v1->y) : 0;
-}
-
-TriangleCoverage::Span TriangleCoverage::Row(int y) const {
-    const float yc = float(y) + 0.5f;
-    float xl = v0_.x + (yc - v0_.y) * longSlope_;
-    float xs = yc < v1_.y ? v0_.x + (yc - v0_.y) * topSlope_ : v1_.x + (yc - v1_.y) * bottomSlope_;
-    if (xs < xl) std::swap(xs, xl);
-    Span s;
-    s.xBegin = std::max(0, Ceil(std::max(xl, -1.0f) - 0.5f));
-    s.xEnd = std::min(width_, Ceil(std::min(xs, float(width_) + 1) - 0.5f));
-    s.depth = a_.depth + dzdx_ * (float(s.xBegin) + 0.5f - a_.x) + dzdy_ * (yc - a_.y);
-    return s;
-}
-
-float TriangleCoverage::DepthAt(int x, int y) const {
-    constexpr float kNone = -std::numeric_limits<float>::infinity();
-    if (y < yBegin_ || y >= yEnd_) return kNone;
-    const Span s = Row(y);
-    return x >= s.xBegin && x < s.xEnd ? DepthAlong(s, x) : kNone;
-}
 
 void FillTriangle(FrameBuffer& target, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                   uint32_t argb, RasterBlend blend) {
