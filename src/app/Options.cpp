@@ -122,6 +122,9 @@ constexpr OptionSpec kOptions[] = {
              return Bad("--levels needs a whole number of levels from 1", v);
          return std::string();
      }},
+    {"--watch", nullptr, nullptr, nullptr,
+     "with --autoplay or --script: play in the window, in real time, to watch it", false,
+     [](Options& o, const std::string&) { o.watch = true; return std::string(); }},
     {"--player", nullptr, "PROFILE", "a player profile (good or new)",
      "how the built-in player plays: good (default) or new (slower, no merge chains)", false,
      [](Options& o, const std::string& v) {
@@ -219,7 +222,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (spec->argument) o.gameArgs.push_back(value);
         }
     }
+    const bool played = o.autoplay || !o.scriptFile.empty();
+    if (o.watch && !played) r.error = "--watch needs --autoplay or --script: what to watch";
+    if (o.watch && (o.headless || !o.screenshotFile.empty() || !o.replayFile.empty()))
+        r.error = "--watch plays in the window and cannot be combined with --headless, --screenshot or --replay";
     if (!o.captureFile.empty() && !o.frames) r.error = "--capture needs --frames N: the frame to save";
+    // Only a window has a frame to capture; a headless run would quietly save nothing.
+    const bool windowed = !o.headless && o.screenshotFile.empty() && o.replayFile.empty() && (!played || o.watch);
+    if (!o.captureFile.empty() && !windowed)
+        r.error = "--capture saves the window's last frame, but this run has no window (--headless, --screenshot, "
+                  "--replay, or --autoplay / --script without --watch)";
     if (!o.replayFile.empty()) {
         // The recording holds every input of the run; more would make another game.
         const std::pair<bool, const char*> others[] = {{o.autoplay, "--autoplay"},

@@ -31,6 +31,7 @@ struct Options {
     bool autoplay = false;
     int levels = 1;          ///< --levels N: levels the autoplay player plays
     bool newPlayer = false;  ///< --player new: the built-in player plays as a newcomer
+    bool watch = false;      ///< --watch: the script or the built-in player plays in the window
     /// --scene NAME: the scene of the build list to start from (default: the first).
     std::string scene;
     /// --screenshot FILE: render --scene after --seconds (default 1) of game time to a PNG, no window.

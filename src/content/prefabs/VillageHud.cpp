@@ -172,6 +172,7 @@ void ConstructionOffer() {
     hf::Button* close = ui::PillButton(panel, "ConstructionOfferClose", {0, -520}, {440, 120}, kNo, "LATER",
                                        "SONRA", false);
     rv->constructionPanel = panel;
+    rv->claimButton = watch;
     rv->watchAdIcon = icon;
     Bind(watch, rv, &RV_Construction::OnRewardedClick);
     Bind(close, static_cast<RV*>(rv), &RV::OnClick);
