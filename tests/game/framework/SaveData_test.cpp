@@ -99,6 +99,10 @@ TEST_F(SaveDataTest, StoredValuesOutOfRangeReadAsTheNearestValidOneAndNameTheirK
          [] { return float(SaveData::CurrentLevel()); }, 1, "CurrentLevel"},
         {"resource negative", [](auto& s) { s.SetInt("resource", -1); }, [] { return float(SaveData::Resource()); },
          0, "resource"},
+        {"progress negative", [](auto& s) { s.SetInt("ProgressPercentage", -500); },
+         [] { return float(SaveData::ProgressPercentage()); }, 0, "ProgressPercentage"},
+        {"watched videos negative", [](auto& s) { s.SetInt("WatchedAdsFor_Robot", -3); },
+         [] { return float(SaveData::WatchedAdsFor("Robot")); }, 0, "WatchedAdsFor_Robot"},
         {"float inf", [&](auto& s) { s.SetFloat("Quest_0", inf); }, [] { return SaveData::GetFloat("Quest_0"); }, 0,
          "Quest_0"},
     };
