@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -170,6 +171,18 @@ TEST_F(DailySpinTest, ThePrizeIsTheSegmentUnderThePointerPaidOnceByWhicheverClai
         EXPECT_EQ(SaveData::Resource(), resource);
     }
     EXPECT_FALSE(wheel->popup->activeSelf());
+}
+
+TEST_F(DailySpinTest, ASecondSpinOfTheSameVisitAlsoStopsOnASegmentsCentre) {
+    Start();
+    for (int spin = 0; spin < 3; ++spin) {
+        timer->lastTime -= std::chrono::hours(24);  // the next day, without running a day
+        wheel->Spin();
+        RunSeconds(1.2f);
+        ASSERT_FALSE(wheel->isSpinning) << spin;
+        EXPECT_NEAR(std::fmod(wheel->WheelAngle(), 90.0f), 45.0f, 0.01f) << spin;
+        wheel->OnClaimClick();
+    }
 }
 
 TEST_F(DailySpinTest, TheVideoTriplesThePrize) {
