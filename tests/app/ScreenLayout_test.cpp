@@ -99,11 +99,13 @@ std::vector<ScreenState> States() {
          }},
         {"Level_1", "base in danger", "wait 2.6\ntap StartButton\nwait 1\n", {},
          [](Engine& e) { HitPlayerBase(e, 0.6f); }},
-        {"Level_1", "revive offer", "wait 2.6\ntap StartButton\nwait 1\n", {}, [](Engine& e) { HitPlayerBase(e, 2); }},
+        // The revive offer comes a while after the base falls.
+        {"Level_1", "revive offer", "wait 2.6\ntap StartButton\nwait 1\n", {}, [](Engine& e) { HitPlayerBase(e, 2); },
+         3.5f},
         {"Level_1", "defeat", "wait 2.6\ntap StartButton\nwait 1\n", {},
          [](Engine& e) {
              HitPlayerBase(e, 2);
-             e.Tick(0.02f);
+             for (int i = 0; i < 175; ++i) e.Tick(0.02f);
              Click(e, "NoThanks");
          },
          3},
