@@ -154,7 +154,9 @@ std::string SaveData::GetString(std::string_view key, std::string_view fallback)
 void SaveData::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
 int SaveData::GetUpgradeLevel(std::string_view key) { return IntOr(key, 1); }
 void SaveData::SetUpgradeLevel(std::string_view key, int level) { Store().SetInt(key, level); }
-int SaveData::GetSettingState(std::string_view key) { return IntOr(key, 1); }
+// 1 on, 0 off: the toggles show "on" only for 1 while the sound and haptics take any non-zero
+// value as on, so a damaged value must read as one of the two for both to agree.
+int SaveData::GetSettingState(std::string_view key) { return IntOr(key, 1, 0, 1); }
 void SaveData::SetSettingState(std::string_view key, int state) { Store().SetInt(key, state); }
 
 std::optional<SaveData::Key> SaveData::FindKey(std::string_view key) {

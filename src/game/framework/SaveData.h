@@ -64,7 +64,7 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static int GetUpgradeLevel(std::string_view key);  // 1 when absent
     static void SetUpgradeLevel(std::string_view key, int level);
-    static int GetSettingState(std::string_view key);  // 1 when absent
+    static int GetSettingState(std::string_view key);  // 1 when absent, 0..1
     static void SetSettingState(std::string_view key, int state);
 
     // ---- the key space, for writing a key from text (--set-pref)
