@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/services/DesktopDeviceInfo.h"
 #include "platform/services/JsonRemoteConfig.h"
 #include "platform/services/SimulatedAdMediation.h"
 
@@ -31,6 +32,23 @@ struct OptionSpec {
 };
 
 std::string Bad(const std::string& what, const std::string& value) { return what + ", not '" + value + "'"; }
+
+/// "L,T,R,B": four whole pixel counts from 0 that leave at least half the screen each way.
+std::string ParseSafeArea(const std::string& v, std::array<int, 4>& out) {
+    const std::string what = "--safe-area needs L,T,R,B: insets from the left, top, right and bottom edges in "
+                             "whole pixels of the 1125 x 2436 screen";
+    size_t start = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        const size_t comma = i < 3 ? v.find(',', start) : v.size();
+        if (comma == std::string::npos || !ParseNumber(v.substr(start, comma - start), out[i]) || out[i] < 0)
+            return Bad(what, v);
+        start = comma + 1;
+    }
+    const hf::Vec2 screen = hf::DesktopDeviceInfo::kPhoneScreen;
+    if (float(out[0] + out[2]) > screen.x / 2 || float(out[1] + out[3]) > screen.y / 2)
+        return Bad("--safe-area must leave at least half the screen's width and height", v);
+    return {};
+}
 
 // The order is the order of --help.
 constexpr OptionSpec kOptions[] = {
@@ -131,6 +149,16 @@ constexpr OptionSpec kOptions[] = {
          if (v != "good" && v != "new") return Bad("--player needs 'good' or 'new'", v);
          o.newPlayer = v == "new";
          return std::string();
+     }},
+    {"--safe-area", nullptr, "L,T,R,B", "four insets in pixels",
+     "simulate a notch: the screen's edges that the device covers, in pixels\n"
+     "of the 1125 x 2436 phone screen (e.g. 0,44,0,34)",
+     true,
+     [](Options& o, const std::string& v) {
+         std::array<int, 4> insets{};
+         std::string error = ParseSafeArea(v, insets);
+         if (error.empty()) o.safeArea = insets;
+         return error;
      }},
     {"--renderer", nullptr, "KIND", "gpu or cpu",
      "what draws the window's world: gpu (default; the CPU where no GPU context can be had) or cpu", false,

@@ -1,5 +1,6 @@
 #pragma once
 // The command line of `hatchfield`.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,6 +39,9 @@ struct Options {
     std::string screenshotFile;
     /// --size WxH: the window's first size (logical pixels) or the screenshot's size.
     std::optional<std::pair<int, int>> size;
+    /// --safe-area L,T,R,B: insets from the phone screen's edges that a notch or rounded corners
+    /// take, in its pixels; none: the whole screen is safe.
+    std::optional<std::array<int, 4>> safeArea;
     /// --renderer gpu|cpu: what draws the window's world (gpu falls back to cpu where it cannot).
     bool gpuRenderer = true;
     /// --capture FILE: with --frames, the window saves its last frame as a PNG.
