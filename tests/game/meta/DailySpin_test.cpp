@@ -117,6 +117,20 @@ TEST_F(DailySpinTest, OneSpinPerDayOfServerTimeWhateverTheDeviceClockSays) {
     EXPECT_TRUE(timer->IsSpinReady());
 }
 
+TEST_F(DailySpinTest, TheDotComesBackWhenTheCountdownRunsOutWhileTheGameIsOpen) {
+    Start();
+    int ready = 0;
+    timer->OnSpinReady.Connect([&] { ++ready; });
+    Run(5);
+    EXPECT_EQ(ready, 0) << "announced once, when the time arrived";
+    wheel->Spin();
+    EXPECT_FALSE(alert->activeSelf());
+    timer->lastTime -= std::chrono::hours(24);  // a day of play later, without running one
+    Run(2);
+    EXPECT_TRUE(alert->activeSelf());
+    EXPECT_EQ(ready, 1);
+}
+
 TEST_F(DailySpinTest, AServerTimeBeforeTheLastSpinGrantsNothing) {
     SaveData::SetString("LastSpinTime", DailySpinTimer::FormatMoment(server.UtcNow()));
     server.AdvanceSeconds(-double(5 * kDay));
