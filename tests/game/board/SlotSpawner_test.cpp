@@ -159,7 +159,9 @@ TEST_F(SlotSpawnerTest, AShortPlayerIsOfferedTheEggForAVideoOutsideTheTutorial) 
         const bool bought = !c.occupied && c.money >= 20;
         EXPECT_EQ(EggLevel(s.get()), c.occupied ? 0 : (c.offered || bought) ? 1 : -1);
         EXPECT_EQ(SaveData::Money(), bought ? c.money - 20 : c.money) << "the video's egg is free";
-        if (c.offered) EXPECT_FALSE(s->OffersFreeEgg()) << "a full slot offers nothing";
+        if (c.offered) {
+            EXPECT_FALSE(s->OffersFreeEgg()) << "a full slot offers nothing";
+        }
     }
 }
 
