@@ -1,6 +1,7 @@
-// One battle-like frame on the CPU renderer: 200 creatures of three shapes each, a lane and two
-// bases, particles, health bars on world-space canvases and a screen canvas with texts and
-// buttons, at the window's default 450 x 975 pixels.
+// One battle-like frame: 200 creatures of three shapes each, a lane and two bases, particles,
+// health bars on world-space canvases and a screen canvas with texts and buttons, at the window's
+// default 450 x 975 pixels; on the CPU renderer, and with the world drawn through OpenGL ES 3 where
+// a context can be had.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -20,6 +21,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+
+#if defined(HF_HAVE_GLES)
+#include "platform/render/gles/EglContext.h"
+#include "platform/render/gles/GlesWorld.h"
+#endif
 
 namespace {
 
@@ -164,6 +170,45 @@ void BM_RenderBattleFrame(benchmark::State& state) {
     state.counters["shapes"] = double(target.scene().worldStats().shapes);
 }
 BENCHMARK(BM_RenderBattleFrame)->Arg(1)->Arg(2)->ArgName("supersample")->Unit(benchmark::kMillisecond);
+
+#if defined(HF_HAVE_GLES)
+// The window's GPU path: triangles captured, drawn by the GPU and read back, then the 2D pass.
+void BM_RenderBattleFrameOnGpu(benchmark::State& state) {
+    Battle battle;
+    app::Offscreen target(kWidth, kHeight);
+    EglContext context;
+    GlesWorld gpu;
+    std::string error;
+    if (!target.ok() || !context.Create(error) || !gpu.Init(error)) {
+        state.SkipWithError((target.ok() ? "no OpenGL ES 3: " + error : target.error()).c_str());
+        return;
+    }
+    target.scene().supersample = int(state.range(0));
+    target.scene().worldDrawer = [&gpu](const WorldFrame& f, std::vector<uint32_t>& image) { return gpu.Draw(f, image); };
+    target.Render(battle.engine);
+    for (auto _ : state) target.Render(battle.engine);
+    state.counters["triangles"] = double(target.scene().worldStats().triangles);
+}
+BENCHMARK(BM_RenderBattleFrameOnGpu)->Arg(1)->Arg(2)->ArgName("supersample")->Unit(benchmark::kMillisecond);
+#endif
+
+// What the GPU path asks of the CPU: the world captured as triangles (and what they hide worked
+// out), the image left to a drawer that here does nothing, then the 2D lists.
+void BM_RenderBattleWorldCaptured(benchmark::State& state) {
+    Battle battle;
+    SceneRenderer scene;
+    scene.supersample = int(state.range(0));
+    scene.worldDrawer = [](const WorldFrame& f, std::vector<uint32_t>& image) {
+        image.resize(size_t(f.width / f.factor) * size_t(f.height / f.factor));
+        return true;
+    };
+    for (auto _ : state) {
+        scene.Render(battle.engine, kWidth, kHeight);
+        benchmark::DoNotOptimize(scene.drawList().commands().data());
+    }
+    state.counters["triangles"] = double(scene.worldStats().triangles);
+}
+BENCHMARK(BM_RenderBattleWorldCaptured)->Arg(1)->Arg(2)->ArgName("supersample")->Unit(benchmark::kMillisecond);
 
 void BM_RenderBattleWorldAndLists(benchmark::State& state) {
     Battle battle;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "app/Autoplay.h"
 #include "app/Recording.h"
 #include "app/Script.h"
 #include "app/sdl/Offscreen.h"
@@ -14,7 +15,7 @@
 
 namespace app {
 
-int RunWindowed(Game& game, const Options& options) {
+int RunWindowed(Game& game, const Options& options, ScriptPlayer* script, Autoplay* bot) {
     std::string error;
     if (!game.ApplyPreferences(options, error)) {
         std::fprintf(stderr, "hatchfield: %s\n", error.c_str());
@@ -35,6 +36,25 @@ int RunWindowed(Game& game, const Options& options) {
         settings.observer.submit = [recorder] { recorder->Submit(); };
     }
     settings.observer.beforeTick = [&game](float dt) { game.BeforeFreeTick(dt); };
+    if (script || bot) {
+        // As headless: a failure stops the run, and the end of the play closes the window unless
+        // --frames bounds it.
+        settings.player = [&game, script, bot, bounded = options.frames.has_value()](int& exitCode) {
+            std::string failure;
+            if (script && !script->BeforeFrame(game.engine(), failure)) {
+                hf::Log::Info("Script stopped: " + failure);
+                exitCode = 1;
+                return false;
+            }
+            if (bot && !bot->BeforeFrame(game.engine(), failure)) {
+                hf::Log::Info("Autoplay stopped: " + failure);
+                exitCode = 1;
+                return false;
+            }
+            if (bounded) return true;
+            return bot ? !bot->finished() : !script->finished();
+        };
+    }
     settings.observer.afterTick = [&game] { game.FrameDone(); };
     return RunWindow(game.engine(), settings, [&] { game.Boot(); }, [&] { game.Shutdown(); });
 }

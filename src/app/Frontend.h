@@ -6,11 +6,14 @@
 
 namespace app {
 
-/// Plays the game in a window from the start scene until it is closed (or --frames are drawn,
-/// saving --capture). Exit code 1 when no window can be opened, 2 for a bad --set-pref.
-int RunWindowed(Game& game, const Options& options);
-
+class Autoplay;
 class ScriptPlayer;
+
+/// Plays the game in a window from the start scene until it is closed (or --frames are drawn,
+/// saving --capture). With `script` or `bot` (--watch) they play it, in real time, and their end
+/// closes the window unless --frames is given. Exit code 1 when no window can be opened or the
+/// script or the built-in player fails, 2 for a bad --set-pref.
+int RunWindowed(Game& game, const Options& options, ScriptPlayer* script = nullptr, Autoplay* bot = nullptr);
 
 /// Runs the start scene without a window for --seconds (default 1) of game time at the fixed
 /// step, playing `script` if given (to stage a moment: a battle under way), renders one frame of

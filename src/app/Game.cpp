@@ -117,6 +117,10 @@ Game::Game(const Options& options, std::string& error) {
                                      : hf::LanguageFromLocale(env("LC_ALL"), env("LC_MESSAGES"), env("LANG"));
     auto device = std::make_unique<hf::DesktopDeviceInfo>(language);
     device->SetInternetReachable(!options.offline);
+    if (const auto& inset = options.safeArea) {
+        auto [left, top, right, bottom] = *inset;
+        device->SetSafeInsets(float(left), float(top), float(right), float(bottom));
+    }
     services.device = std::move(device);
     services.saves = std::make_unique<hf::SaveService>(std::make_unique<hf::SaveRecordStore>(std::move(database)));
     engine_ = std::make_unique<hf::Engine>(std::move(services), options.seed, std::move(clock));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/services/DesktopDeviceInfo.h"
 #include "platform/services/JsonRemoteConfig.h"
 #include "platform/services/SimulatedAdMediation.h"
 
@@ -31,6 +32,23 @@ struct OptionSpec {
 };
 
 std::string Bad(const std::string& what, const std::string& value) { return what + ", not '" + value + "'"; }
+
+/// "L,T,R,B": four whole pixel counts from 0 that leave at least half the screen each way.
+std::string ParseSafeArea(const std::string& v, std::array<int, 4>& out) {
+    const std::string what = "--safe-area needs L,T,R,B: insets from the left, top, right and bottom edges in "
+                             "whole pixels of the 1125 x 2436 screen";
+    size_t start = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        const size_t comma = i < 3 ? v.find(',', start) : v.size();
+        if (comma == std::string::npos || !ParseNumber(v.substr(start, comma - start), out[i]) || out[i] < 0)
+            return Bad(what, v);
+        start = comma + 1;
+    }
+    const hf::Vec2 screen = hf::DesktopDeviceInfo::kPhoneScreen;
+    if (float(out[0] + out[2]) > screen.x / 2 || float(out[1] + out[3]) > screen.y / 2)
+        return Bad("--safe-area must leave at least half the screen's width and height", v);
+    return {};
+}
 
 // The order is the order of --help.
 constexpr OptionSpec kOptions[] = {
@@ -122,12 +140,25 @@ constexpr OptionSpec kOptions[] = {
              return Bad("--levels needs a whole number of levels from 1", v);
          return std::string();
      }},
+    {"--watch", nullptr, nullptr, nullptr,
+     "with --autoplay or --script: play in the window, in real time, to watch it", false,
+     [](Options& o, const std::string&) { o.watch = true; return std::string(); }},
     {"--player", nullptr, "PROFILE", "a player profile (good or new)",
      "how the built-in player plays: good (default) or new (slower, no merge chains)", false,
      [](Options& o, const std::string& v) {
          if (v != "good" && v != "new") return Bad("--player needs 'good' or 'new'", v);
          o.newPlayer = v == "new";
          return std::string();
+     }},
+    {"--safe-area", nullptr, "L,T,R,B", "four insets in pixels",
+     "simulate a notch: the screen's edges that the device covers, in pixels\n"
+     "of the 1125 x 2436 phone screen (e.g. 0,44,0,34)",
+     true,
+     [](Options& o, const std::string& v) {
+         std::array<int, 4> insets{};
+         std::string error = ParseSafeArea(v, insets);
+         if (error.empty()) o.safeArea = insets;
+         return error;
      }},
     {"--renderer", nullptr, "KIND", "gpu or cpu",
      "what draws the window's world: gpu (default; the CPU where no GPU context can be had) or cpu", false,
@@ -219,7 +250,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (spec->argument) o.gameArgs.push_back(value);
         }
     }
+    const bool played = o.autoplay || !o.scriptFile.empty();
+    if (o.watch && !played) r.error = "--watch needs --autoplay or --script: what to watch";
+    if (o.watch && (o.headless || !o.screenshotFile.empty() || !o.replayFile.empty()))
+        r.error = "--watch plays in the window and cannot be combined with --headless, --screenshot or --replay";
     if (!o.captureFile.empty() && !o.frames) r.error = "--capture needs --frames N: the frame to save";
+    // Only a window has a frame to capture; a headless run would quietly save nothing.
+    const bool windowed = !o.headless && o.screenshotFile.empty() && o.replayFile.empty() && (!played || o.watch);
+    if (!o.captureFile.empty() && !windowed)
+        r.error = "--capture saves the window's last frame, but this run has no window (--headless, --screenshot, "
+                  "--replay, or --autoplay / --script without --watch)";
     if (!o.replayFile.empty()) {
         // The recording holds every input of the run; more would make another game.
         const std::pair<bool, const char*> others[] = {{o.autoplay, "--autoplay"},

@@ -1,5 +1,6 @@
 #pragma once
 // The command line of `hatchfield`.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,12 +32,16 @@ struct Options {
     bool autoplay = false;
     int levels = 1;          ///< --levels N: levels the autoplay player plays
     bool newPlayer = false;  ///< --player new: the built-in player plays as a newcomer
+    bool watch = false;      ///< --watch: the script or the built-in player plays in the window
     /// --scene NAME: the scene of the build list to start from (default: the first).
     std::string scene;
     /// --screenshot FILE: render --scene after --seconds (default 1) of game time to a PNG, no window.
     std::string screenshotFile;
     /// --size WxH: the window's first size (logical pixels) or the screenshot's size.
     std::optional<std::pair<int, int>> size;
+    /// --safe-area L,T,R,B: insets from the phone screen's edges that a notch or rounded corners
+    /// take, in its pixels; none: the whole screen is safe.
+    std::optional<std::array<int, 4>> safeArea;
     /// --renderer gpu|cpu: what draws the window's world (gpu falls back to cpu where it cannot).
     bool gpuRenderer = true;
     /// --capture FILE: with --frames, the window saves its last frame as a PNG.

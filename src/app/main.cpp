@@ -104,13 +104,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "hatchfield: %s\n", error.c_str());
         return 1;
     }
-#if HF_HAVE_SDL
-    if (screenshot) return app::RunScreenshot(game, options, script ? &*script : nullptr);
-    if (!options.headless && !script && !options.autoplay) return app::RunWindowed(game, options);
-#endif
     std::optional<app::Autoplay> bot;
     if (options.autoplay)
         bot.emplace(options.levels, options.newPlayer ? app::PlayerProfile::New : app::PlayerProfile::Good);
+#if HF_HAVE_SDL
+    if (screenshot) return app::RunScreenshot(game, options, script ? &*script : nullptr);
+    // A script or the built-in player runs headless unless asked to be watched.
+    if (!options.headless && ((!script && !bot) || options.watch))
+        return app::RunWindowed(game, options, script ? &*script : nullptr, bot ? &*bot : nullptr);
+#endif
     return app::RunHeadless(game, options, script ? &*script : nullptr, bot ? &*bot : nullptr,
                             replay ? &*replay : nullptr);
 }

@@ -6,8 +6,11 @@
 #include <sstream>
 #include <vector>
 
+#include "app/Game.h"
 #include "app/Options.h"
 #include "platform/core/Json.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/DeviceInfo.h"
 #include "support/Program.h"
 
 namespace hf::test {
@@ -100,7 +103,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadArgumentsTest,
                                            BadArgs{{"--remote", "novalue"}, "--remote needs KEY=VALUE"},
                                            BadArgs{{"--ads", "speed=2"}, "--ads: "},
                                            BadArgs{{"--levels", "0"}, "--levels needs"},
-                                           BadArgs{{"--server-time-offset", "2h"}, "--server-time-offset needs"}),
+                                           BadArgs{{"--server-time-offset", "2h"}, "--server-time-offset needs"},
+                                           BadArgs{{"--safe-area", "0,44,0"}, "--safe-area needs L,T,R,B"},
+                                           BadArgs{{"--safe-area", "0,-4,0,34"}, "--safe-area needs L,T,R,B"},
+                                           BadArgs{{"--safe-area", "0,44,0,34,"}, "--safe-area needs L,T,R,B"},
+                                           BadArgs{{"--safe-area", "0,1200,0,100"}, "at least half the screen"}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 TEST(OptionsTest, ParsesEveryOption) {
@@ -113,6 +120,19 @@ TEST(OptionsTest, ParsesEveryOption) {
     EXPECT_EQ(*r.options.frames, 3);
     EXPECT_DOUBLE_EQ(*r.options.seconds, 1.5);
     EXPECT_EQ(r.options.seed, 9u);
+}
+
+TEST(OptionsTest, SafeAreaInsetsLeaveTheDevicesSafeArea) {
+    TempDir dir;
+    auto r = app::ParseOptions({"--headless", "--data-dir", dir.str(), "--safe-area", "10,44,20,34"});
+    ASSERT_EQ(r.error, "");
+    std::string error;
+    app::Game game(r.options, error);
+    ASSERT_EQ(error, "");
+    // Pixels from the bottom-left corner, y up: the bottom inset is where the area starts.
+    EXPECT_EQ(game.engine().services().device->safeArea(), (ScreenRect{10, 34, 1125 - 30, 2436 - 78}));
+    EXPECT_NE(std::find(r.options.gameArgs.begin(), r.options.gameArgs.end(), "--safe-area"), r.options.gameArgs.end())
+        << "a recording must keep it: the same taps land elsewhere";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Every screen state of every scene, in English and in Turkish, on the phone's reference frame
 // (1125 x 2436, 9 : 19.5): nothing a player can tap shares its spot with another such thing, no
 // text spills out of its box or lies on something else, nothing sits outside the safe area, and an
-// open panel has nothing but other panels and the overlays drawn over it.
+// open panel has nothing but other panels and the overlays drawn over it. A phone with a notch and
+// a home bar runs a representative set of the states again, its safe area short of both ends.
 //
 // HF_LAYOUT_SHOTS=DIR also writes each state's frame there as a PNG, to look at.
 #include <gtest/gtest.h>
@@ -440,11 +441,10 @@ std::vector<std::string> Faults(Engine& engine, Frame& frame) {
 
 // ---- the states
 
-class ScreenLayoutTest : public ::testing::TestWithParam<std::tuple<size_t, const char*>> {};
+/// The notched phone's insets in its pixels: a notch over the top, the home bar at the bottom.
+constexpr float kNotchTop = 44, kHomeBar = 34;
 
-TEST_P(ScreenLayoutTest, NothingOverlapsOrSpillsOrLeavesTheSafeArea) {
-    const ScreenState state = States()[std::get<0>(GetParam())];
-    const std::string language = std::get<1>(GetParam());
+void CheckState(const ScreenState& state, const std::string& language, bool notched) {
     TempDir dir;
     app::Options options;
     options.headless = true;
@@ -460,6 +460,7 @@ TEST_P(ScreenLayoutTest, NothingOverlapsOrSpillsOrLeavesTheSafeArea) {
     ASSERT_TRUE(device);
     device->SetLanguage(language);
     device->SetScreenSize(kFrame);
+    if (notched) device->SetSafeInsets(0, kNotchTop, 0, kHomeBar);
     engine.input().SetScreenSize(kFrame);
     app::Offscreen target(int(kFrame.x), int(kFrame.y));
     ASSERT_TRUE(target.ok()) << target.error();
@@ -469,7 +470,8 @@ TEST_P(ScreenLayoutTest, NothingOverlapsOrSpillsOrLeavesTheSafeArea) {
     app::ScriptPlayer player(std::move(*script));
     game.Boot();
     const float step = engine.time().fixedDeltaTime;
-    const std::string where = std::string(state.scene) + " / " + state.state + " / " + language;
+    const std::string where =
+        std::string(state.scene) + " / " + state.state + " / " + language + (notched ? " / notched" : "");
     for (int frame = 0; !player.finished(); ++frame) {
         ASSERT_TRUE(player.BeforeFrame(engine, error)) << where << ": " << error;
         ASSERT_LT(frame, 20000) << where << ": the script does not end";
@@ -497,15 +499,57 @@ TEST_P(ScreenLayoutTest, NothingOverlapsOrSpillsOrLeavesTheSafeArea) {
 }
 
 std::string StateName(const ::testing::TestParamInfo<std::tuple<size_t, const char*>>& info) {
-    const ScreenState s = States()[std::get<0>(info.param)];
+    const std::vector<ScreenState> all = States();
+    if (std::get<0>(info.param) >= all.size()) return "Unknown_" + std::to_string(info.index);
+    const ScreenState& s = all[std::get<0>(info.param)];
     std::string name = std::string(s.scene) + "_" + s.state + "_" + std::get<1>(info.param);
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
 }
 
+class ScreenLayoutTest : public ::testing::TestWithParam<std::tuple<size_t, const char*>> {};
+
+TEST_P(ScreenLayoutTest, NothingOverlapsOrSpillsOrLeavesTheSafeArea) {
+    CheckState(States()[std::get<0>(GetParam())], std::get<1>(GetParam()), false);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenLayoutTest,
                          ::testing::Combine(::testing::Range(size_t(0), States().size()), ::testing::Values("en", "tr")),
+                         StateName);
+
+/// The states of every HUD and of the panels that reach furthest up or down.
+std::vector<size_t> NotchedStates() {
+    const std::pair<const char*, const char*> picked[] = {
+        {"Splash", "splash"},           {"Level_1", "before start"},      {"Level_1", "under way"},
+        {"Level_1", "settings open"},   {"Level_1", "quests open"},       {"Level_1", "slot upgrades open"},
+        {"Level_1", "side offers"},     {"Level_1", "revive offer"},      {"Level_1", "defeat"},
+        {"Level_1", "success"},         {"Level_1", "progress panel"},    {"Level_5_Boss", "boss under way"},
+        {"Village", "village"},         {"Village", "construction"},      {"Village", "upgrades"},
+        {"Village", "store skins"},     {"Village", "card book"},         {"Village", "daily reward"},
+        {"Village", "offline earnings"}, {"Map", "map"},                  {"Splash", "tutorial merge"},
+        {"Tutorial_2", "tutorial village"},
+    };
+    const std::vector<ScreenState> all = States();
+    std::vector<size_t> out;
+    for (auto [scene, name] : picked) {
+        size_t i = 0;
+        while (i < all.size() && (std::string(all[i].scene) != scene || std::string(all[i].state) != name)) ++i;
+        out.push_back(i);  // past the end: a pick that names no state, failed by the test
+    }
+    return out;
+}
+
+class NotchedScreenLayoutTest : public ScreenLayoutTest {};
+
+TEST_P(NotchedScreenLayoutTest, EverythingStaysInsideTheSafeArea) {
+    const std::vector<ScreenState> all = States();
+    ASSERT_LT(std::get<0>(GetParam()), all.size()) << "a notched state that is not among the states";
+    CheckState(all[std::get<0>(GetParam())], std::get<1>(GetParam()), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(NotchedPhone, NotchedScreenLayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(NotchedStates()), ::testing::Values("en", "tr")),
                          StateName);
 
 }  // namespace

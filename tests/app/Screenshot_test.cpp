@@ -85,6 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--screenshot", "@", "--size", "450"}, 2, "--size needs WxH"},
                       BadCase{{"--screenshot", "@", "--size", "10x10"}, 2, "--size needs WxH"},
                       BadCase{{"--capture", "@"}, 2, "--capture needs --frames"},
+                      BadCase{{"--headless", "--frames", "3", "--capture", "@"}, 2, "this run has no window"},
+                      BadCase{{"--autoplay", "--frames", "3", "--capture", "@"}, 2, "without --watch"},
+                      BadCase{{"--watch"}, 2, "--watch needs --autoplay or --script"},
+                      BadCase{{"--watch", "--autoplay", "--headless"}, 2, "cannot be combined with --headless"},
                       BadCase{{"--screenshot", "/nonexistent/dir/x.png"}, 1, "cannot write /nonexistent/dir/x.png"}));
 
 }  // namespace

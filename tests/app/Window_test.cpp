@@ -65,6 +65,23 @@ TEST(WindowProgramTest, OpensAndDrawsTheSplashAndABattle) {
     ExpectFrame(battle, 450, 975);
 }
 
+TEST(WindowProgramTest, WatchedScriptPlaysInTheWindowAndItsEndClosesIt) {
+    HF_REQUIRE_XVFB();
+    TempDir dir;
+    auto script = dir.path() / "buy.script";
+    WriteFile(script, "wait 2.5\ntap SpawnerSlot0\nwait 0.5\n");
+    auto r = RunProgram({"--data-dir", dir.str(), "--set-pref", "Tutorial=1", "--scene", "Level_1", "--script",
+                         script.string(), "--watch"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Loaded scene Level_1"), std::string::npos) << r.output;
+
+    // A touch the game cannot take fails the watched run as it fails a headless one.
+    WriteFile(script, "tap SpawnerSlot0\n");
+    r = RunProgram({"--data-dir", dir.str(), "--scene", "Level_1", "--script", script.string(), "--watch"});
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("Script stopped"), std::string::npos) << r.output;
+}
+
 TEST(WindowProgramTest, WithoutADisplaySaysSoInOneLineAndPointsToHeadless) {
     TempDir dir;
     std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";

@@ -357,6 +357,7 @@ int RunWindow(hf::Engine& engine, const WindowSettings& settings, const std::fun
         if (settings.beforeFrame) settings.beforeFrame(n);
         pump.Poll();
         if (pump.quit) break;
+        if (settings.player && !settings.player(exitCode)) break;
 
         const Uint64 now = SDL_GetPerformanceCounter();
         const float dt = std::min(float(double(now - last) / ticksPerSecond), kMaxFrameSeconds);

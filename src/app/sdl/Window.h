@@ -28,6 +28,10 @@ struct WindowSettings {
     /// Called with the frame's number (from 0) before its events are read; tests drive the window
     /// through it (pushing SDL events).
     std::function<void(int64_t)> beforeFrame;
+    /// Plays for the player (a --watch run's built-in player or script): called each frame after
+    /// its events are read and before it ticks. Returning false closes the window, with the exit
+    /// code it left in `exitCode`.
+    std::function<bool(int& exitCode)> player;
 
     /// Told what the window feeds the game besides the pointer, the back button and the screen
     /// size (which the engine's input reports itself), and about every frame it runs: a recording
@@ -44,7 +48,8 @@ struct WindowSettings {
 /// Opens the window, calls `onStart` (which loads the first scene), runs until the window is closed
 /// (or `frames` have been drawn), then calls `onQuit` while the engine and its scenes still live.
 /// Returns the program's exit code: 1 when no window can be opened (after printing one line that
-/// says so and points to --headless; neither callback runs then) or the capture fails.
+/// says so and points to --headless; neither callback runs then) or the capture fails; else the
+/// `player`'s.
 int RunWindow(hf::Engine& engine, const WindowSettings& settings, const std::function<void()>& onStart,
               const std::function<void()>& onQuit);
 

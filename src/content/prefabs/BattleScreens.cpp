@@ -43,12 +43,18 @@ constexpr hf::Color kNo = hf::Color::Rgb(0xB0A79C);
 constexpr hf::Color kVillage = hf::Color::Rgb(0x4A90D9);
 constexpr hf::Color kDefeat = hf::Color::Rgb(0xD64545);
 
+struct Window {
+    hf::GameObject* safe;  ///< the screen's safe area, for what goes beside the window
+    hf::GameObject* window;
+};
+
 /// A centred window on a dimmed screen (the dim catches the pointer: nothing behind can be used).
-hf::GameObject* Window(hf::GameObject* canvas, hf::Vec2 size) {
+Window DimmedWindow(hf::GameObject* canvas, hf::Vec2 size) {
     ui::AddImage(ui::Fill("Dim", canvas), kDim, {}, true);
-    hf::GameObject* window = ui::Element("Window", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, size);
+    hf::GameObject* safe = ui::SafeRoot(canvas);
+    hf::GameObject* window = ui::Element("Window", safe, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, size);
     ui::AddImage(window, kWindow, "panel");
-    return window;
+    return {safe, window};
 }
 
 CanvasObject* Describe(hf::GameObject* canvas, bool startActive, int priority, std::vector<EventName<>> show,
@@ -102,7 +108,7 @@ hf::GameObject* BuildStartScreen(float height) {
 void BuildDefeatScreen(int reward) {
     hf::GameObject* canvas = Overlay("CanvasFail", order::kLevelEnd);
     Describe(canvas, false, order::kLevelEnd, {Events::OnGameFailed}, {});
-    hf::GameObject* window = Window(canvas, {900, 760});
+    auto [safe, window] = DimmedWindow(canvas, {900, 760});
     Label(window, "Title", {0, 240}, {800, 140}, 110, "DEFEAT", "YENİLGİ", kDefeat);
     Label(window, "Consolation", {0, 90}, {800, 80}, 48, "Your base fell. Take this:", "Üssün düştü. Al bakalım:");
 
@@ -112,7 +118,7 @@ void BuildDefeatScreen(int reward) {
     hf::GameObject* amount = ui::Element("Amount", money, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 0}, {280, 130});
     hf::Text* amountText = ui::AddText(amount, std::to_string(reward), 90, hf::TextAnchor::MiddleCenter, kInk);
 
-    hf::Button* retry = PillButton(canvas, "RetryButton", {0, -300}, {620, 170}, kGo, "TRY AGAIN", "TEKRAR DENE", false,
+    hf::Button* retry = PillButton(safe, "RetryButton", {0, -300}, {620, 170}, kGo, "TRY AGAIN", "TEKRAR DENE", false,
                                    nullptr, {0.5f, 0});
     auto* fail = retry->gameObject().AddComponent<ButtonFail>();
     hf::Ref<ButtonFail> ref(fail);
@@ -149,13 +155,13 @@ void BuildRevivePanel() {
     rv->description = "Revive your base";
 
     hf::GameObject* panel = ui::Fill("RevivePanel", canvas);
-    hf::GameObject* window = Window(panel, {900, 700});
+    auto [safe, window] = DimmedWindow(panel, {900, 700});
     Label(window, "Title", {0, 200}, {800, 130}, 96, "REVIVE?", "CANLAN?", kDefeat);
     Label(window, "Text", {0, 40}, {820, 140}, 48, "Watch a video to rebuild\nyour base at full health.",
           "Üssünü tam canla geri kurmak\niçin bir video izle.");
     hf::GameObject* icon = nullptr;
     hf::Button* watch = PillButton(window, "WatchButton", {0, -150}, {620, 160}, kVideo, "REVIVE", "CANLAN", true, &icon);
-    hf::Button* decline = PillButton(panel, "NoThanks", {0, -520}, {440, 120}, kNo, "NO THANKS", "HAYIR", false);
+    hf::Button* decline = PillButton(safe, "NoThanks", {0, -520}, {440, 120}, kNo, "NO THANKS", "HAYIR", false);
     rv->revivePanel = panel;
     rv->claimButton = watch;
     rv->watchAdIcon = icon;
@@ -179,7 +185,7 @@ void BuildRefillPanel(HealthBar& playerBar) {
 
     // A side card beside the base it is about, clear of the board's buttons and the turrets: the
     // battle goes on around it.
-    hf::GameObject* panel = ui::Element("RefillPanel", canvas, {0, 0.5f}, {0, 0.5f}, {16, -262}, {340, 320});
+    hf::GameObject* panel = ui::Element("RefillPanel", ui::SafeRoot(canvas), {0, 0.5f}, {0, 0.5f}, {16, -262}, {340, 320});
     ui::AddImage(panel, kWindow, "panel", true);
     Label(panel, "Title", {0, 106}, {320, 70}, 34, "BASE IN DANGER", "ÜS TEHLİKEDE", kDefeat);
     hf::GameObject* icon = nullptr;

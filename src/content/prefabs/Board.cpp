@@ -23,6 +23,7 @@
 #include "game/board/TapInput.h"
 #include "game/board/TapTarget.h"
 #include "game/board/UpgradeableSlot.h"
+#include "game/economy/ButtonUpgrade.h"
 #include "game/economy/UpgradePrice.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/engine/Engine.h"
@@ -254,6 +255,14 @@ void BuildBoardUi(hf::GameObject* root, BoardRefs& refs) {
     std::vector<hf::Ref<UpgradeableSlot>> slots = refs.spawnerSlots;
     refs.upgradeButton =
         RoundButton(canvas, "UpgradeButton", {0, 0}, {120, kButtonHeight}, kUpgradeButton, "arrow_up", "UPGRADE", "GELİŞTİR");
+    // Dims the button while no bought slot's next upgrade is affordable; taps still open the mode,
+    // where each slot shows its price.
+    auto* entry = refs.upgradeButton->gameObject().AddComponent<ButtonUpgrade>();
+    hf::GameObject* dim = ui::Element("Disabled", &refs.upgradeButton->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                      {0, 0}, {200, 200});
+    ui::AddImage(dim, {0.2f, 0.2f, 0.2f, 0.55f}, "circle");
+    entry->disabledButton = dim;
+    entry->slots = slots;
     refs.upgradeButton->onClick.Connect([slots] {
         bool open = false;
         for (auto& s : slots) open = open || (s && s->UpgradeOpened());

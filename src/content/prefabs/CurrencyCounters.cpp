@@ -71,15 +71,16 @@ void BuildCurrencyCounters(bool withResource) {
     auto* canvas = canvasObject->AddComponent<hf::Canvas>();
     canvas->sortingOrder = kHudSortingOrder;
     canvasObject->AddComponent<hf::CanvasScaler>();
+    hf::GameObject* safe = ui::SafeRoot(canvasObject);
 
-    Counter coins = BuildCounter(canvasObject, "MoneyCounter", false, kCoin, "coin");
+    Counter coins = BuildCounter(safe, "MoneyCounter", false, kCoin, "coin");
     auto* money = coins.pill->AddComponent<MoneyDisplay>();
     money->parentCanvas = canvas;
     money->textField = coins.text;
     money->moneyIcon = coins.icon;
 
     if (withResource) {
-        Counter bricks = BuildCounter(canvasObject, "ResourceCounter", true, kResource, "resource");
+        Counter bricks = BuildCounter(safe, "ResourceCounter", true, kResource, "resource");
         auto* resource = bricks.pill->AddComponent<ResourceDisplay>();
         resource->parentCanvas = canvas;
         resource->textField = bricks.text;

@@ -13,7 +13,7 @@ namespace content {
 void BuildActionFeedback(bool boss) {
     auto* toastCanvas = ui::Overlay("ToastCanvas", order::kToast);
     auto* toast = toastCanvas->AddComponent<MoneyToast>();
-    auto* panel = ui::Element("NotEnoughMoneyToast", toastCanvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 560}, {760, 130});
+    auto* panel = ui::Element("NotEnoughMoneyToast", ui::SafeRoot(toastCanvas), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 560}, {760, 130});
     ui::AddImage(panel, {0.12f, 0.08f, 0.08f, 0.85f}, "pill");
     ui::Label(panel, "Label", {0, 0}, {700, 110}, 56, "Not enough money", "Yeterli para yok", hf::Color::White());
     toast->panel = panel;

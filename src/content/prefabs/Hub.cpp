@@ -26,6 +26,7 @@ void BuildSplashTitle() {
     Camera({0, 6, -10}, {0, 1, 0}, 40);
     hf::GameObject* canvas = ui::Overlay("SplashCanvas", kHubOrder);
     ui::AddImage(ui::Fill("Backdrop", canvas), hf::Color::Rgb(0xFFD36B));
+    canvas = ui::SafeRoot(canvas);
     hf::GameObject* egg = ui::Element("TitleEgg", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 320}, {420, 420});
     ui::AddImage(egg, hf::Color::White(), "icon:egg");
     ui::Label(canvas, "Title", {0, -40}, {1000, 200}, 150, "HATCHFIELD", nullptr);

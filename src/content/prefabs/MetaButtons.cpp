@@ -468,7 +468,7 @@ void BuildLeaderboard(hf::GameObject* hud, Spot at) {
 
 void BuildMetaButtons(MetaScreen screen) {
     hf::GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
-    hf::GameObject* hud = ui::Overlay("MetaButtonsCanvas", kButtonOrder);
+    hf::GameObject* hud = ui::SafeRoot(ui::Overlay("MetaButtonsCanvas", kButtonOrder));
     const Spots spots = SpotsFor(screen);
     BuildQuests(hud, spots.quests);
     BuildSpin(hud, spots.spin);

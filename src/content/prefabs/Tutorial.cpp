@@ -64,12 +64,12 @@ TutorialOverlay BuildTutorialOverlay(float messageTop) {
     return o;
 }
 
-hf::Button* BuildTutorialButton(const char* canvasName, const char* buttonName, const char* en, const char* tr,
-                                hf::Vec2 position) {
+TutorialButton BuildTutorialButton(const char* canvasName, const char* buttonName, const char* en, const char* tr,
+                                   hf::Vec2 position) {
     hf::GameObject* canvas = ui::Overlay(canvasName, kTutorialButtonOrder);
-    hf::Button* button = ui::PillButton(canvas, buttonName, position, {560, 180}, kTutorialButton, en, tr, false);
+    hf::Button* button = ui::PillButton(ui::SafeRoot(canvas), buttonName, position, {560, 180}, kTutorialButton, en, tr, false);
     canvas->SetActive(false);
-    return button;
+    return {canvas, button};
 }
 
 hf::GameObject* BuildTutorialArrow(hf::Vec3 at, hf::GameObject* target) {

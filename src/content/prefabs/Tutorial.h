@@ -31,9 +31,13 @@ struct TutorialOverlay {
 /// The message panel hangs `messageTop` canvas units below the screen's top edge.
 TutorialOverlay BuildTutorialOverlay(float messageTop);
 
-/// A hidden overlay holding one pill button; returns the button.
-hf::Button* BuildTutorialButton(const char* canvasName, const char* buttonName, const char* en, const char* tr,
-                                hf::Vec2 position);
+/// A hidden overlay holding one pill button.
+struct TutorialButton {
+    hf::GameObject* canvas;  ///< what a step shows and hides
+    hf::Button* button;
+};
+TutorialButton BuildTutorialButton(const char* canvasName, const char* buttonName, const char* en, const char* tr,
+                                   hf::Vec2 position);
 
 /// A hidden world arrow at `at`, turning towards `target`.
 hf::GameObject* BuildTutorialArrow(hf::Vec3 at, hf::GameObject* target);

@@ -1,6 +1,7 @@
 #include "content/prefabs/UiBuild.h"
 
 #include "game/framework/ButtonSound.h"
+#include "game/ui/SafeArea.h"
 #include "game/ui/TextTranslator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -54,6 +55,19 @@ hf::GameObject* Overlay(const char* name, int order) {
     go->AddComponent<hf::Canvas>()->sortingOrder = order;
     go->AddComponent<hf::CanvasScaler>();
     return go;
+}
+
+constexpr const char* kSafeRoot = "SafeArea";
+
+hf::GameObject* SafeRoot(hf::GameObject* screenFill) {
+    hf::GameObject* go = Fill(kSafeRoot, screenFill);
+    go->AddComponent<SafeArea>();
+    return go;
+}
+
+hf::GameObject* SafeRootOf(hf::GameObject* screenFill) {
+    hf::Transform* safe = screenFill->transform().Find(kSafeRoot);
+    return safe ? &safe->gameObject() : screenFill;
 }
 
 hf::Text* Label(hf::GameObject* parent, const char* name, hf::Vec2 position, hf::Vec2 size, float fontSize,

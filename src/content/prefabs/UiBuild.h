@@ -29,6 +29,12 @@ inline constexpr hf::Color kInk = hf::Color::Rgb(0x5A3A22);
 
 /// A screen-space canvas of its own, drawn at `order` among the canvases.
 hf::GameObject* Overlay(const char* name, int order);
+/// A child of `screenFill` (an object that covers the whole screen, such as a canvas) that covers
+/// only the device's safe area: what the player taps or reads goes in it, clear of a notch and
+/// rounded corners, while backdrops stay on `screenFill`.
+hf::GameObject* SafeRoot(hf::GameObject* screenFill);
+/// The safe root SafeRoot gave `screenFill`, or `screenFill` itself when it has none.
+hf::GameObject* SafeRootOf(hf::GameObject* screenFill);
 /// A centred label; with `tr`, a Turkish translation beside the English text.
 hf::Text* Label(hf::GameObject* parent, const char* name, hf::Vec2 position, hf::Vec2 size, float fontSize,
                 const char* en, const char* tr, hf::Color color = kInk);

@@ -96,7 +96,7 @@ void BuildUpgradeScreen(const char* villageCanvas) {
     close->onClick.Connect([] { ZarnokGame::UISystem::UIManager::Instance().DeactivateWithName(ButtonSide::kScreen); });
 
     hf::GameObject* parent = hf::Engine::Current().FindObjectByName(villageCanvas, true);
-    hf::Button* open = ui::PillButton(parent ? parent : canvas, "UpgradesButton", {-200, 250}, {330, 190}, kCard,
+    hf::Button* open = ui::PillButton(parent ? ui::SafeRootOf(parent) : canvas, "UpgradesButton", {-200, 250}, {330, 190}, kCard,
                                       "UPGRADES", "GELİŞTİR", false, nullptr, {1, 0});
     open->gameObject().GetComponentInChildren<hf::Text>()->fontSize = 44;
     auto* side = open->gameObject().AddComponent<ButtonSide>();

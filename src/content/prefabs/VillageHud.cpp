@@ -62,8 +62,9 @@ hf::GameObject* Arrow(hf::GameObject* canvas, const char* name, bool right) {
 }
 
 void VillageScreen(const VillageWorld& world) {
-    hf::GameObject* canvas = ui::Overlay(kVillageCanvas, kHudOrder);
-    Describe(canvas, true, {Events::OnConstructionExit}, {Events::OnConstructionOpen});
+    hf::GameObject* screen = ui::Overlay(kVillageCanvas, kHudOrder);
+    Describe(screen, true, {Events::OnConstructionExit}, {Events::OnConstructionOpen});
+    hf::GameObject* canvas = ui::SafeRoot(screen);
 
     hf::GameObject* level = ui::Element("LevelLabel", canvas, {0.5f, 0}, {0.5f, 0}, {0, 400}, {700, 110});
     ui::AddText(level, "LEVEL 1", 70, hf::TextAnchor::MiddleCenter, hf::Color::White());
@@ -106,8 +107,9 @@ void VillageScreen(const VillageWorld& world) {
 }
 
 void ConstructionScreen(const VillageWorld& world) {
-    hf::GameObject* canvas = ui::Overlay("ConstructionCanvas", kHudOrder);
-    Describe(canvas, false, {Events::OnConstructionOpen}, {Events::OnConstructionExit});
+    hf::GameObject* screen = ui::Overlay("ConstructionCanvas", kHudOrder);
+    Describe(screen, false, {Events::OnConstructionOpen}, {Events::OnConstructionExit});
+    hf::GameObject* canvas = ui::SafeRoot(screen);
     Builder* builder = world.builder;
 
     hf::GameObject* bar = ui::Element("BuildProgress", canvas, {0.5f, 1}, {0.5f, 0.5f}, {0, -560}, {820, 56});
@@ -148,12 +150,18 @@ constexpr hf::Color kWindow = hf::Color::Rgb(0xFFF4E0);
 constexpr hf::Color kVideo = hf::Color::Rgb(0xF28A2E);
 constexpr hf::Color kNo = hf::Color::Rgb(0xB0A79C);
 
+struct Window {
+    hf::GameObject* safe;  ///< the panel's safe area, for what goes beside the window
+    hf::GameObject* window;
+};
+
 /// A dimmed screen (it catches the pointer) with a centred window.
-hf::GameObject* Window(hf::GameObject* panel, hf::Vec2 size) {
+Window DimmedWindow(hf::GameObject* panel, hf::Vec2 size) {
     ui::AddImage(ui::Fill("Dim", panel), kDim, {}, true);
-    hf::GameObject* window = ui::Element("Window", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, size);
+    hf::GameObject* safe = ui::SafeRoot(panel);
+    hf::GameObject* window = ui::Element("Window", safe, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, size);
     ui::AddImage(window, kWindow, "panel");
-    return window;
+    return {safe, window};
 }
 
 void ConstructionOffer() {
@@ -162,16 +170,17 @@ void ConstructionOffer() {
     rv->constructionOffer = OfferManager::Instance().FindOffer("RV_Construction");
     rv->description = "More bricks to build with";
     hf::GameObject* panel = ui::Fill("ConstructionOfferPanel", canvas);
-    hf::GameObject* window = Window(panel, {900, 700});
+    auto [safe, window] = DimmedWindow(panel, {900, 700});
     ui::Label(window, "Title", {0, 210}, {820, 130}, 90, "OUT OF BRICKS", "TUĞLA BİTTİ", kVideo);
     ui::Label(window, "Text", {0, 50}, {820, 150}, 48, "Watch a video for\n150 more bricks.",
               "150 tuğla daha için\nbir video izle.");
     hf::GameObject* icon = nullptr;
     hf::Button* watch = ui::PillButton(window, "ConstructionWatchButton", {0, -150}, {620, 160}, kVideo, "+150",
                                        "+150", true, &icon);
-    hf::Button* close = ui::PillButton(panel, "ConstructionOfferClose", {0, -520}, {440, 120}, kNo, "LATER",
+    hf::Button* close = ui::PillButton(safe, "ConstructionOfferClose", {0, -520}, {440, 120}, kNo, "LATER",
                                        "SONRA", false);
     rv->constructionPanel = panel;
+    rv->claimButton = watch;
     rv->watchAdIcon = icon;
     Bind(watch, rv, &RV_Construction::OnRewardedClick);
     Bind(close, static_cast<RV*>(rv), &RV::OnClick);
@@ -182,14 +191,14 @@ void OfflineEarningsPanel() {
     hf::GameObject* canvas = ui::Overlay("CanvasOfflineEarnings", kOfferOrder + 5);
     auto* rv = canvas->AddComponent<RV_OfflineEarnings>();
     hf::GameObject* panel = ui::Fill("OfflineEarningsPanel", canvas);
-    hf::GameObject* window = Window(panel, {900, 800});
+    auto [safe, window] = DimmedWindow(panel, {900, 800});
     ui::Label(window, "Title", {0, 260}, {820, 130}, 64, "WELCOME BACK!", "TEKRAR HOŞ GELDİN!", ui::kInk);
     ui::Label(window, "Text", {0, 130}, {820, 80}, 48, "Your village earned:", "Köyün kazandı:");
     rv->rewardText = ui::Label(window, "Reward", {0, 0}, {820, 150}, 100, "0$", nullptr);
     hf::GameObject* icon = nullptr;
     hf::Button* claim = ui::PillButton(window, "OfflineClaimButton", {0, -200}, {620, 160}, kVideo, "CLAIM x3",
                                        "x3 AL", true, &icon);
-    hf::Button* decline = ui::PillButton(panel, "OfflineNoThanks", {0, -560}, {440, 120}, kNo, "JUST CLAIM",
+    hf::Button* decline = ui::PillButton(safe, "OfflineNoThanks", {0, -560}, {440, 120}, kNo, "JUST CLAIM",
                                          "SADECE AL", false);
     rv->panel = panel;
     rv->claimButton = claim;

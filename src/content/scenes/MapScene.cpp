@@ -158,7 +158,7 @@ void BuildMap(hf::Scene&) {
         BuildLevelPoint(map, level, levels[size_t(level - 1)].find("Boss") != std::string::npos, current);
     BuildCrawler(*road, cameraObject);
 
-    hf::GameObject* canvas = ui::Overlay("MapCanvas", 20);
+    hf::GameObject* canvas = ui::SafeRoot(ui::Overlay("MapCanvas", 20));
     hf::GameObject* plate = ui::Element("MapLevelPlate", canvas, {0.5f, 1}, {0.5f, 1}, {0, -110}, {560, 130});
     ui::AddImage(plate, {0, 0, 0, 0.35f}, "pill");
     hf::GameObject* level = ui::Fill("MapLevelLabel", plate);

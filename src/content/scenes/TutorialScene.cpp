@@ -151,12 +151,12 @@ void BuildBattleLessons(hf::Scene& scene) {
     upgrade->eggColliders = others;
     upgrade->eggSlot = board.spawnerSlots[0];
 
-    hf::Button* villageButton =
+    auto [villageCanvas, villageButton] =
         BuildTutorialButton("VillageButtonCanvas", "VillageButton", "VILLAGE", "KÖY", {0, -150});
     auto* goVillage = steps.Add<GoVillage>("GoVillage", "Well done! Now head to your village.",
                                            "Aferin! Şimdi köyüne git.");
     goVillage->villageButton = &villageButton->gameObject();
-    goVillage->VillageButtonCanvas = &villageButton->gameObject().transform().parent()->gameObject();
+    goVillage->VillageButtonCanvas = villageCanvas;
     goVillage->confetties = BuildConfetti({{-2.5f, 0.5f, 4}, {2.5f, 0.5f, 4}, {0, 0.5f, 8}});
     Wire(*villageButton, goVillage, &GoVillage::Click);
 }
@@ -183,10 +183,10 @@ void BuildBuildingLessons(hf::Scene& scene) {
     build->builder = engine.FindObjectOfType<Builder>(true);
     build->buildControl = engine.FindObjectByName("BuildHoldButton", true);
 
-    hf::Button* play = BuildTutorialButton("PlayButtonCanvas", "PlayButton", "PLAY", "OYNA", {0, -150});
+    auto [playCanvas, play] = BuildTutorialButton("PlayButtonCanvas", "PlayButton", "PLAY", "OYNA", {0, -150});
     auto* start = steps.Add<StartBattle>("StartBattle", "Well built! Tap PLAY to march on to your first level.",
                                          "Harika! İlk bölümüne gitmek için OYNA'ya dokun.",
-                                         &play->gameObject().transform().parent()->gameObject());
+                                         playCanvas);
     start->buttonPlay = &play->gameObject();
     Wire(*play, start, &StartBattle::Click);
 }

@@ -7,6 +7,7 @@
 #include "game/meta/OfferSO.h"
 #include "platform/core/GameObject.h"
 #include "platform/storage/StorageTransaction.h"
+#include "platform/ui/Button.h"
 
 using ZarnokGame::EventSystem::EventManager;
 
@@ -21,6 +22,7 @@ void RV_Construction::OnDisable() {
 void RV_Construction::OnOfferShow(OfferSO* offer) {
     if (!offer || !constructionOffer || offer->key != constructionOffer->key) return;
     if (hf::GameObject* p = constructionPanel.get()) p->SetActive(true);
+    if (hf::Button* b = claimButton.get()) b->interactable = IsVideoReady(kPlacement);
     OfferManager::Instance().SetCooldown(constructionOffer);
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // More resource when building stalls: shown on "OnOfferShow" for constructionOffer (which starts
-// that offer's cooldown); a watched "RV_Construction" video pays 150 resource in 10 pieces.
+// that offer's cooldown); a watched "RV_Construction" video pays 150 resource in 10 pieces. Shown
+// while no video is ready, its watch button takes no presses.
 #include "game/ads/RV.h"
 
 class OfferSO;
+namespace hf {
+class Button;
+}
 
 class RV_Construction : public RV {
 public:
@@ -14,6 +18,8 @@ public:
 
     OfferSO* constructionOffer = nullptr;
     hf::Ref<hf::GameObject> constructionPanel;
+    /// The watch button.
+    hf::Ref<hf::Button> claimButton;
 
     /// The watch button.
     void OnRewardedClick();

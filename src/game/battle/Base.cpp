@@ -197,10 +197,14 @@ void Base::TakeDamage(float v) {
 void Base::DecideOutcome() {
     if (!isPlayer) {
         EventManager::TriggerEvent(Events::OnGameFinished);
-    } else if (OfferManager::Instance().HasCooldown("RV_Revive")) {
+        return;
+    }
+    OfferManager& offers = OfferManager::Instance();
+    if (offers.HasCooldown("RV_Revive") || !offers.FindOffer("RV_Revive")) {
+        // Without a revive offer nothing else would ever end the level.
         EventManager::TriggerEvent(Events::OnGameFailed);
     } else {
-        OfferManager::Instance().ShowOffer("RV_Revive");
+        offers.ShowOffer("RV_Revive");
     }
 }
 

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "game/economy/MoneyDisplay.h"
 #include "game/economy/MoneyPopper.h"
+#include "game/framework/SaveData.h"
+#include "platform/storage/StorageTransaction.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -13,5 +16,13 @@ void CanvasFail::OnEnable() {
         hf::Vec2 c = hf::RectTransform::ScreenRectOf(*parent).center();
         source = {c.x, c.y, 0};
     }
-    MoneyPopper::Instance().Spawn(kCoins, float(rewardedMoneyAmount), source, 15, {}, true, 0, true);
+    // Credited and committed now; the coins only show it. Paid as they landed, a retry tapped
+    // while they flew (the scene reloads) or a kill lost the rest of the consolation.
+    {
+        hf::StorageTransaction tx;
+        SaveData::SetMoney(SaveData::Money() + float(rewardedMoneyAmount));
+    }
+    MoneyPopper& popper = MoneyPopper::Instance();
+    popper.ShowCredited(kCoins, float(rewardedMoneyAmount), source, 15, true);
+    if (MoneyDisplay* counter = popper.moneyDisplay.get()) counter->BringForward(MoneyPopper::kBringForwardTime);
 }

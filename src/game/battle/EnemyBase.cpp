@@ -47,11 +47,12 @@ void EnemyBase::Awake() {
 void EnemyBase::ReadRemoteSpawnRate() {
     const char* key = SaveData::CurrentLevel() == 4 ? "EnemySpawnRateLevel4" : "EnemySpawnRate";
     if (std::string text = Platform::RemoteString(key); !text.empty()) {
-        if (auto parsed = ParseInvariant(text)) {
+        // An interval of 0 or less would drop an egg on every physics step.
+        if (auto parsed = ParseInvariant(text); parsed && *parsed > 0) {
             spawnRate = *parsed;
         } else {
             hf::Log::Info(std::string("EnemyBase: remote value ") + key + " = \"" + text +
-                          "\" is not a number; keeping " + ShortText(spawnRate));
+                          "\" is not a number of seconds above 0; keeping " + ShortText(spawnRate));
         }
     }
     hf::Log::Info("Enemy spawn rate: " + ShortText(spawnRate));

@@ -6,6 +6,7 @@
 #include "game/battle/Turret.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/SaveData.h"
+#include "game/meta/Localized.h"
 #include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/StorageTransaction.h"
@@ -24,7 +25,8 @@ std::string GeneralNumber(float v) {
 void TurretPlatform::Start() {
     hf::Text* text = costText.get();
     if (!text) return;
-    text->text = cost <= 0 ? "TURRET FREE" : "TURRET $ " + GeneralNumber(cost);
+    text->text = cost <= 0 ? Localized("TURRET FREE", "TARET BEDAVA")
+                           : std::string(Localized("TURRET $ ", "TARET $ ")) + GeneralNumber(cost);
 }
 
 void TurretPlatform::OnClick() {

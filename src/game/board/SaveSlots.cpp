@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/board/EggSlotOffer.h"
 #include "game/board/Placeable.h"
 #include "game/board/Slot.h"
 #include "game/board/SlotManager.h"
@@ -15,7 +16,7 @@ std::string SaveSlots::OnSave() {
         for (auto& ref : m->slots) {
             Slot* s = ref.get();
             Placeable* egg = s ? s->active.get() : nullptr;
-            data.slots.push_back(egg ? egg->level : -1);
+            data.slots.push_back(egg && !EggSlotOffer::IsOffered(*egg) ? egg->level : -1);
         }
     return data.ToJson();
 }

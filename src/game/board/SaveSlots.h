@@ -1,8 +1,9 @@
 #pragma once
 // Saves the whole board through the save service as {"slots":[...]}: for every slot of the slot
-// manager, in its list order, the level of the egg in it or -1. Loading puts the saved egg back into every
-// slot that is still empty, so the plain merge slots keep their eggs as the spawner slots do; a
-// record that does not parse is logged and ignored.
+// manager, in its list order, the level of the egg in it, or -1 when it is empty or its egg is
+// still on offer. Loading puts the saved egg back into every slot that is still empty, so the plain
+// merge slots keep their eggs as the spawner slots do; a record that does not parse is logged and
+// ignored.
 #include "game/board/SlotsData.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Saves one upgradeable slot through the save service as {"level":L,"activeEgg":E}: the merge
-// slot's level and the level of the egg lying in it (-1: empty). Loading restores the bought or
+// slot's level and the level of the egg lying in it (-1: empty, or an egg still on offer). Loading restores the bought or
 // locked view and gives the saved egg for free; a record that does not parse is logged and ignored.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"

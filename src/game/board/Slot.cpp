@@ -10,6 +10,7 @@
 #include "game/meta/MissionManager.h"
 #include "game/meta/OfferManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/storage/StorageTransaction.h"
 
 using ZarnokGame::EventSystem::EventManager;
 
@@ -83,6 +84,9 @@ void Slot::Merge(Mergeable* m) {
     auto* o = occupant ? dynamic_cast<Mergeable*>(occupant) : nullptr;
     if (!o || !o->next || o == m) return;
 
+    // The new maximum and the missions are stored at once; the board goes in the same commit, so
+    // a kill cannot hand the two eggs back with the merge already counted.
+    hf::StorageTransaction merge;
     const hf::Prefab& t = *m->next;
     if (m->slot) m->SetSlot(nullptr);
     hf::Destroy(&m->gameObject());
@@ -115,6 +119,7 @@ void Slot::Merge(Mergeable* m) {
     }
     audio().PlayAudio(audio().mergeSound);
     MissionManager::Instance().Progress(MissionTrigger::Merge, 1);
+    Platform::SaveAllNow();
 }
 
 void Slot::Unlock() {

@@ -7,6 +7,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 
+bool EggSlotOffer::IsOffered(const Placeable& egg) {
+    return egg.gameObject().GetComponentInChildren<EggSlotOffer>(true) != nullptr;
+}
+
 void SlotManager::Start() { CollectSlots(); }
 
 void SlotManager::CollectSlots() {

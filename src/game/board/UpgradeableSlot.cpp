@@ -1,6 +1,7 @@
 #include "game/board/UpgradeableSlot.h"
 
 #include "game/board/BoardSupport.h"
+#include "game/board/EggSlotOffer.h"
 #include "game/board/Placeable.h"
 #include "game/board/Slot.h"
 #include "game/board/SlotSpawner.h"
@@ -9,6 +10,7 @@
 #include "game/framework/EventManager.h"
 #include "game/framework/Platform.h"
 #include "game/framework/SaveData.h"
+#include "game/meta/Localized.h"
 #include "game/meta/MissionManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
@@ -97,8 +99,9 @@ void UpgradeableSlot::Render() {
     int l = level();
     if (l <= 0) return;
     SetText(upgradePriceField, board::ShortestDecimal(UpgradeCost()) + " $");
-    SetText(upgradeLevelText, "LEVEL " + std::to_string(l + 1));
-    SetText(slotLevelText, "LEVEL " + std::to_string(l));
+    const std::string word = Localized("LEVEL ", "SEV\xC4\xB0YE ");
+    SetText(upgradeLevelText, word + std::to_string(l + 1));
+    SetText(slotLevelText, word + std::to_string(l));
     if (SlotSpawner* s = spawner.get()) SetText(slotPriceText, board::ShortestDecimal(s->GetPrice(l - 1)) + " $");
 }
 
@@ -189,7 +192,7 @@ UpgradeableSlotData UpgradeableSlot::Save() const {
     Slot* s = mergeSlot.get();
     data.level = s ? s->level : 0;
     Placeable* egg = s ? s->active.get() : nullptr;
-    data.activeEgg = egg ? egg->level : -1;
+    data.activeEgg = egg && !EggSlotOffer::IsOffered(*egg) ? egg->level : -1;
     return data;
 }
 

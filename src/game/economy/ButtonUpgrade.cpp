@@ -1,7 +1,6 @@
 #include "game/economy/ButtonUpgrade.h"
 
 #include "game/board/UpgradeableSlot.h"
-#include "game/economy/UpgradePrice.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/SaveData.h"
 
@@ -12,23 +11,31 @@ void ButtonUpgrade::OnEnable() {
     OnMoneyChanged(SaveData::Money());
 }
 
+// Saved slots are restored before Start, after this button was first enabled.
+void ButtonUpgrade::Start() { OnMoneyChanged(SaveData::Money()); }
+
 void ButtonUpgrade::OnDisable() {
     EventManager::StopListening(Events::OnMoneyChanged, this, &ButtonUpgrade::OnMoneyChanged);
 }
 
+void ButtonUpgrade::LateUpdate() {
+    if (!recheck_) return;
+    OnMoneyChanged(SaveData::Money());
+    recheck_ = false;
+}
+
 void ButtonUpgrade::OnMoneyChanged(float money) {
+    recheck_ = true;
     hf::GameObject* overlay = disabledButton.get();
-    if (!overlay) return;
+    if (!overlay || slots.empty()) return;
+    bool affordable = false;
     for (auto& ref : slots) {
         UpgradeableSlot* slot = ref.get();
-        if (!slot) continue;
-        ZarnokGame::UpgradeSystem::UpgradePrice fallback;
-        auto* formula = slot->upgradePrice ? slot->upgradePrice : &fallback;
-        // One level ahead of the price the slot charges: a hint of what is within reach.
-        if (formula->Evaluate(float(slot->level())) <= money) {
-            overlay->SetActive(false);
-            return;
+        // What the slot itself would charge: a slot not bought yet has no upgrade to sell.
+        if (slot && slot->Unlocked() && slot->UpgradeCost() <= money) {
+            affordable = true;
+            break;
         }
-        overlay->SetActive(true);
     }
+    overlay->SetActive(!affordable);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The entry to the board's slot-upgrade mode: covered by its disabled overlay while no slot's next
-// upgrade is affordable.
+// The entry to the board's slot-upgrade mode: covered by its disabled overlay while no bought
+// slot's next upgrade is affordable. It looks again at the end of a frame in which the money
+// changed, since a slot raises its level only after charging for it.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -16,5 +17,10 @@ public:
     void OnMoneyChanged(float money);
 
     void OnEnable() override;
+    void Start() override;
+    void LateUpdate() override;
     void OnDisable() override;
+
+private:
+    bool recheck_ = false;
 };

@@ -1,8 +1,8 @@
 #include "game/economy/UpgradeButton.h"
 
 #include <cctype>
-#include <sstream>
 
+#include "game/economy/AmountText.h"
 #include "game/economy/Upgrade.h"
 #include "game/economy/UpgradeCapacity.h"
 #include "game/economy/UpgradeManager.h"
@@ -28,12 +28,6 @@ namespace {
 std::string UpperEnglish(std::string text) {
     for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
     return text;
-}
-
-std::string FloatText(float v) {
-    std::ostringstream out;
-    out << v;
-    return out.str();
 }
 
 }  // namespace
@@ -65,8 +59,8 @@ void UpgradeButton::Start() {
     UpdateButtons();
     if (capacity) {
         hf::Ref<UpgradeButton> self(this);
-        capacityConnection_ = capacity->OnChange.Connect([self](ZarnokGame::UpgradeSystem::UpgradeCapacity&) {
-            if (UpgradeButton* b = self.get()) b->UpdateButtons();
+        capacityConnection_ = capacity->OnChange.Connect([self](ZarnokGame::UpgradeSystem::UpgradeCapacity& c) {
+            if (UpgradeButton* b = self.get()) b->OnCapacityChanged(c);
         });
     }
 }
@@ -93,6 +87,10 @@ void UpgradeButton::OnMoneyChanged(float money) {
     if (upgrade) Refresh(money);
 }
 
+void UpgradeButton::OnCapacityChanged(ZarnokGame::UpgradeSystem::UpgradeCapacity&) {
+    if (upgrade) UpdateButtons();
+}
+
 void UpgradeButton::UpdateButtons() { Refresh(SaveData::Money()); }
 
 void UpgradeButton::Refresh(float money) {
@@ -116,7 +114,7 @@ void UpgradeButton::Refresh(float money) {
     if (upgrade->IsMaxed())
         p->SetFullText("price", fullText);
     else
-        p->SetText("price", FloatText(Price()), true);
+        p->SetText("price", DefaultFloatText(Price()), true);
 }
 
 void UpgradeButton::Click() {

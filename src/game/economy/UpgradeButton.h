@@ -51,6 +51,7 @@ public:
     void UpdateButtons();
     void Click();
     void OnMoneyChanged(float money);
+    void OnCapacityChanged(ZarnokGame::UpgradeSystem::UpgradeCapacity& capacity);
 
     void Awake() override;
     void Start() override;

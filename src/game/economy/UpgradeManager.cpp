@@ -1,7 +1,12 @@
 #include "game/economy/UpgradeManager.h"
 
+#include <algorithm>
+#include <limits>
+#include <string>
+
 #include "game/framework/EventManager.h"
 #include "game/framework/SaveData.h"
+#include "platform/core/Log.h"
 
 namespace ZarnokGame::UpgradeSystem {
 
@@ -9,8 +14,18 @@ using ZarnokGame::EventSystem::EventManager;
 
 void UpgradeManager::ChildInit() {
     // The asset's configured level is never used: the store (1 when absent) decides.
-    for (UpgradeSystem::Upgrade* u : upgrades)
-        if (u) u->level = SaveData::GetUpgradeLevel(u->key);
+    for (UpgradeSystem::Upgrade* u : upgrades) {
+        if (!u) continue;
+        const int stored = SaveData::GetUpgradeLevel(u->key);
+        // Only a damaged store holds a level out of range; read as the nearest bound, it can no
+        // longer price a level below zero (a purchase that pays) or map an effect far past its top.
+        const int top = u->infinite ? std::numeric_limits<int>::max() : std::max(u->maxLevel, 1);
+        u->level = std::clamp(stored, 1, top);
+        if (u->level != stored)
+            hf::Log::Info("UpgradeManager: stored level " + std::to_string(stored) + " of \"" + u->key +
+                          "\" is outside 1.." + std::to_string(top) + "; it reads as " + std::to_string(u->level) +
+                          ".");
+    }
 }
 
 UpgradeSystem::Upgrade* UpgradeManager::GetUpgrade(std::string_view key) const {

@@ -124,6 +124,8 @@ int SaveData::AdFrequency() { return IntOr("AdFrequency", 0, 0); }
 void SaveData::SetAdFrequency(int value) { Store().SetInt("AdFrequency", value); }
 int SaveData::QuestMultiplierFrequency() { return IntOr("QuestMultiplierFrequency", 0, 0); }
 void SaveData::SetQuestMultiplierFrequency(int value) { Store().SetInt("QuestMultiplierFrequency", value); }
+int SaveData::ProgressPercentage() { return IntOr("ProgressPercentage", 0, 0); }
+void SaveData::SetProgressPercentage(int percent) { Store().SetInt("ProgressPercentage", percent); }
 int SaveData::CompletedStructureCount() { return IntOr("Tutorial", 0, 0); }
 void SaveData::SetCompletedStructureCount(int count) { Store().SetInt("Tutorial", count); }
 
@@ -152,7 +154,9 @@ std::string SaveData::GetString(std::string_view key, std::string_view fallback)
 void SaveData::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
 int SaveData::GetUpgradeLevel(std::string_view key) { return IntOr(key, 1); }
 void SaveData::SetUpgradeLevel(std::string_view key, int level) { Store().SetInt(key, level); }
-int SaveData::GetSettingState(std::string_view key) { return IntOr(key, 1); }
+// 1 on, 0 off: the toggles show "on" only for 1 while the sound and haptics take any non-zero
+// value as on, so a damaged value must read as one of the two for both to agree.
+int SaveData::GetSettingState(std::string_view key) { return IntOr(key, 1, 0, 1); }
 void SaveData::SetSettingState(std::string_view key, int state) { Store().SetInt(key, state); }
 
 std::optional<SaveData::Key> SaveData::FindKey(std::string_view key) {
@@ -167,6 +171,7 @@ std::optional<SaveData::Key> SaveData::FindKey(std::string_view key) {
         {"FirstLaunch", KeyType::Int, 0, 1},
         {"AdFrequency", KeyType::Int, 0, kAny},
         {"QuestMultiplierFrequency", KeyType::Int, 0, kAny},
+        {"ProgressPercentage", KeyType::Int, 0, kAny},
         {"EquippedItems", KeyType::Text},
         {"LastSpinTime", KeyType::Text},
         {"PlayerName", KeyType::Text},
@@ -205,7 +210,7 @@ void SaveData::EquipItem(StoreItemType type, int index) {
 
 int SaveData::WatchedAdsFor(std::string_view key) {
     if (key.empty()) return 0;
-    return GetInt("WatchedAdsFor_" + std::string(key));
+    return IntOr("WatchedAdsFor_" + std::string(key), 0, 0);
 }
 
 void SaveData::IncrementWatchedAdsFor(std::string_view key, int value) {

@@ -42,6 +42,8 @@ public:
     static void SetAdFrequency(int value);
     static int QuestMultiplierFrequency();  // "QuestMultiplierFrequency", 0
     static void SetQuestMultiplierFrequency(int value);
+    static int ProgressPercentage();  // "ProgressPercentage", 0, >= 0
+    static void SetProgressPercentage(int percent);
     /// Shares the key "Tutorial" with IsTutorialFinished: finishing the tutorial writes 1 and every
     /// completed structure adds 1, so the flag reads true whenever the count is non-zero.
     static int CompletedStructureCount();
@@ -62,7 +64,7 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static int GetUpgradeLevel(std::string_view key);  // 1 when absent
     static void SetUpgradeLevel(std::string_view key, int level);
-    static int GetSettingState(std::string_view key);  // 1 when absent
+    static int GetSettingState(std::string_view key);  // 1 when absent, 0..1
     static void SetSettingState(std::string_view key, int state);
 
     // ---- the key space, for writing a key from text (--set-pref)
@@ -84,7 +86,7 @@ public:
     /// Element `type` of "EquippedItems"; a missing or unreadable element (a damaged store) reads as 0.
     static int GetEquippedItem(StoreItemType type);
     static void EquipItem(StoreItemType type, int index);
-    /// 0 for an empty or absent key, else the int under "WatchedAdsFor_" + key.
+    /// 0 for an empty or absent key, else the int under "WatchedAdsFor_" + key (>= 0).
     static int WatchedAdsFor(std::string_view key);
     /// Nothing for an empty key.
     static void IncrementWatchedAdsFor(std::string_view key, int value);

@@ -1,6 +1,7 @@
 #pragma once
 // The button that opens the mission list; its alert dot shows while a completed mission waits to
-// be claimed (checked each time the button is enabled).
+// be claimed (checked each time the button is enabled and on every mission report, so a mission
+// completed mid-battle shows at once).
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -12,4 +13,8 @@ public:
     void OnClick();
 
     void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Refresh();
 };

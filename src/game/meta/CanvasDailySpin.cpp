@@ -81,7 +81,9 @@ void CanvasDailySpin::Spin() {
     const float w = 360.0f / float(spinSegments.size());
     const int k = engine().random().Range(kMinTurns, kMaxTurns + 1);
     const float from = angle_;
-    const float to = from + float(k) * w + w / 2;
+    // Counted from the start of the segment under the pointer, so every spin ends on a segment's
+    // centre: a wheel already resting on a centre would otherwise stop on a boundary.
+    const float to = from - std::fmod(WheelAngle(), w) + float(k) * w + w / 2;
     hf::Ref<CanvasDailySpin> self(this);
     engine()
         .tweens()

@@ -1,6 +1,6 @@
 #pragma once
-// The spin screen: a spin (only when the timer allows one, recorded at once) turns the wheel by 12
-// to 24 segments and a half along an authored curve; the segment under the pointer is the prize,
+// The spin screen: a spin (only when the timer allows one, recorded at once) turns the wheel on by 12
+// to 24 segments to the centre of a segment along an authored curve; the segment under the pointer is the prize,
 // claimed plainly or three times over after the video "RV_DailySpin3x". A prize is paid once,
 // whichever claim comes first, and committed with the claim.
 #include <vector>

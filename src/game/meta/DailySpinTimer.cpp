@@ -76,7 +76,6 @@ void DailySpinTimer::OnTimeRetrieved(std::optional<hf::WallTime> utcNow) {
     if (lastTime == hf::WallTime::max()) lastTime = currentTime;  // the unreadable case above
     timeRetrieved = true;
     Refresh();
-    if (IsSpinReady()) OnSpinReady.Emit();
 }
 
 double DailySpinTimer::Now() const { return double(time) + (engine().time().time - double(lastAppTime)); }
@@ -92,6 +91,7 @@ bool DailySpinTimer::SetSpinTime() {
     if (!IsSpinReady()) return false;
     lastTime = UnixTimeStampToDateTime(double(time + int64_t(std::floor(engine().time().time - double(lastAppTime)))));
     SaveData::SetString(kKey, FormatMoment(lastTime));
+    readyAnnounced_ = false;
     Refresh();
     OnSpinTimeSet.Emit();
     return true;
@@ -113,6 +113,11 @@ void DailySpinTimer::Refresh() {
     if (r <= 0) {
         if (label) label->text = Localized("Daily spin is available!", "Günlük çark hazır!");
         if (button) button->SetActive(true);
+        // Once when the time arrives, and again when a countdown runs out while the game is open.
+        if (!readyAnnounced_) {
+            readyAnnounced_ = true;
+            OnSpinReady.Emit();
+        }
     } else {
         if (label) label->text = FormatRemaining(r);
         if (button) button->SetActive(false);

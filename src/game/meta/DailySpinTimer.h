@@ -2,7 +2,8 @@
 // When the daily spin may be taken: 24 hours of server time after the last spin. The server time
 // is asked for once; the game clock (scaled, so it stops while the game is paused) carries it on.
 // The device clock is never read, so moving it grants nothing. Without a server time the spin
-// stays unavailable and the label says so.
+// stays unavailable and the label says so. OnSpinReady fires when a spin becomes available: once
+// the time has arrived, and again whenever a countdown runs out.
 //
 // Preference key: "LastSpinTime", the UTC moment of the last spin as "YYYY-MM-DDTHH:MM:SSZ"
 // (absent: 2022-01-01T00:00:00Z, long enough ago for a first spin).
@@ -63,4 +64,5 @@ private:
     void Refresh();
 
     bool failed_ = false;
+    bool readyAnnounced_ = false;
 };

@@ -1,5 +1,8 @@
 #include "game/meta/MissionManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "game/economy/MoneyPopper.h"
@@ -74,7 +77,10 @@ void MissionManager::Progress(MissionTrigger trigger, int progressAmount) {
     for (int i = 0; i < n; ++i) {
         MissionSO* m = open[i];
         if (m->TriggerKey != trigger.word()) continue;
-        m->Progress += progressAmount;
+        // Counting goes on past the goal, but stops at the top of its range: a wrapped count would
+        // read back as damaged and cost the mission its completion.
+        const int64_t sum = int64_t(m->Progress) + progressAmount;
+        m->Progress = int(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max()));
         if (m->Progress >= m->Goal) {
             m->Completed = true;
             hf::Log::Info("Mission completed! Claim your reward.");

@@ -9,6 +9,9 @@ public:
     struct Reminder {
         const char* title;
         const char* text;
+        /// What a Turkish device shows.
+        const char* titleTr;
+        const char* textTr;
         const char* channel;
         int hours;
     };

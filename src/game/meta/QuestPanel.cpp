@@ -60,6 +60,8 @@ void QuestPanel::QuestStarted(Quest* quest) {
     }
     ShowProgress(*quest);
     SetPulse(false);
+    // The next quest is under way: its bar must not keep the colour of the one completed before.
+    if (hf::Image* fill = sliderFillImage.get(); fill && fillColor_) fill->color = *fillColor_;
 }
 
 void QuestPanel::OnProgress(Quest* quest) {
@@ -69,7 +71,10 @@ void QuestPanel::OnProgress(Quest* quest) {
 void QuestPanel::CompletedQuest(Quest* quest) {
     if (!quest) return;
     ShowProgress(*quest);
-    if (hf::Image* fill = sliderFillImage.get()) fill->color = completedColor;
+    if (hf::Image* fill = sliderFillImage.get()) {
+        if (!fillColor_) fillColor_ = fill->color;
+        fill->color = completedColor;
+    }
     if (hf::Text* t = sliderText.get()) t->text = Localized("COMPLETED", "TAMAMLANDI");
     SetPulse(true);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The active quest on screen: description, progress bar with "current / goal", reward, and
 // "COMPLETED" with a pulse once the goal is reached. Pays the plain reward on "QuestNotMultiplied".
+#include <optional>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -43,4 +45,7 @@ public:
 private:
     void ShowProgress(const Quest& quest);
     void SetPulse(bool on);
+
+    /// The fill's own colour, taken before the first completion recolours it.
+    std::optional<hf::Color> fillColor_;
 };

@@ -52,10 +52,10 @@ void ProgressPanelController::OnEnable() {
     hf::Log::Info("Enabled progress panel");
 
     const bool stored = SaveData::HasKey(kProgressKey);
-    const int p = stored ? SaveData::GetInt(kProgressKey) : 0;
+    const int p = stored ? SaveData::ProgressPercentage() : 0;
     const int step = stored ? GetRandomPercentage(p) : kFirstStep;
     percentage = p + step;
-    SaveData::SetInt(kProgressKey, percentage);
+    SaveData::SetProgressPercentage(percentage);
 
     ShowButtons();
     noThanksButtonDelay = kNoThanksDelay;
@@ -74,7 +74,7 @@ void ProgressPanelController::OnEnable() {
 
 void ProgressPanelController::OnDisable() {
     hf::Log::Info("Disabled progress panel");
-    if (percentage >= 100) SaveData::SetInt(kProgressKey, 0);
+    if (percentage >= 100) SaveData::SetProgressPercentage(0);
 }
 
 void ProgressPanelController::OnDestroy() {
@@ -129,7 +129,7 @@ void ProgressPanelController::Unlock(StoreItemState state) {
     if (lockedItem) lockedItem->UnlockItem(StoreItemType::Skin, state);
     // The progress is spent with the unlock: a kill before the panel closes must not fill the next
     // skin for free.
-    SaveData::SetInt(kProgressKey, 0);
+    SaveData::SetProgressPercentage(0);
 }
 
 void ProgressPanelController::NoThanksButtonClicked() {
@@ -190,7 +190,7 @@ void ProgressPanelController::RewardedButtonClicked() {
         {
             hf::StorageTransaction tx;
             InterstitialPacing::ResetOnRewarded();
-            SaveData::SetInt(kProgressKey, panel->percentage);
+            SaveData::SetProgressPercentage(panel->percentage);
             if (complete) panel->Unlock(StoreItemState::Bought);
         }
         panel->SetProgress(float(panel->percentage));

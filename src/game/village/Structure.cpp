@@ -1,15 +1,18 @@
 #include "game/village/Structure.h"
-#include "game/framework/Platform.h"
 
 #include <algorithm>
 
+#include "game/economy/MoneyDisplay.h"
 #include "game/economy/MoneyPopper.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/Platform.h"
+#include "game/framework/SaveData.h"
 #include "game/village/ResourceDisplay3D.h"
 #include "game/village/StructureCollector.h"
 #include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/Haptics.h"
+#include "platform/storage/StorageTransaction.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tween.h"
 
@@ -133,8 +136,15 @@ void Structure::OnTimeRetrieved(int amount) {
 void Structure::OnCollected() {
     if (!isCompleted || !readyToCollect) return;
     hf::Log::Info("OnCollected");
-    MoneyPopper::Instance().Spawn(kCollectPieces, kCollectReward, transform().position(), kCollectScatter, {}, true,
-                                  0, false);
     readyToCollect = false;
+    // Credited and committed with the tap; the coins only show it. Paid as they landed, leaving
+    // the village (or a kill) while they flew lost the rest.
+    {
+        hf::StorageTransaction tx;
+        SaveData::SetMoney(SaveData::Money() + kCollectReward);
+    }
+    MoneyPopper& popper = MoneyPopper::Instance();
+    popper.ShowCredited(kCollectPieces, kCollectReward, transform().position(), kCollectScatter, false);
+    if (MoneyDisplay* counter = popper.moneyDisplay.get()) counter->BringForward(MoneyPopper::kBringForwardTime);
     if (StructureCollector* c = collector.get()) c->gameObject().SetActive(false);
 }

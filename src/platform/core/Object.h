@@ -49,6 +49,8 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object)
         : handle_(object ? static_cast<const Object*>(object)->handle() : ObjectHandle{}), object_(object) {}
+    /// For holders that keep an object's handle beside its pointer: the object itself is not read.
+    Ref(T* object, ObjectHandle handle) : handle_(handle), object_(object) {}
     template <class U>
         requires std::is_base_of_v<T, U>
     Ref(const Ref<U>& other) : Ref(other.get()) {}

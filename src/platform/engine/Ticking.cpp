@@ -2,6 +2,10 @@
 
 namespace hf {
 
+namespace {
+constexpr size_t kPrefetchAhead = 4;
+}  // namespace
+
 void TickLists::Register(Component& c) {
     for (int p = 0; p < Component::kTickPhases; ++p) {
         if (Lacks(c, Phase(p)) || c.tickSlot_[p] >= 0) continue;
@@ -27,6 +31,9 @@ void TickLists::Walk(Phase phase) {
     auto& list = lists_[phase];
     const size_t n = list.items.size();
     for (size_t i = 0; i < n; ++i) {
+        // Components lie apart in memory; fetching a few ahead overlaps their misses.
+        if (i + kPrefetchAhead < n)
+            if (const Component* next = list.items[i + kPrefetchAhead]) __builtin_prefetch(next);
         Component* c = list.items[i];
         if (!c) continue;
         switch (phase) {

@@ -22,6 +22,17 @@ std::array<uint32_t, LayerMask::kLayerCount> g_ignore{};
 // Colliders enabled since the last sync are scanned by every query; past this many a sync is cheaper.
 constexpr size_t kMaxLoose = 64;
 
+// A sync reads a little of every collider and of its object, which lie apart in memory: asking for
+// them some colliders ahead lets the misses overlap. An object is reached through its collider, so
+// colliders are fetched first.
+constexpr size_t kColliderAhead = 8, kObjectAhead = 4;
+constexpr size_t kColliderBytes = 96;  // the base and a shape's fields
+
+void PrefetchBytes(const void* p, size_t bytes) {
+    const char* c = static_cast<const char*>(p);
+    for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(c + at);
+}
+
 bool PairLess(const auto& x, const auto& y) {
     if (x.ka != y.ka) return x.ka < y.ka;
     if (x.kb != y.kb) return x.kb < y.kb;
@@ -93,7 +104,7 @@ void PhysicsWorld::Add(Collider& c) {
     cached_.emplace_back();
     membershipChanged_ = true;
     c.entry_ = int32_t(entries_.size());
-    Push(entries_, Entry{&c, {c.gameObject().serial(), c.seq_}, -1, false, {}});
+    Push(entries_, Entry{&c, c.handle(), {c.gameObject().serial(), c.seq_}, -1, false, {}});
 }
 
 void PhysicsWorld::Remove(Collider& c) {
@@ -197,7 +208,12 @@ bool PhysicsWorld::Refresh(Collider& c, Cached& cached) {
 
 void PhysicsWorld::Sync() {
     bool changed = membershipChanged_ || entries_.size() != colliders_.size();
-    for (size_t i = 0; i < colliders_.size(); ++i) changed |= Refresh(*colliders_[i], cached_[i]);
+    const size_t n = colliders_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kColliderAhead < n) PrefetchBytes(colliders_[i + kColliderAhead], kColliderBytes);
+        if (i + kObjectAhead < n) PrefetchBytes(&colliders_[i + kObjectAhead]->gameObject(), sizeof(GameObject));
+        changed |= Refresh(*colliders_[i], cached_[i]);
+    }
     membershipChanged_ = false;
     stamp_ = Now();
     ++syncs_;
@@ -210,7 +226,7 @@ void PhysicsWorld::Sync() {
         Collider* c = colliders_[i];
         const Cached& k = cached_[i];
         c->entry_ = int32_t(entries_.size());
-        Push(entries_, Entry{c, {c->gameObject().serial(), c->seq_}, k.layer, k.trigger, k.shape});
+        Push(entries_, Entry{c, c->handle(), {c->gameObject().serial(), c->seq_}, k.layer, k.trigger, k.shape});
         extent_ = hasExtent_ ? Union(extent_, k.shape.bounds) : k.shape.bounds;
         hasExtent_ = true;
     }
@@ -245,7 +261,8 @@ void PhysicsWorld::ForEachCandidate(const geom::Aabb& box, Fn&& fn) {
         marks_[i] = mark_;
         fn(i);
     });
-    for (uint32_t i = gridCount_; i < entries_.size(); ++i) fn(i);
+    for (uint32_t i = gridCount_; i < entries_.size(); ++i)
+        if (geom::Overlaps(box, entries_[i].shape.bounds)) fn(i);
 }
 
 float PhysicsWorld::CastReach(Vec3 origin, Vec3 dir, Vec3 extent, float maxDistance) const {
@@ -265,7 +282,7 @@ void PhysicsWorld::OverlapSphere(Vec3 center, float radius, LayerMask mask, Quer
     found_.clear();
     ForEachCandidate(q, [&](uint32_t i) {
         const Entry& e = entries_[i];
-        if (!Passes(e, mask, triggers) || !geom::Overlaps(q, e.shape.bounds)) return;
+        if (!Passes(e, mask, triggers)) return;
         if (geom::OverlapSphere(e.shape, center, radius)) Push(found_, i);
     });
     std::sort(found_.begin(), found_.end(),
@@ -293,7 +310,7 @@ bool PhysicsWorld::BoxCast(Vec3 center, Vec3 halfExtents, Vec3 direction, Quat o
     nearest_.clear();
     ForEachCandidate(swept, [&](uint32_t i) {
         const Entry& e = entries_[i];
-        if (!Passes(e, mask, triggers) || !geom::Overlaps(swept, e.shape.bounds)) return;
+        if (!Passes(e, mask, triggers)) return;
         float enter, exit;
         if (!geom::RayAabb(Grow(e.shape.bounds, ext), center, dir, enter, exit) || exit < 0 || enter > reach)
             return;
@@ -317,7 +334,7 @@ bool PhysicsWorld::BoxCast(Vec3 center, Vec3 halfExtents, Vec3 direction, Quat o
         }
     }
     if (bestEntry < 0) return false;
-    out = {entries_[size_t(bestEntry)].collider, bestHit.point, bestHit.normal, bestHit.distance};
+    out = {RefTo(entries_[size_t(bestEntry)]), bestHit.point, bestHit.normal, bestHit.distance};
     return true;
 }
 
@@ -338,7 +355,7 @@ void PhysicsWorld::BoxCastAll(Vec3 center, Vec3 halfExtents, Vec3 direction, Qua
     hits_.clear();
     ForEachCandidate(swept, [&](uint32_t i) {
         const Entry& e = entries_[i];
-        if (!Passes(e, mask, triggers) || !geom::Overlaps(swept, e.shape.bounds)) return;
+        if (!Passes(e, mask, triggers)) return;
         float enter, exit;
         if (!geom::RayAabb(Grow(e.shape.bounds, ext), center, dir, enter, exit) || exit < 0 || enter > reach)
             return;
@@ -350,7 +367,7 @@ void PhysicsWorld::BoxCastAll(Vec3 center, Vec3 halfExtents, Vec3 direction, Qua
         return entries_[a.entry].key < entries_[b.entry].key;
     });
     for (const CastHit& h : hits_)
-        out.push_back({entries_[h.entry].collider, h.hit.point, h.hit.normal, h.hit.distance});
+        out.push_back({RefTo(entries_[h.entry]), h.hit.point, h.hit.normal, h.hit.distance});
 }
 
 bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
@@ -368,7 +385,7 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, Layer
     geom::Hit bestHit;
     ForEachCandidate(swept, [&](uint32_t i) {
         const Entry& e = entries_[i];
-        if (!Passes(e, mask, triggers) || !geom::Overlaps(swept, e.shape.bounds)) return;
+        if (!Passes(e, mask, triggers)) return;
         float enter, exit;
         if (!geom::RayAabb(e.shape.bounds, origin, dir, enter, exit) || exit < 0 || enter > best) return;
         geom::Hit h;
@@ -381,7 +398,7 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, Layer
         }
     });
     if (bestEntry < 0) return false;
-    out = {entries_[size_t(bestEntry)].collider, bestHit.point, bestHit.normal, bestHit.distance};
+    out = {RefTo(entries_[size_t(bestEntry)]), bestHit.point, bestHit.normal, bestHit.distance};
     return true;
 }
 
@@ -397,7 +414,7 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
             if (j <= i) return;  // each pair once, from its lower entry
             const Entry& f = entries_[j];
             if (!f.collider || f.key.serial == serialA || IgnoresLayerCollision(e.layer, f.layer)) return;
-            if (!geom::Overlaps(e.shape.bounds, f.shape.bounds) || !geom::Overlap(e.shape, f.shape)) return;
+            if (!geom::Overlap(e.shape, f.shape)) return;
             const bool trigger = e.trigger || f.trigger;
             if (e.key < f.key)
                 Push(out, Pair{e.collider, f.collider, e.key, f.key, trigger, false});

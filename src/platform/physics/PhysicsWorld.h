@@ -57,6 +57,7 @@ private:
     // What a query tests first sits in front; the collider itself is only reached for hits.
     struct Entry {
         Collider* collider;  // nullptr once unregistered
+        ObjectHandle handle;  // the collider's: hits name it without reading the collider
         Key key;
         int layer = -1;  // the object's layer at the sync
         bool trigger = false;
@@ -111,11 +112,13 @@ private:
     /// Brings a collider's cached shape up to date; true when anything in it changed.
     bool Refresh(Collider& c, Cached& cached);
     bool Passes(const Entry& e, LayerMask mask, QueryTriggerInteraction triggers) const;
+    /// Calls fn(i) once for every entry whose bounds overlap `box`.
     template <class Fn>
     void ForEachCandidate(const geom::Aabb& box, Fn&& fn);
     /// Farthest useful distance of a cast from `origin` along `dir` whose shape reaches `extent`
     /// around its centre: beyond the bounds of every collider nothing can be hit. Negative: misses all.
     float CastReach(Vec3 origin, Vec3 dir, Vec3 extent, float maxDistance) const;
+    Ref<Collider> RefTo(const Entry& e) const { return {e.collider, e.handle}; }
     template <class V, class T>
     void Push(V& v, T&& item) {
         if (v.size() == v.capacity()) ++growths_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "platform/anim/ParticleSystem.h"
 #include "platform/engine/Engine.h"
@@ -178,13 +180,13 @@ void WorldRenderer::CollectIcon(const ShapeRenderer& s) {
     const float r = 0.5f * std::min(dims.scale.x, dims.scale.y) * MaxAxisScale(model);
     // Stand the icon just in front of the shape's surface, facing the camera.
     Vec3 front = ortho ? centre - Vec3{0, 0, r * 0.9f} : centre - centre.Normalized() * (r * 0.9f);
-    if (front.z <= view_->nearPlane || Hidden(front)) return;
+    if (front.z <= view_->nearPlane) return;
     RasterVertex p = view_->Project(front);
     const float inv = 1.0f / float(supersample_);
     const float side = 2 * r * 0.78f * view_->PixelsPerUnit(front.z) * inv;
     if (side < 2) return;
-    overlayItems_.push_back(
-        {front.z, int(overlayItems_.size()), 0, cp, {p.x * inv - side / 2, p.y * inv - side / 2, side, side}, 0, 0});
+    overlayItems_.push_back({front.z, int(overlayItems_.size()), 0, cp,
+                             {p.x * inv - side / 2, p.y * inv - side / 2, side, side}, 0, 0, ProbeAt(front)});
 }
 
 namespace {
@@ -273,14 +275,78 @@ void WorldRenderer::DrawParticles(Engine& engine) {
     }
 }
 
-bool WorldRenderer::Hidden(Vec3 p) const {
+WorldRenderer::Probe WorldRenderer::ProbeAt(Vec3 p) const {
     RasterVertex v = view_->Project(p);
-    int x = int(v.x), y = int(v.y);
-    if (x < 0 || y < 0 || x >= target_->width() || y >= target_->height()) return false;
+    Probe probe;
+    probe.depth = v.depth;
+    const int x = int(v.x), y = int(v.y);
+    if (x >= 0 && y >= 0 && x < target_->width() && y < target_->height()) {
+        probe.x = x;
+        probe.y = y;
+    }
+    return probe;
+}
+
+void WorldRenderer::ProbeCaptured(size_t firstTriangle) {
+    // Each opaque triangle is asked only about the probes in the screen cells its bounds touch.
+    constexpr int kCellShift = 5;
+    const int w = target_->width(), h = target_->height();
+    const int columns = ((w - 1) >> kCellShift) + 1, rows = ((h - 1) >> kCellShift) + 1;
+    cellStart_.assign(size_t(columns * rows) + 1, 0);
+    int minX = w, maxX = -1, minY = h, maxY = -1;
+    auto cellOf = [&](const Probe& p) { return size_t((p.y >> kCellShift) * columns + (p.x >> kCellShift)); };
+    for (const OverlayItem& o : overlayItems_) {
+        if (o.probe.x < 0) continue;
+        ++cellStart_[cellOf(o.probe) + 1];
+        minX = std::min(minX, o.probe.x);
+        maxX = std::max(maxX, o.probe.x);
+        minY = std::min(minY, o.probe.y);
+        maxY = std::max(maxY, o.probe.y);
+    }
+    if (maxX < 0) return;
+    for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
+    cellItems_.resize(cellStart_.back());
+    for (uint32_t i = 0; i < overlayItems_.size(); ++i)
+        if (overlayItems_[i].probe.x >= 0) cellItems_[cellStart_[cellOf(overlayItems_[i].probe)]++] = i;
+    for (size_t c = cellStart_.size() - 1; c > 0; --c) cellStart_[c] = cellStart_[c - 1];
+    cellStart_[0] = 0;
+
+    const std::vector<WorldTriangle>& triangles = *capture;
+    for (size_t t = firstTriangle; t < triangles.size(); ++t) {
+        const WorldTriangle& tri = triangles[t];
+        if (tri.blend != RasterBlend::Opaque) continue;  // only opaque faces write depth
+        // A pixel is covered when its centre is inside, so a pixel's margin around the corners
+        // keeps every covered pixel within these bounds.
+        const float x0 = std::min({tri.a.x, tri.b.x, tri.c.x}) - 1, x1 = std::max({tri.a.x, tri.b.x, tri.c.x}) + 1;
+        const float y0 = std::min({tri.a.y, tri.b.y, tri.c.y}) - 1, y1 = std::max({tri.a.y, tri.b.y, tri.c.y}) + 1;
+        if (!(x1 >= float(minX) && x0 <= float(maxX + 1) && y1 >= float(minY) && y0 <= float(maxY + 1)))
+            continue;  // also rejects NaN
+        const int px0 = std::max(minX, int(std::max(x0, 0.0f))), px1 = std::min(maxX, int(std::min(x1, float(w))));
+        const int py0 = std::max(minY, int(std::max(y0, 0.0f))), py1 = std::min(maxY, int(std::min(y1, float(h))));
+        std::optional<TriangleCoverage> coverage;
+        for (int cy = py0 >> kCellShift; cy <= py1 >> kCellShift; ++cy)
+            for (int cx = px0 >> kCellShift; cx <= px1 >> kCellShift; ++cx) {
+                const size_t cell = size_t(cy * columns + cx);
+                for (uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
+                    Probe& p = overlayItems_[cellItems_[k]].probe;
+                    if (p.x < px0 || p.x > px1 || p.y < py0 || p.y > py1) continue;
+                    if (!coverage) coverage.emplace(tri.a, tri.b, tri.c, w, h);
+                    p.stored = std::max(p.stored, coverage->DepthAt(p.x, p.y));
+                }
+            }
+    }
+}
+
+void WorldRenderer::DropHidden(size_t firstTriangle) {
+    for (OverlayItem& o : overlayItems_)
+        o.probe.stored = capture || o.probe.x < 0 ? -std::numeric_limits<float>::infinity()
+                                                  : target_->DepthAt(o.probe.x, o.probe.y);
+    if (capture) ProbeCaptured(firstTriangle);
     // A little slack so the surface an item stands on does not hide it.
-    const float depth = target_->DepthAt(x, y);
-    if (view_->orthographic) return depth > v.depth + 0.05f;
-    return depth > v.depth * 1.02f;
+    const bool ortho = view_->orthographic;
+    std::erase_if(overlayItems_, [ortho](const OverlayItem& o) {
+        return ortho ? o.probe.stored > o.probe.depth + 0.05f : o.probe.stored > o.probe.depth * 1.02f;
+    });
 }
 
 void WorldRenderer::CollectWorldCanvases(const std::vector<UIDrawItem>& items) {
@@ -291,8 +357,8 @@ void WorldRenderer::CollectWorldCanvases(const std::vector<UIDrawItem>& items) {
         while (j < items.size() && items[j].canvas && items[j].canvas->rootCanvas() == root) ++j;
         if (root) {
             Vec3 origin = view_->ToCamera(root->transform().position());
-            if (origin.z > view_->nearPlane && origin.z < view_->farPlane && !Hidden(origin))
-                overlayItems_.push_back({origin.z, int(overlayItems_.size()), 1, 0, {}, i, j - i});
+            if (origin.z > view_->nearPlane && origin.z < view_->farPlane)
+                overlayItems_.push_back({origin.z, int(overlayItems_.size()), 1, 0, {}, i, j - i, ProbeAt(origin)});
         }
         i = j;
     }
@@ -324,6 +390,7 @@ void WorldRenderer::Render(Engine& engine, const WorldView& view, FrameBuffer& t
     upCamera_ = inverse * Vec3::Up();
     translucent_.clear();
     overlayItems_.clear();
+    const size_t firstTriangle = capture ? capture->size() : 0;
 
     auto shapes = engine.FindObjectsOfType<ShapeRenderer>();
     for (ShapeRenderer* s : shapes) {
@@ -344,6 +411,7 @@ void WorldRenderer::Render(Engine& engine, const WorldView& view, FrameBuffer& t
         if (s->enabled() && !s->icon.empty()) CollectIcon(*s);
 
     CollectWorldCanvases(worldItems);
+    DropHidden(firstTriangle);
     EmitOverlays(worldItems, unscaledTime, overlay);
     view_ = nullptr;
     target_ = nullptr;

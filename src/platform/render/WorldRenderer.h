@@ -48,14 +48,21 @@ public:
 
     const WorldStats& stats() const { return stats_; }
 
-    /// When set, triangles are appended here in draw order instead of rasterised into the target,
-    /// whose depth buffer then stays clear (nothing hides icons or world canvases).
+    /// When set, triangles are appended here in draw order instead of rasterised into the target
+    /// (whose depth buffer then stays clear); what hides icons and world canvases is worked out
+    /// from the captured triangles, with the answer the rasteriser's depth buffer would give.
     std::vector<WorldTriangle>* capture = nullptr;
 
 private:
     struct Translucent {
         const ShapeRenderer* shape;
         float depth;
+    };
+    /// The pixel whose depth decides whether a solid shape hides an overlay item.
+    struct Probe {
+        int x = -1, y = -1;  // off the target: never hidden
+        float depth = 0;     // the item's own depth value there
+        float stored = 0;    // what the world left in the depth buffer there
     };
     struct OverlayItem {
         float depth;  // camera z; drawn far to near
@@ -64,6 +71,7 @@ private:
         uint32_t codepoint;
         Rect rect;
         size_t first, count;  // world canvas: range of worldItems
+        Probe probe;
     };
 
     void DrawShape(const ShapeRenderer& shape, RasterBlend blend);
@@ -73,7 +81,9 @@ private:
     void Fill(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, uint32_t argb, RasterBlend blend);
     void DrawPolygon(const Vec3* cameraPoints, size_t count, uint32_t argb, RasterBlend blend);
     uint32_t Shade(Vec3 cameraNormal, Color color) const;
-    bool Hidden(Vec3 cameraPoint) const;
+    Probe ProbeAt(Vec3 cameraPoint) const;
+    void ProbeCaptured(size_t firstTriangle);
+    void DropHidden(size_t firstTriangle);
     void CollectWorldCanvases(const std::vector<UIDrawItem>& items);
     void EmitOverlays(const std::vector<UIDrawItem>& items, float unscaledTime, DrawList& overlay);
 
@@ -86,6 +96,7 @@ private:
     std::vector<RasterVertex> projected_;
     std::vector<Translucent> translucent_;
     std::vector<OverlayItem> overlayItems_;
+    std::vector<uint32_t> cellStart_, cellItems_;  // overlay items binned by the probe's screen cell
 };
 
 }  // namespace hf

@@ -44,4 +44,8 @@ void DesktopDeviceInfo::SetSafeArea(ScreenRect area) {
     safe_ = {x0, y0, x1 - x0, y1 - y0};
 }
 
+void DesktopDeviceInfo::SetSafeInsets(float left, float top, float right, float bottom) {
+    SetSafeArea({left, bottom, screen_.x - left - right, screen_.y - top - bottom});
+}
+
 }  // namespace hf

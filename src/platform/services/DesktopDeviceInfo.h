@@ -14,8 +14,11 @@ std::string LanguageFromLocale(std::string_view lcAll, std::string_view lcMessag
 
 class DesktopDeviceInfo final : public DeviceInfo {
 public:
-    /// The screen defaults to the UI's reference resolution with the whole screen safe.
-    explicit DesktopDeviceInfo(std::string language = "en", Vec2 screenSize = {1125, 2436});
+    /// The phone the desktop stands in for: the UI's reference resolution.
+    static constexpr Vec2 kPhoneScreen{1125, 2436};
+
+    /// The whole screen is safe until SetSafeArea says otherwise.
+    explicit DesktopDeviceInfo(std::string language = "en", Vec2 screenSize = kPhoneScreen);
 
     std::string language() const override { return language_; }
     Vec2 screenSize() const override { return screen_; }
@@ -27,6 +30,8 @@ public:
     void SetScreenSize(Vec2 size);
     /// Clipped to the screen (simulates a notch).
     void SetSafeArea(ScreenRect area);
+    /// The safe area left by insets from each edge, in screen pixels.
+    void SetSafeInsets(float left, float top, float right, float bottom);
     void SetInternetReachable(bool reachable) { reachable_ = reachable; }
 
 private:

@@ -146,14 +146,24 @@ TEST_F(BaseTest, RefillOfferIsAskedForAtHalfHealthOrLess) {
     }
 }
 
-TEST_F(BaseTest, PlayerBaseFailsTheLevelWhenTheReviveOfferIsOnCooldown) {
-    LoadBattle([this] { BuildField(); });
-    OfferManager::Instance().SetCooldown("RV_Revive");
-    playerBase->TakeDamage(25);
-    EXPECT_TRUE(playerBase->IsDead());
-    RunSeconds(2.3f);
-    EXPECT_EQ(events->Count("OnGameFailed"), 1);
-    EXPECT_EQ(events->OfferCount("RV_Revive"), 0);
+TEST_F(BaseTest, PlayerBaseFailsTheLevelWhenTheReviveOfferIsOnCooldownOrMissing) {
+    for (bool missing : {false, true}) {
+        LoadBattle([this] { BuildField(); });
+        auto& offers = OfferManager::Instance();
+        if (missing) {
+            // Nothing could raise an outcome then: the level would never end.
+            std::erase_if(offers.offers, [](OfferSO* o) { return o->key == "RV_Revive"; });
+        } else {
+            offers.SetCooldown("RV_Revive");
+        }
+        playerBase->TakeDamage(25);
+        EXPECT_TRUE(playerBase->IsDead());
+        RunSeconds(2.2f);
+        EXPECT_EQ(events->Count("OnGameFailed"), 0) << "only 2.25 s after the death";
+        RunSeconds(0.1f);
+        EXPECT_EQ(events->Count("OnGameFailed"), 1) << (missing ? "missing" : "on cooldown");
+        EXPECT_EQ(events->OfferCount("RV_Revive"), 0);
+    }
 }
 
 TEST_F(BaseTest, PlayerBaseDeathOffersTheReviveAndOnReviveRestoresIt) {

@@ -190,7 +190,8 @@ TEST_F(BattleSceneTest, LaterLevelsAndBossLevelsAreHarder) {
         return Enemy{enemyBase->health, enemyBase->spawnRate, top};
     };
     Enemy first = enemyOf("Level_1", 1), fourth = enemyOf("Level_4", 4), boss = enemyOf("Level_5_Boss", 5),
-          sixth = enemyOf("Level_6", 6), eleventh = enemyOf("Level_1", 11);
+          sixth = enemyOf("Level_6", 6), eleventh = enemyOf("Level_1", 11),
+          secondBoss = enemyOf("Level_5_Boss", 15);
     EXPECT_FLOAT_EQ(first.health, 25) << "the default base: five strikes";
     EXPECT_EQ(first.topEgg, 0);
     EXPECT_GT(fourth.health, first.health);
@@ -203,6 +204,9 @@ TEST_F(BattleSceneTest, LaterLevelsAndBossLevelsAreHarder) {
     EXPECT_GT(eleventh.health, first.health) << "the second pass over the scenes is harder still";
     EXPECT_GE(eleventh.topEgg, first.topEgg);
     EXPECT_LT(eleventh.spawnRate, first.spawnRate);
+    // The pace's lower bound must not slow a boss that was already quicker on its first pass.
+    EXPECT_LE(secondBoss.spawnRate, boss.spawnRate);
+    EXPECT_GT(secondBoss.health, boss.health);
 }
 
 class LostBattleTest : public BattleSceneTest {

@@ -42,6 +42,7 @@ TEST_F(EnemyBaseTest, RemoteSpawnRateChoosesPerLevel) {
     const Case cases[] = {
         {4, "7", "4.5", 4.5f}, {4, "7", "", 8.5f}, {1, "7", "4.5", 7.0f},
         {1, "", "", 8.5f},     {1, "6.25", "", 6.25f}, {1, "fast", "", 8.5f},
+        {1, "0", "", 8.5f},    {4, "", "-2", 8.5f},
     };
     for (const Case& c : cases) {
         SaveData::SetCurrentLevel(c.level);
@@ -53,8 +54,11 @@ TEST_F(EnemyBaseTest, RemoteSpawnRateChoosesPerLevel) {
         char line[64];
         std::snprintf(line, sizeof line, "Enemy spawn rate: %g", double(c.expected));
         EXPECT_TRUE(log.Contains(line)) << line;
-        if (std::string(c.rate) == "fast") {
-            EXPECT_TRUE(log.Contains("EnemySpawnRate = \"fast\" is not a number"));
+        for (const char* refused : {"fast", "0", "-2"}) {
+            const char* key = c.level == 4 ? "EnemySpawnRateLevel4" : "EnemySpawnRate";
+            if (std::string(c.level == 4 ? c.rate4 : c.rate) == refused) {
+                EXPECT_TRUE(log.Contains(std::string(key) + " = \"" + refused + "\" is not a number of seconds above 0"));
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "game/battle/ButtonStart.h"
 #include "game/battle/CanvasFail.h"
 #include "game/battle/CanvasLevelEnd.h"
+#include "game/economy/MoneyPopUI.h"
 #include "game/economy/MoneyPopper.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/LevelManager.h"
@@ -27,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(LevelEndTest, DefeatScreenPaysItsRewardInTenCoinsEveryTimeItShows) {
+TEST_F(LevelEndTest, DefeatScreenPaysItsRewardAtOnceShownInTenCoinsEveryTimeItShows) {
     hf::Ref<CanvasFail> fail;
     LoadBattle([&] {
         content::BuildCurrencyCounters(false);
@@ -41,9 +42,11 @@ TEST_F(LevelEndTest, DefeatScreenPaysItsRewardInTenCoinsEveryTimeItShows) {
     WatchMoney();
     fail->gameObject().SetActive(true);
     EXPECT_EQ(fail->moneyText->text, "100");
+    // A retry tapped at once reloads the scene under the coins: the money must be in already.
+    EXPECT_FLOAT_EQ(SaveData::Money(), 100);
+    EXPECT_EQ(engine->FindObjectsOfType<MoneyPopUI>().size(), 10u);
     RunSeconds(3);
-    ASSERT_EQ(balances.size(), 10u) << "credited coin by coin";
-    EXPECT_FLOAT_EQ(balances[0], 10);
+    EXPECT_EQ(balances.size(), 1u) << "the coins only show what was paid";
     EXPECT_FLOAT_EQ(SaveData::Money(), 100);
 
     fail->gameObject().SetActive(false);

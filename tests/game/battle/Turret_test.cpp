@@ -4,6 +4,7 @@
 #include "game/battle/Bullet.h"
 #include "game/battle/TurretPlatform.h"
 #include "platform/core/Log.h"
+#include "platform/services/DesktopDeviceInfo.h"
 #include "platform/ui/Text.h"
 
 namespace battletest {
@@ -122,13 +123,16 @@ TEST_F(TurretTest, BulletWhoseTargetDiesInFlightDealsNothing) {
 
 TEST_F(TurretTest, FreePlatformBuildsWithoutMoneyAndAShortPurseIsRefused) {
     struct Case {
+        const char* language;
         float cost, money;
         const char* label;
         bool built;
         float moneyAfter;
     };
-    for (Case c : {Case{0, 50, "TURRET FREE", true, 50}, Case{100, 99, "TURRET $ 100", false, 99},
-                   Case{100, 150, "TURRET $ 100", true, 50}}) {
+    for (Case c : {Case{"en", 0, 50, "TURRET FREE", true, 50}, Case{"en", 100, 99, "TURRET $ 100", false, 99},
+                   Case{"en", 100, 150, "TURRET $ 100", true, 50}, Case{"tr", 0, 50, "TARET BEDAVA", true, 50},
+                   Case{"tr", 100, 99, "TARET $ 100", false, 99}}) {
+        engine->services().device = std::make_unique<hf::DesktopDeviceInfo>(c.language);
         SaveData::SetMoney(c.money);
         TurretPlatform* platform = nullptr;
         LoadBattle([&] { platform = content::battlefield::BuildTurretPlatform({0, 0, 0}, c.cost); });

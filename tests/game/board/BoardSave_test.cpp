@@ -1,6 +1,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "game/board/EggSlotOffer.h"
 #include "game/board/SaveSlots.h"
 #include "game/board/SaveUpgradeableSlot.h"
 #include "game/framework/SaveData.h"
@@ -160,6 +161,17 @@ TEST_F(BoardSaveTest, EachPurchaseIsInTheRecordsTheMomentItIsMade) {
     }
 }
 
+// The new maximum egg level and the missions are stored as the merge happens: the board must be
+// too, or a kill in between hands back both eggs with the merge already counted.
+TEST_F(BoardSaveTest, AMergeIsInTheRecordsTheMomentItIsMade) {
+    LoadSavedBoard("Scenes/Level_1.scene");
+    PutEgg(*plain1, chain, 2);
+    PutEgg(*plain2, chain, 2);
+    plain2->Place(plain1->active->gameObject());
+    EXPECT_EQ(SaveData::MaxEggLevel(), 3);
+    EXPECT_EQ(Record("Board/Slots"), R"({"slots":[-1,-1,-1,-1,-1,3]})");
+}
+
 TEST_F(BoardSaveTest, EveryEggOfTheBoardComesBackInTheNextScene) {
     LoadSavedBoard("Scenes/Level_1.scene");
     SaveData::SetMoney(1000);
@@ -214,6 +226,40 @@ TEST_F(BoardSaveTest, ASavedEggBeyondTheListIsTheLastEgg) {
     LoadSavedBoard("Scenes/Level_1.scene");
     ASSERT_TRUE(slots[1]->mergeSlot->active);
     EXPECT_EQ(slots[1]->mergeSlot->active->level, 5);
+}
+
+struct HeldOffer : hf::Component, EggSlotOffer {
+    void StartOffer(Slot&) override {}
+};
+
+// The egg of an unanswered rewarded egg-slot offer is not the player's: leaving the scene while
+// it runs must not hand it over for nothing. Once the video is watched it is an egg like any other.
+TEST_F(BoardSaveTest, AnEggStillOnOfferIsSavedAsNoEgg) {
+    hf::Prefab overlay{"Overlay", [](hf::GameObject& root) { root.AddComponent<HeldOffer>(); }};
+    LoadSavedBoard("Scenes/Level_1.scene");
+    manager->RewardedEggSlotTemplate = &overlay;
+    manager->SpawnRewardedEggSlot();
+    Slot* offered = slots[0]->mergeSlot.get();
+    ASSERT_TRUE(offered->active);
+    EXPECT_FALSE(offered->Unlocked());
+
+    LoadSavedBoard("Scenes/Level_2.scene");
+    EXPECT_EQ(Record("Board/UpgradeableSlot/0"), R"({"level":1,"activeEgg":-1})");
+    EXPECT_EQ(Record("Board/Slots"), R"({"slots":[-1,-1,-1,-1,-1,-1]})");
+    EXPECT_TRUE(slots[0]->mergeSlot->IsAvailable());
+    EXPECT_TRUE(slots[0]->mergeSlot->Unlocked());
+
+    manager->RewardedEggSlotTemplate = &overlay;
+    manager->SpawnRewardedEggSlot();
+    offered = slots[0]->mergeSlot.get();
+    const int level = offered->active->level;
+    // Watched: the offer takes its overlay off the egg and unlocks the slot.
+    auto* held = offered->active->gameObject().GetComponentInChildren<HeldOffer>(true);
+    held->transform().SetParent(nullptr);
+    engine->Destroy(&held->gameObject());
+    offered->Unlock();
+    saves->SaveAll();
+    EXPECT_EQ(Record("Board/UpgradeableSlot/0"), "{\"level\":1,\"activeEgg\":" + std::to_string(level) + "}");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/board/UpgradeableSlot.h"
+#include "game/economy/ButtonUpgrade.h"
 #include "game/economy/UpgradePrice.h"
 #include "game/framework/SaveData.h"
+#include "platform/services/DesktopDeviceInfo.h"
 #include "platform/ui/Text.h"
 #include "game/board/BoardKit.h"
 
@@ -98,6 +100,37 @@ TEST_F(UpgradeableSlotTest, UpgradesCostTheDefaultFormula) {
     slot->Upgrade();
     EXPECT_EQ(slot->level(), 4);
     EXPECT_EQ(SaveData::Money(), 999);
+}
+
+TEST_F(UpgradeableSlotTest, TheUpgradeEntryIsDimmedWhileNoBoughtSlotsUpgradeIsAffordable) {
+    SaveData::SetMoney(300);
+    hf::Ref<ButtonUpgrade> entry;
+    LoadBoard([&] {
+        slot = MakeUpgradeableSlot("Upgradeable", {0, 0, 0}, 250, 0, chain);
+        entry = hf::GameObject::Create("UpgradeButton")->AddComponent<ButtonUpgrade>();
+        entry->disabledButton = hf::GameObject::Create("Disabled", &entry->gameObject());
+        entry->slots = {slot};
+    });
+    hf::GameObject& dim = *entry->disabledButton;
+    EXPECT_TRUE(dim.activeSelf()) << "a slot not bought has no upgrade to sell";
+    slot->Unlock();  // 50 left, the next level costs 250
+    EXPECT_TRUE(dim.activeSelf());
+    SaveData::SetMoney(250);
+    EXPECT_FALSE(dim.activeSelf()) << "the price the slot charges, not the one after it";
+    slot->Upgrade();  // 0 left; charged before the level rises, so the look is taken again
+    Run(1);
+    EXPECT_TRUE(dim.activeSelf());
+    SaveData::SetMoney(499);
+    EXPECT_TRUE(dim.activeSelf());
+    SaveData::SetMoney(500);
+    EXPECT_FALSE(dim.activeSelf());
+}
+
+TEST_F(UpgradeableSlotTest, TheLevelTextsSpeakTheDevicesLanguage) {
+    engine->services().device = std::make_unique<hf::DesktopDeviceInfo>("tr");
+    LoadSlot(0, 2);
+    EXPECT_EQ(slot->slotLevelText->text, "SEV\xC4\xB0YE 2");
+    EXPECT_EQ(slot->upgradeLevelText->text, "SEV\xC4\xB0YE 3");
 }
 
 TEST_F(UpgradeableSlotTest, AFormulaAssetSetsTheUpgradeCost) {

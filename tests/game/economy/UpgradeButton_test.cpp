@@ -111,6 +111,12 @@ TEST_F(UpgradeButtonTest, AtTheTopLevelThePriceReadsFullUnlessInfinite) {
     EXPECT_TRUE(button->interactable);
 }
 
+TEST_F(UpgradeButtonTest, ThePriceIsWrittenInFullWithoutAnExponent) {
+    formula.equation = "1234567+x*0.5";
+    Build(2, 0);
+    EXPECT_EQ(price->text, "1234567.5$");
+}
+
 TEST_F(UpgradeButtonTest, AFullCapacityDisablesAndAChangeRefreshesAtOnce) {
     // Owned by the assets, as in the game: it outlives the button.
     auto& capacity = *engine->assets().Add(std::make_unique<UpgradeCapacity>());

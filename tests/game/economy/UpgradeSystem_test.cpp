@@ -9,6 +9,7 @@
 #include "game/economy/UpgradeRequirement.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/SaveData.h"
+#include "platform/core/Log.h"
 #include "support/EngineFixture.h"
 
 namespace hf::test {
@@ -108,6 +109,20 @@ TEST_F(UpgradeManagerTest, LoadsStoredLevelsAndIgnoresTheConfiguredOne) {
     EXPECT_EQ(m.GetMaxLevel("Nope"), 0);
     EXPECT_EQ(m.GetUpgrade("Nope"), nullptr);
     EXPECT_EQ(m.GetUpgrade("BaseHealth"), &health);
+}
+
+TEST_F(UpgradeManagerTest, ADamagedStoredLevelReadsAsTheNearestBoundAndIsNamed) {
+    SaveData::SetUpgradeLevel("BaseHealth", 9999);
+    SaveData::SetUpgradeLevel("Income", -3);
+    SaveData::SetUpgradeLevel("Endless", 9999);
+    LogCapture log;
+    Start();
+    EXPECT_EQ(health.level, 5);
+    EXPECT_EQ(income.level, 1) << "a level below 1 would price the next one below zero";
+    EXPECT_EQ(endless.level, 9999);
+    EXPECT_TRUE(log.Contains("stored level 9999 of \"BaseHealth\" is outside 1..5; it reads as 5"));
+    EXPECT_TRUE(log.Contains("\"Income\""));
+    EXPECT_EQ(SaveData::GetUpgradeLevel("BaseHealth"), 9999) << "the store is left as it was";
 }
 
 TEST_F(UpgradeManagerTest, RaisesUpToTheMaximumAndWritesThrough) {

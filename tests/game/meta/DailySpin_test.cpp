@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -116,6 +117,20 @@ TEST_F(DailySpinTest, OneSpinPerDayOfServerTimeWhateverTheDeviceClockSays) {
     EXPECT_TRUE(timer->IsSpinReady());
 }
 
+TEST_F(DailySpinTest, TheDotComesBackWhenTheCountdownRunsOutWhileTheGameIsOpen) {
+    Start();
+    int ready = 0;
+    timer->OnSpinReady.Connect([&] { ++ready; });
+    Run(5);
+    EXPECT_EQ(ready, 0) << "announced once, when the time arrived";
+    wheel->Spin();
+    EXPECT_FALSE(alert->activeSelf());
+    timer->lastTime -= std::chrono::hours(24);  // a day of play later, without running one
+    Run(2);
+    EXPECT_TRUE(alert->activeSelf());
+    EXPECT_EQ(ready, 1);
+}
+
 TEST_F(DailySpinTest, AServerTimeBeforeTheLastSpinGrantsNothing) {
     SaveData::SetString("LastSpinTime", DailySpinTimer::FormatMoment(server.UtcNow()));
     server.AdvanceSeconds(-double(5 * kDay));
@@ -170,6 +185,18 @@ TEST_F(DailySpinTest, ThePrizeIsTheSegmentUnderThePointerPaidOnceByWhicheverClai
         EXPECT_EQ(SaveData::Resource(), resource);
     }
     EXPECT_FALSE(wheel->popup->activeSelf());
+}
+
+TEST_F(DailySpinTest, ASecondSpinOfTheSameVisitAlsoStopsOnASegmentsCentre) {
+    Start();
+    for (int spin = 0; spin < 3; ++spin) {
+        timer->lastTime -= std::chrono::hours(24);  // the next day, without running a day
+        wheel->Spin();
+        RunSeconds(1.2f);
+        ASSERT_FALSE(wheel->isSpinning) << spin;
+        EXPECT_NEAR(std::fmod(wheel->WheelAngle(), 90.0f), 45.0f, 0.01f) << spin;
+        wheel->OnClaimClick();
+    }
 }
 
 TEST_F(DailySpinTest, TheVideoTriplesThePrize) {

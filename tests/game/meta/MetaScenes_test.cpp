@@ -197,5 +197,16 @@ TEST_F(MetaSceneTest, TheFourRemindersAreScheduledFromTheStart) {
     EXPECT_EQ(notifications->Scheduled().size(), 4u);
 }
 
+TEST_F(MetaSceneTest, OnATurkishDeviceTheRemindersAreInTurkish) {
+    engine->services().device = std::make_unique<DesktopDeviceInfo>("tr");
+    Open("Village");
+    Run(2);
+    auto s = notifications->Scheduled();
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_EQ(s[1].title, "Hey, sen!");
+    EXPECT_EQ(s[1].text, "Köyün sana ihtiyacı var! Canavarlar yakında.");
+    EXPECT_EQ(s[0].channel, "offlineEarningNotifChannel") << "channels are names, not texts";
+}
+
 }  // namespace
 }  // namespace hf::test

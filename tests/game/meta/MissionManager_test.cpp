@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,6 +107,19 @@ TEST_F(MissionTest, ReportPastTheGoalCompletesWithOneEvent) {
     EXPECT_EQ(earn->Progress, 30);
     EXPECT_EQ(log.lines().size(), 2u);
     EXPECT_EQ(lower->Progress, 0);  // trigger words are case-sensitive
+}
+
+TEST_F(MissionTest, AnUnclaimedCountStopsAtItsTopAndStaysCompleteAfterARestart) {
+    auto* earn = Add("earn", "Earn", 10);
+    auto& m = Start();
+    earn->Progress = std::numeric_limits<int>::max() - 5;
+    m.Progress(MissionTrigger::Earn, 20);
+    EXPECT_EQ(earn->Progress, std::numeric_limits<int>::max());
+    Unload();
+    earn->OnLoad({});
+    Start();
+    EXPECT_TRUE(earn->Completed) << "a wrapped count would read back as damaged and start the mission afresh";
+    EXPECT_EQ(earn->Progress, std::numeric_limits<int>::max());
 }
 
 TEST_F(MissionTest, MissionsSharingATriggerBothAdvance) {
@@ -294,11 +308,12 @@ TEST_F(MissionListTest, AlertShowsWhileARewardWaits) {
     });
     EXPECT_FALSE(button->alert->activeSelf());
     MissionManager::Instance().Progress(MissionTrigger::Merge, 1);
+    EXPECT_TRUE(button->alert->activeSelf()) << "at the completion, not only at the next enabling";
+    button->OnClick();
+    EXPECT_FALSE(button->alert->activeSelf());
     button->SetEnabled(false);
     button->SetEnabled(true);
     EXPECT_TRUE(button->alert->activeSelf());
-    button->OnClick();
-    EXPECT_FALSE(button->alert->activeSelf());
 }
 
 }  // namespace

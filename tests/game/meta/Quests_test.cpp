@@ -18,6 +18,7 @@
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/GameFixture.h"
 #include "support/Payouts.h"
@@ -68,6 +69,8 @@ protected:
                 GameObject* panelObject = GameObject::Create("Panel");
                 panel = panelObject->AddComponent<QuestPanel>();
                 panel->sliderText = GameObject::Create("BarText", panelObject)->AddComponent<Text>();
+                panel->sliderFillImage = GameObject::Create("BarFill", panelObject)->AddComponent<Image>();
+                panel->sliderFillImage->color = kFill;
                 offer = GameObject::Create("Offer")->AddComponent<RV_MoneyPanel>();
             },
             "Scenes/Quests" + std::to_string(++loads) + ".scene");
@@ -75,6 +78,7 @@ protected:
         return QuestManager::Instance();
     }
 
+    static constexpr Color kFill = Color::Rgb(0x4FA34A);
     std::vector<std::unique_ptr<Quest>> quests;
     QuestJournal* journal = nullptr;
     QuestPanel* panel = nullptr;
@@ -208,6 +212,19 @@ TEST_F(QuestTest, AClaimLeftByAnEarlierRunIsOfferedAgainNotCleared) {
     offer->OnRejectReward();
     EXPECT_EQ(SaveData::Money(), before + 50);
     EXPECT_EQ(m.currentActiveIndex, 1);
+}
+
+TEST_F(QuestTest, TheBarTakesTheCompletedColourOnlyUntilTheNextQuestStarts) {
+    Add("Kill", 1, 50);
+    Add("Merge", 5);
+    auto& m = Start();
+    m.Progress(MissionTrigger::Kill, 1);
+    EXPECT_EQ(panel->sliderFillImage->color, panel->completedColor);
+    EventManager::TriggerEvent(Events::QuestMultiplier);
+    offer->OnRejectReward();
+    ASSERT_EQ(m.currentActiveIndex, 1);
+    EXPECT_EQ(panel->sliderText->text, "0 / 5");
+    EXPECT_EQ(panel->sliderFillImage->color, kFill);
 }
 
 TEST_F(QuestTest, WithNothingToClaimTheOfferStaysHidden) {

@@ -165,7 +165,7 @@ TEST_F(StoreTest, AMissingFileGivesAnEmptyStore) {
     EXPECT_EQ(engine->assets().Find<LockedItemData>("LockedItems")->CurrentLockedItem(StoreItemType::Skin), nullptr);
 }
 
-TEST(StoreFile, ShippedStoreHasSkinsAndPetsWithOneStartingItemEquippable) {
+TEST(StoreFile, ShippedStoreHasSkinsAndPetsWithOneStartingItemEquippableAndNoPetOutOfReach) {
     Log::SetStderr(false);
     LogCapture log;
     AssetDatabase db;
@@ -181,7 +181,13 @@ TEST(StoreFile, ShippedStoreHasSkinsAndPetsWithOneStartingItemEquippable) {
         EXPECT_GE(items.size(), least);
         ASSERT_FALSE(items.empty());
         EXPECT_TRUE(items[0]->configuredState >= StoreItemState::Bought) << "slot 0 is worn from the start";
-        for (auto* item : items) EXPECT_TRUE(item->names.count("tr")) << item->itemKey << " has a Turkish name";
+        for (auto* item : items) {
+            EXPECT_TRUE(item->names.count("tr")) << item->itemKey << " has a Turkish name";
+            // Won levels unlock skins only: a locked pet could never be had.
+            if (type != StoreItemType::Skin) {
+                EXPECT_NE(item->configuredState, StoreItemState::Locked) << item->itemKey << " can be unlocked";
+            }
+        }
     }
     Log::SetStderr(true);
 }

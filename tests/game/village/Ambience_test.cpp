@@ -18,7 +18,9 @@
 #include "game/village/WalkableGround.h"
 #include "game/village/WaterBlock.h"
 #include "platform/core/AssetDatabase.h"
+#include "platform/ui/Button.h"
 #include "support/GameFixture.h"
+#include "support/Payouts.h"
 
 namespace hf::test {
 namespace {
@@ -88,7 +90,7 @@ TEST_F(AmbienceTest, VillagersKeepToTheWalkableGround) {
 TEST_F(AmbienceTest, AFinishedStructurePaysOncePerRaisingOfOfflineEarnings) {
     Ref<Structure> done, unfinished;
     LoadTestScene([&](Scene&) {
-        GameObject::Create("MoneyPopper")->AddComponent<MoneyPopper>();
+        MakeMoneyPopper();
         for (auto* out : {&done, &unfinished}) {
             GameObject* go = GameObject::Create("Structure");
             auto* s = go->AddComponent<Structure>();
@@ -106,6 +108,7 @@ TEST_F(AmbienceTest, AFinishedStructurePaysOncePerRaisingOfOfflineEarnings) {
     EXPECT_TRUE(done->ReadyToCollect());
     EXPECT_FALSE(unfinished->ReadyToCollect());
     done->collector->OnClicked();
+    EXPECT_FLOAT_EQ(SaveData::Money(), Structure::kCollectReward) << "in at the tap, not as the coins land";
     done->collector->OnClicked();
     unfinished->PlaceBlock();  // finished after the raising: not ready until the next one
     unfinished->OnCollected();
@@ -117,6 +120,7 @@ TEST_F(AmbienceTest, AFinishedStructurePaysOncePerRaisingOfOfflineEarnings) {
 TEST_F(AmbienceTest, ConstructionOfferShowsOnItsKeyAndPaysResourceForAVideo) {
     Ref<RV_Construction> rv;
     Ref<GameObject> panel;
+    Ref<Button> watch;
     OfferSO* offer = engine->assets().Add(std::make_unique<OfferSO>());
     offer->key = offer->name = "RV_Construction";
     offer->cooldown = 30;
@@ -128,17 +132,23 @@ TEST_F(AmbienceTest, ConstructionOfferShowsOnItsKeyAndPaysResourceForAVideo) {
         rv->constructionOffer = offer;
         panel = GameObject::Create("Panel", go);
         rv->constructionPanel = panel.get();
+        watch = GameObject::Create("Watch", panel.get())->AddComponent<Button>();
+        rv->claimButton = watch.get();
         panel->SetActive(false);
     });
     Run(1);
     SaveData::SetResource(0);
+    SetAds(false);
     OfferManager::Instance().ShowOffer("RV_Construction");
     EXPECT_TRUE(panel->activeSelf());
+    EXPECT_FALSE(watch->interactable) << "no video to watch";
     EXPECT_TRUE(OfferManager::Instance().HasCooldown("RV_Construction"));
     rv->OnClick();
     EXPECT_FALSE(panel->activeSelf());
 
-    panel->SetActive(true);
+    SetAds(true);
+    EventManager::TriggerEvent(Events::OnOfferShow, offer);
+    EXPECT_TRUE(watch->interactable);
     rv->OnRewardedClick();
     RunSeconds(4);
     EXPECT_FALSE(panel->activeSelf());

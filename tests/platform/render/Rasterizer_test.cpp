@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/render/FrameBuffer.h"
@@ -70,6 +72,45 @@ TEST(RasterizerTest, DegenerateAndOffScreenTrianglesDrawNothing) {
     // One that reaches far past every edge is clipped to the buffer.
     FillTriangle(fb, {-1000, -1000, 1}, {1000, -1000, 1}, {0, 1000, 1}, red);
     EXPECT_GT(CountColor(fb, red), 30);
+}
+
+// Asked about one pixel, the coverage gives the depth the rasteriser writes there, bit for bit, and
+// nothing where it writes nothing. The target is 37 wide so spans run through both the four-wide
+// and the one-at-a-time loops; depths slope in both directions as perspective ones do.
+TEST(RasterizerTest, CoverageOfOnePixelIsWhatFillingWrites) {
+    constexpr int kW = 37, kH = 23;
+    struct Case {
+        const char* name;
+        RasterVertex a, b, c;
+        bool drawsSome = true;
+    };
+    const Case cases[] = {
+        {"sloped", {1.3f, 0.7f, 0.11f}, {35.2f, 4.1f, 0.023f}, {9.6f, 21.4f, 0.31f}},
+        {"flat top", {0.5f, 2, 0.5f}, {30.5f, 2, 0.2f}, {16, 20, 0.9f}},
+        {"flat bottom", {16, 1, 0.5f}, {2, 18.5f, 0.25f}, {36, 18.5f, 0.75f}},
+        {"past every edge", {-40, -30, -3.5f}, {90, -5, -1.25f}, {-10, 60, -7}},
+        {"sliver", {3, 3, 1}, {33.7f, 3.4f, 2}, {3.2f, 4.1f, 1.5f}},
+        {"a line", {1, 1, 1}, {5, 5, 1}, {3, 3, 1}, false},
+        {"off screen", {-20, -20, 1}, {-10, -20, 1}, {-10, -5, 1}, false},
+        {"not a number", {0, 0, 1}, {NAN, 4, 1}, {4, 4, 1}, false},
+    };
+    for (const Case& c : cases) {
+        FrameBuffer fb;
+        fb.Resize(kW, kH);
+        fb.Clear(Color::White());
+        FillTriangle(fb, c.a, c.b, c.c, PackColor(Color::Red()));
+        const TriangleCoverage coverage(c.a, c.b, c.c, kW, kH);
+        int covered = 0;
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                const float drawn = fb.DepthAt(x, y), asked = coverage.DepthAt(x, y);
+                covered += asked > -INFINITY;
+                ASSERT_EQ(std::memcmp(&drawn, &asked, sizeof drawn), 0)
+                    << c.name << " at " << x << "," << y << ": drawn " << drawn << ", asked " << asked;
+            }
+        }
+        EXPECT_EQ(covered > 0, c.drawsSome) << c.name;
+    }
 }
 
 TEST(FrameBufferTest, DownsampleAveragesBlocks) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/anim/ParticleSystem.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "support/Overlays.h"
 #include "support/Shapes.h"
 
 namespace hf::test {
@@ -151,6 +154,55 @@ TEST_F(SceneRendererTest, IconsOfVisibleShapesGoToTheDrawListAndHiddenOnesDoNot)
     wall->SetEnabled(false);
     Render();
     EXPECT_EQ(icons(), 1);
+}
+
+// Icons and world canvases behind a wall, in front of it and beside it. Whether the rasteriser
+// draws the world, a drawer elsewhere does (leaving the depth buffer empty) or one gives the frame
+// back, the wall hides the same ones.
+TEST_F(SceneRendererTest, SolidShapesHideTheSameOverlaysWhoeverDrawsTheWorld) {
+    auto fakeGpu = [](bool draws) {
+        return [draws](const WorldFrame& f, std::vector<uint32_t>& image) {
+            image.assign(size_t(f.width / f.factor) * size_t(f.height / f.factor), 0xff000000u);
+            return draws;
+        };
+    };
+    for (bool orthographic : {false, true})
+        for (int supersample : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << (orthographic ? "orthographic" : "perspective") << " x" << supersample);
+            LoadTestScene([&](Scene&) {
+                AddCamera()->orthographic = orthographic;
+                AddShape(Shape::Box, {-1.5f, 0, 0}, Color::Black(), {2.5f, 10, 0.5f});
+                AddIconShape({-1.5f, 1, 3}, "egg");      // behind
+                AddIconShape({-1.5f, -1, -3}, "coin");   // in front
+                AddIconShape({1.5f, 1, 3}, "castle");    // beside
+                AddWorldCanvas({-1.5f, -1.5f, 3}, Color::Red());
+                AddWorldCanvas({-1.5f, 1.5f, -3}, Color::Green());
+                AddWorldCanvas({1.5f, -1.5f, 3}, Color::Rgb(0x0000ff));
+            });
+            renderer.supersample = supersample;
+            renderer.worldDrawer = nullptr;
+            Render();
+            std::vector<uint32_t> icons;
+            bool red = false, green = false, blue = false;
+            for (const DrawCommand& c : renderer.drawList().commands())
+                if (c.kind == DrawKind::Icon) icons.push_back(c.codepoint);
+            for (const DrawVertex& v : renderer.drawList().vertices()) {
+                red |= v.r == 255 && v.g == 0;
+                green |= v.g == 255 && v.r == 0;
+                blue |= v.b == 255 && v.r == 0;
+            }
+            EXPECT_EQ(icons.size(), 2u);
+            EXPECT_EQ(std::count(icons.begin(), icons.end(), IconCodepoint("egg")), 0);
+            EXPECT_FALSE(red);
+            EXPECT_TRUE(green && blue);
+
+            const std::vector<std::string> cpu = DrawLines(renderer.drawList());
+            for (bool draws : {true, false}) {
+                renderer.worldDrawer = fakeGpu(draws);
+                Render();
+                EXPECT_EQ(DrawLines(renderer.drawList()), cpu) << (draws ? "drawn elsewhere" : "given back");
+            }
+        }
 }
 
 /// A screen canvas with one image filling `rect` (canvas units = pixels: no scaler).

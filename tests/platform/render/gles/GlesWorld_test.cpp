@@ -1,7 +1,9 @@
 // The GPU draws the world the rasteriser draws: same triangles, same frame, within rounding.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
@@ -11,6 +13,7 @@
 #include "platform/render/gles/EglContext.h"
 #include "platform/render/gles/GlesWorld.h"
 #include "support/EngineFixture.h"
+#include "support/Overlays.h"
 #include "support/Shapes.h"
 
 namespace hf::test {
@@ -70,18 +73,37 @@ protected:
         });
     }
 
+    /// The same lane with a wall beside it, an icon and a health bar just behind the wall and an
+    /// icon before it, another icon on the near base inside the translucent shield (which hides
+    /// nothing), and health bars over the figures.
+    void BuildBattleWithOverlays(bool orthographic) {
+        BuildBattle(orthographic);
+        const Quat facing = Camera::main()->transform().rotation();
+        AddShape(Shape::Box, {-2.5f, 1.25f, 6}, Color::Rgb(0x95a5a6), {1.6f, 2.5f, 0.6f}, false);
+        AddIconShape({-2.5f, 0.5f, 7.2f}, "egg");
+        AddWorldCanvas({-2.5f, 0.8f, 7.3f}, Color::Red())->transform().SetRotation(facing);
+        AddIconShape({-2.5f, 0.5f, 4.8f}, "coin");
+        AddIconShape({0.8f, 2.3f, -6.2f}, "castle", 0.6f);
+        for (int i = 0; i < 6; ++i)
+            AddWorldCanvas({float(i % 3) - 1.0f, 2.3f, -3.0f + 2.3f * float(i)}, Color::Green())
+                ->transform()
+                .SetRotation(facing);
+    }
+
     std::vector<uint32_t> Draw(bool onGpu, int supersample) {
         SceneRenderer renderer;
         renderer.supersample = supersample;
         if (onGpu) renderer.worldDrawer = [&](const WorldFrame& f, std::vector<uint32_t>& image) { return gpu.Draw(f, image); };
         renderer.Render(*engine, kW, kH);
         triangles = renderer.worldStats().triangles;
+        overlays = DrawLines(renderer.drawList());
         return renderer.worldImage();
     }
 
     EglContext context;
     GlesWorld gpu;
     int triangles = 0;
+    std::vector<std::string> overlays;  ///< the last Draw's icons and world canvases
 };
 
 struct Case {
@@ -103,6 +125,25 @@ TEST_P(GlesWorldMatch, DrawsTheFrameTheRasteriserDraws) {
     ASSERT_EQ(gpuImage.size(), cpu.size());
     const Difference d = Compare(cpu, gpuImage, 3);
     EXPECT_LT(d.share, 0.002) << "largest channel difference " << d.largest;
+}
+
+// The GPU leaves the CPU's depth buffer empty; the icons and health bars that solid shapes hide
+// must be the ones the rasteriser's frame hides all the same.
+TEST_P(GlesWorldMatch, HidesTheOverlaysTheRasteriserHides) {
+    BuildBattleWithOverlays(GetParam().orthographic);
+    Draw(false, GetParam().supersample);
+    const std::vector<std::string> cpu = overlays;
+    const auto count = [&](const std::string& part) {
+        return std::count_if(cpu.begin(), cpu.end(), [&](const std::string& l) { return l.find(part) != l.npos; });
+    };
+    const std::string egg = "icon " + (std::ostringstream() << std::hex << IconCodepoint("egg")).str();
+    EXPECT_EQ(count("icon "), 2) << "the castle and the coin, not the egg behind the wall";
+    EXPECT_EQ(count(egg), 0);
+    EXPECT_EQ(count("rgba 0,255,0,"), 6 * 6) << "six green bars of two triangles";
+    EXPECT_EQ(count("rgba 255,0,0,"), 0) << "the red bar behind the wall";
+    const std::vector<uint32_t> gpuImage = Draw(true, GetParam().supersample);
+    ASSERT_FALSE(gpuImage.empty());
+    EXPECT_EQ(overlays, cpu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, GlesWorldMatch,
