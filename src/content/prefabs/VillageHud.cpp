@@ -92,6 +92,8 @@ void VillageScreen(const VillageWorld& world) {
     construction->alert = alert;
     construction->disabledUI = disabled;
     Bind(build, construction, &ButtonConstruction::OnClick);
+    // Once every village stands there is nothing to open construction for.
+    world.builder->objectsToClose.emplace_back(&build->gameObject());
 
     // The right-hand place of this row is the upgrade screen's button (BuildUpgradeScreen).
 
