@@ -20,6 +20,7 @@
 #include "platform/services/AdMediation.h"
 #include "platform/ui/Button.h"
 #include "game/village/Builder.h"
+#include "game/village/StructureCollector.h"
 
 namespace app {
 namespace {
@@ -33,6 +34,9 @@ constexpr double kDragSeconds = 0.25;
 constexpr double kLevelTimeout = 900.0;   // game seconds: a battle this long is stuck
 constexpr double kEndScreenSeconds = 0.5;  // at least this long on an end screen before leaving it
 constexpr double kPopupSeconds = 1.2;
+/// Rows of the mission list, and how long the player stays with it while claimed rows settle.
+constexpr int kMissionRows = 3;
+constexpr double kMissionsSeconds = 6;
 constexpr double kPayoutWaitSeconds = 10;  // the longest a consolation's coins take to land
 constexpr double kPrepSeconds = 20;       // the longest a player sets the board up before a battle
 constexpr double kHoldSeconds = 6.0;      // the longest a thumb holds the build control at once
@@ -190,10 +194,13 @@ bool Autoplay::TapIfUsable(hf::Engine& engine, const char* name) {
     return Tap(engine, go);
 }
 
-// Between battles: welcome-back and offer panels first, then build with every brick, buy what
-// upgrades the money allows, and go on to the map.
+// Between battles, once the welcome-back and offer panels are closed: collect, build with every
+// brick, buy what upgrades the money allows, and go on to the map.
 void Autoplay::VillageMove(hf::Engine& engine) {
-    if (TapIfUsable(engine, "OfflineNoThanks") || TapIfUsable(engine, "ConstructionOfferClose")) return;
+    // The coins that finished structures show after a time away: each is tapped once, so one a
+    // screen covers cannot hold the player here.
+    for (StructureCollector* coin : engine.FindObjectsOfType<StructureCollector>())
+        if (collectorsTapped_.insert(coin->gameObject().name()).second && Tap(engine, &coin->gameObject())) return;
     Builder* builder = engine.FindObjectOfType<Builder>(true);
     villageUnfinished_ = builder && builder->CurrentStructure();
     const bool canBuild = villageUnfinished_ && SaveData::Resource() > 0;
@@ -247,6 +254,17 @@ bool Autoplay::MetaMove(hf::Engine& engine) {
         if (Tap(engine, ActiveNamed(engine, "SpinWheelButton"))) return true;
         return Tap(engine, ActiveNamed(engine, "SpinClose"));
     }
+    if (ActiveNamed(engine, "MissionsScreen")) {
+        // Claim row by row; after a claim the rows move up and take no taps until they settle.
+        bool settling = false;
+        for (int row = 0; row < kMissionRows; ++row) {
+            const std::string claim = "MissionClaim" + std::to_string(row);
+            if (TapIfUsable(engine, claim.c_str())) return true;
+            settling = settling || ActiveNamed(engine, claim.c_str());
+        }
+        if (settling && engine.time().unscaledTime - missionsOpenedAt_ < kMissionsSeconds) return true;
+        return Tap(engine, ActiveNamed(engine, "MissionsClose"));
+    }
     if (ActiveNamed(engine, "QuestsScreen")) {
         if (Tap(engine, ActiveNamed(engine, "ClaimQuestButton"))) return true;
         return Tap(engine, ActiveNamed(engine, "QuestsClose"));
@@ -254,6 +272,14 @@ bool Autoplay::MetaMove(hf::Engine& engine) {
     // Then the buttons whose dot says something waits.
     if (ActiveNamed(engine, "SpinButtonAlert") && Tap(engine, ActiveNamed(engine, "SpinButton"))) return true;
     if (ActiveNamed(engine, "QuestsButtonAlert") && Tap(engine, ActiveNamed(engine, "QuestsButton"))) return true;
+    // Once a scene, before the board is set up (the set-up has its time): a completed mission
+    // whose row the list does not show keeps the dot on.
+    if (!missionsVisited_ && preparingSince_ < 0 && ActiveNamed(engine, "MissionsButtonAlert") &&
+        Tap(engine, ActiveNamed(engine, "MissionsButton"))) {
+        missionsVisited_ = true;
+        missionsOpenedAt_ = engine.time().unscaledTime;
+        return true;
+    }
     return false;
 }
 
@@ -267,6 +293,7 @@ void Autoplay::Decide(hf::Engine& engine) {
         sceneMarker_ = roots.empty() ? nullptr : roots.front();
         endScreenSeenAt_ = -1;
         videosTried_.clear();
+        collectorsTapped_.clear();
         sceneSeenAt_ = engine.time().unscaledTime;
         navigated_ = false;
         revivedThisLevel_ = false;
@@ -276,6 +303,7 @@ void Autoplay::Decide(hf::Engine& engine) {
         upgradeSlot_ = -1;
         preparingSince_ = -1;
         startReported_ = false;
+        missionsVisited_ = false;
     }
     if (engine.IsLoadPending() || engine.time().unscaledTime - sceneSeenAt_ < 0.5) return;  // let it settle
     if (!startReported_ && IsBattleScene(engine) && !playedAll()) {
@@ -299,6 +327,11 @@ void Autoplay::Decide(hf::Engine& engine) {
             return;
         }
     }
+    // The village's welcome-back and offer panels cover every other screen, the daily pop-up
+    // shown with them included: they go first.
+    if (scene->name() == "Village" &&
+        (TapIfUsable(engine, "OfflineNoThanks") || TapIfUsable(engine, "ConstructionOfferClose")))
+        return;
     // The daily and meta screens between battles, or before a battle starts (not in a tutorial).
     if (!IsTutorialScene(engine) && (!IsBattleScene(engine) || ActiveNamed(engine, "StartButton")) &&
         MetaMove(engine))
@@ -336,7 +369,10 @@ void Autoplay::Decide(hf::Engine& engine) {
             return;
         }
     }
-    if (auto* watch = ActiveNamed(engine, "WatchButton")) {
+    // One video a level, for a heal or a revive, whichever is offered first.
+    hf::GameObject* watch = ActiveNamed(engine, "RefillWatchButton");
+    if (!watch) watch = ActiveNamed(engine, "ReviveWatchButton");
+    if (watch) {
         if (!revivedThisLevel_ && Tap(engine, watch)) {
             revivedThisLevel_ = true;
             return;

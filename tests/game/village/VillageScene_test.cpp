@@ -133,6 +133,26 @@ TEST_F(VillageSceneTest, HoldingTwoSecondsPlacesFortyBlocksAndARestartKeepsThem)
     EXPECT_EQ(engine->FindObjectOfType<VillageDisplayer>(true)->index(), 1);
 }
 
+TEST_F(VillageSceneTest, WithEveryVillageBuiltTheBuildButtonGoesAndTheBricksLeftStay) {
+    SaveData::SetResource(100);
+    TapButton("ConstructionButton");
+    Run(30);
+    Hold("BuildHoldButton", 3.5f);  // the first village ends the hold
+    Hold("BuildHoldButton", 1.5f);
+    EXPECT_EQ(Placed(), (std::vector<int>{20, 20, 20, 20}));
+    EXPECT_EQ(Count("OnAllVillagesCompleted"), 1);
+    TapButton("ConstructionDone");
+    Run(30);
+    EXPECT_FALSE(engine->FindObjectByName("ConstructionButton", true)->activeInHierarchy())
+        << "nothing is left to build";
+    EXPECT_TRUE(engine->FindObjectByName("MapButton")->activeInHierarchy());
+    EXPECT_EQ(SaveData::Resource(), 20);
+
+    Restart();
+    EXPECT_FALSE(engine->FindObjectByName("ConstructionButton", true)->activeInHierarchy());
+    EXPECT_EQ(SaveData::Resource(), 20);
+}
+
 TEST_F(VillageSceneTest, EachUpgradeBoughtThroughItsButtonChargesItsPriceAndRaisesItsLevel) {
     using ZarnokGame::UpgradeSystem::UpgradeManager;
     using ZarnokGame::UpgradeSystem::UpgradePrice;
