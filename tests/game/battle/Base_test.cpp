@@ -2,6 +2,7 @@
 
 #include "game/battle/BattleKit.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/LevelManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/spline/SplineFollower.h"
@@ -167,21 +168,31 @@ TEST_F(BaseTest, PlayerBaseFailsTheLevelWhenTheReviveOfferIsOnCooldownOrMissing)
 }
 
 TEST_F(BaseTest, PlayerBaseDeathOffersTheReviveAndOnReviveRestoresIt) {
-    LoadBattle([this] { BuildField(); });
-    hf::Transform& body = playerBase->animators[0]->transform();
-    playerBase->TakeDamage(30);
-    RunSeconds(2.3f);
-    EXPECT_EQ(events->OfferCount("RV_Revive"), 1);
-    EXPECT_EQ(events->Count("OnGameFailed"), 0);
-    EXPECT_NEAR(body.localRotation().EulerAngles().z, 270, 0.5f) << "turned -90 about z";
+    struct Case {
+        const char* scene;
+        float deadZ;  // the parts' turn about z once fallen: -90, none in a boss level
+    };
+    for (Case c : {Case{"Scenes/Level_1.scene", 270}, Case{"Scenes/Level_5_Boss.scene", 0}}) {
+        LoadBattle([this, c] {
+            BuildField();
+            auto* levels = hf::GameObject::Create("LevelManager")->AddComponent<ZarnokGame::LevelSystem::LevelManager>();
+            levels->LevelScenes = {c.scene};
+        });
+        hf::Transform& body = playerBase->animators[0]->transform();
+        playerBase->TakeDamage(30);
+        RunSeconds(2.3f);
+        EXPECT_EQ(events->OfferCount("RV_Revive"), 1);
+        EXPECT_EQ(events->Count("OnGameFailed"), 0);
+        EXPECT_NEAR(body.localRotation().EulerAngles().z, c.deadZ, 0.5f) << c.scene;
 
-    EventManager::TriggerEvent(Events::OnRevive);
-    RunSeconds(0.5f);
-    EXPECT_FALSE(playerBase->IsDead());
-    EXPECT_TRUE(playerBase->enabled());
-    EXPECT_FLOAT_EQ(playerBase->healthBar->Value(), 25);
-    EXPECT_NEAR(body.localRotation().EulerAngles().z, 0, 0.5f);
-    EXPECT_EQ(playerBase->character->color, hf::Color::Rgb(0x3D7DD8));
+        EventManager::TriggerEvent(Events::OnRevive);
+        RunSeconds(0.5f);
+        EXPECT_FALSE(playerBase->IsDead());
+        EXPECT_TRUE(playerBase->enabled());
+        EXPECT_FLOAT_EQ(playerBase->healthBar->Value(), 25);
+        EXPECT_NEAR(body.localRotation().EulerAngles().z, 0, 0.5f) << c.scene;
+        EXPECT_EQ(playerBase->character->color, hf::Color::Rgb(0x3D7DD8));
+    }
 }
 
 TEST_F(BaseTest, DeathRemovesTheBasesOwnCreaturesOnly) {
