@@ -42,7 +42,7 @@ TEST_F(BaseTest, AcceptedEggHatchesItsCreatureOnTheLaneAfterTheCrack) {
     EXPECT_GT(c->transform().position().z, z + 0.8f) << "walks towards the enemy";
 }
 
-TEST_F(BaseTest, AnEggStillCrackingWhenTheEnemyBaseFallsReleasesNothing) {
+TEST_F(BaseTest, AnEggStillCrackingWhenTheEnemyBaseFallsReleasesNothingAndLaterEggsAreRefused) {
     LoadBattle([this] { BuildField(); });
     ZarnokGame::EventSystem::EventManager::TriggerEvent(Events::OnGameStarted);
     DropEgg();
@@ -52,6 +52,11 @@ TEST_F(BaseTest, AnEggStillCrackingWhenTheEnemyBaseFallsReleasesNothing) {
     EXPECT_TRUE(playerBase->SpawnedCreatures().empty());
     EXPECT_EQ(LiveCreatures(Alliance::Player), 0);
     EXPECT_EQ(playerBase->CurrentEgg(), nullptr);
+
+    // Taken now, it would hatch nothing: the board keeps it for the next level instead.
+    hf::GameObject* late = DropEgg();
+    EXPECT_EQ(events->eggsDropped.size(), 1u);
+    EXPECT_FALSE(late->GetComponent<Egg>()->playerSlot) << "untouched: the board takes it back";
 }
 
 // A creature that stands (stopped behind another one that has since gone) and then senses the base
