@@ -346,7 +346,10 @@ void Autoplay::Decide(hf::Engine& engine) {
             return;
         }
     }
-    if (auto* watch = ActiveNamed(engine, "WatchButton")) {
+    // One video a level, for a heal or a revive, whichever is offered first.
+    hf::GameObject* watch = ActiveNamed(engine, "RefillWatchButton");
+    if (!watch) watch = ActiveNamed(engine, "ReviveWatchButton");
+    if (watch) {
         if (!revivedThisLevel_ && Tap(engine, watch)) {
             revivedThisLevel_ = true;
             return;
