@@ -20,6 +20,7 @@
 #include "platform/services/AdMediation.h"
 #include "platform/ui/Button.h"
 #include "game/village/Builder.h"
+#include "game/village/StructureCollector.h"
 
 namespace app {
 namespace {
@@ -190,10 +191,13 @@ bool Autoplay::TapIfUsable(hf::Engine& engine, const char* name) {
     return Tap(engine, go);
 }
 
-// Between battles: welcome-back and offer panels first, then build with every brick, buy what
-// upgrades the money allows, and go on to the map.
+// Between battles, once the welcome-back and offer panels are closed: collect, build with every
+// brick, buy what upgrades the money allows, and go on to the map.
 void Autoplay::VillageMove(hf::Engine& engine) {
-    if (TapIfUsable(engine, "OfflineNoThanks") || TapIfUsable(engine, "ConstructionOfferClose")) return;
+    // The coins that finished structures show after a time away: each is tapped once, so one a
+    // screen covers cannot hold the player here.
+    for (StructureCollector* coin : engine.FindObjectsOfType<StructureCollector>())
+        if (collectorsTapped_.insert(coin->gameObject().name()).second && Tap(engine, &coin->gameObject())) return;
     Builder* builder = engine.FindObjectOfType<Builder>(true);
     villageUnfinished_ = builder && builder->CurrentStructure();
     const bool canBuild = villageUnfinished_ && SaveData::Resource() > 0;
@@ -267,6 +271,7 @@ void Autoplay::Decide(hf::Engine& engine) {
         sceneMarker_ = roots.empty() ? nullptr : roots.front();
         endScreenSeenAt_ = -1;
         videosTried_.clear();
+        collectorsTapped_.clear();
         sceneSeenAt_ = engine.time().unscaledTime;
         navigated_ = false;
         revivedThisLevel_ = false;
@@ -299,6 +304,11 @@ void Autoplay::Decide(hf::Engine& engine) {
             return;
         }
     }
+    // The village's welcome-back and offer panels cover every other screen, the daily pop-up
+    // shown with them included: they go first.
+    if (scene->name() == "Village" &&
+        (TapIfUsable(engine, "OfflineNoThanks") || TapIfUsable(engine, "ConstructionOfferClose")))
+        return;
     // The daily and meta screens between battles, or before a battle starts (not in a tutorial).
     if (!IsTutorialScene(engine) && (!IsBattleScene(engine) || ActiveNamed(engine, "StartButton")) &&
         MetaMove(engine))
@@ -336,7 +346,10 @@ void Autoplay::Decide(hf::Engine& engine) {
             return;
         }
     }
-    if (auto* watch = ActiveNamed(engine, "WatchButton")) {
+    // One video a level, for a heal or a revive, whichever is offered first.
+    hf::GameObject* watch = ActiveNamed(engine, "RefillWatchButton");
+    if (!watch) watch = ActiveNamed(engine, "ReviveWatchButton");
+    if (watch) {
         if (!revivedThisLevel_ && Tap(engine, watch)) {
             revivedThisLevel_ = true;
             return;

@@ -4,8 +4,8 @@
 // and works the start, revive, defeat, success and progress screens (by video when videos are
 // ready), closes interstitials as soon as it may; in a tutorial it does what the active step's hand
 // shows; between battles it claims the daily reward, spins the wheel and claims completed quests; in
-// the village it builds with its bricks, buys the upgrades it can afford and takes the map to the
-// next battle. After a defeat a practised player goes by the village first when it has a use there
+// the village it collects the coins of finished structures, builds with its bricks, buys the
+// upgrades it can afford and takes the map to the next battle. After a defeat a practised player goes by the village first when it has a use there
 // for the bricks or money in hand.
 #include <cstdint>
 #include <set>
@@ -105,6 +105,7 @@ private:
     double endScreenSeenAt_ = -1;
     hf::Ref<hf::GameObject> sceneMarker_;  // a root object of the scene last seen
     std::set<std::string> videosTried_;     // video buttons pressed since the scene loaded
+    std::set<std::string> collectorsTapped_;  // structures' coins tapped since the scene loaded
     double dailySeenAt_ = -1;
     const void* followedStep_ = nullptr;  // identity only: the step whose hand was last looked at
     double stepSeenAt_ = 0;

@@ -185,6 +185,19 @@ TEST(AutoplayTest, PlaysThroughTheTutorialAndTheMapAndWinsTheFirstLevelFromAFres
     EXPECT_NE(r.output.find("Loaded scene Village"), std::string::npos) << r.output;
 }
 
+// Back after two hours with a structure standing: the welcome-back panel covers the daily pop-up
+// (the player once stood before it for good), and the finished structure's coin is collected.
+TEST(AutoplayTest, BackAfterHoursAwayThePlayerClosesTheWelcomeBackAndCollectsItsStructure) {
+    TempDir data;
+    ASSERT_EQ(RunProgram({"--headless", "--autoplay", "--seed", "2", "--data-dir", data.str()}).exitCode, 0);
+    auto r = RunProgram({"--headless", "--autoplay", "--seed", "2", "--server-time-offset", "7200", "--seconds",
+                         "600", "--data-dir", data.str()});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Offline earnings: "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("OnCollected"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Autoplay: done, 1 won"), std::string::npos) << r.output;
+}
+
 // FNV-1a, 64 bits: simple enough to stay the same on every compiler and machine.
 uint64_t Fnv1a64(const std::string& text) {
     uint64_t h = 0xcbf29ce484222325u;

@@ -160,7 +160,7 @@ void BuildRevivePanel() {
     Label(window, "Text", {0, 40}, {820, 140}, 48, "Watch a video to rebuild\nyour base at full health.",
           "Üssünü tam canla geri kurmak\niçin bir video izle.");
     hf::GameObject* icon = nullptr;
-    hf::Button* watch = PillButton(window, "WatchButton", {0, -150}, {620, 160}, kVideo, "REVIVE", "CANLAN", true, &icon);
+    hf::Button* watch = PillButton(window, "ReviveWatchButton", {0, -150}, {620, 160}, kVideo, "REVIVE", "CANLAN", true, &icon);
     hf::Button* decline = PillButton(safe, "NoThanks", {0, -520}, {440, 120}, kNo, "NO THANKS", "HAYIR", false);
     rv->revivePanel = panel;
     rv->claimButton = watch;
@@ -189,7 +189,7 @@ void BuildRefillPanel(HealthBar& playerBar) {
     ui::AddImage(panel, kWindow, "panel", true);
     Label(panel, "Title", {0, 106}, {320, 70}, 34, "BASE IN DANGER", "ÜS TEHLİKEDE", kDefeat);
     hf::GameObject* icon = nullptr;
-    hf::Button* watch = PillButton(panel, "WatchButton", {0, 4}, {320, 120}, kVideo, "HEAL", "İYİLEŞ", true, &icon);
+    hf::Button* watch = PillButton(panel, "RefillWatchButton", {0, 4}, {320, 120}, kVideo, "HEAL", "İYİLEŞ", true, &icon);
     watch->gameObject().GetComponentInChildren<hf::Text>()->fontSize = 40;
     hf::GameObject* barObject = ui::Element("OfferBar", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -106}, {290, 30});
     ui::AddImage(barObject, hf::Color::Rgb(0xDDD2C0));

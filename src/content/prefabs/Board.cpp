@@ -132,7 +132,7 @@ UpgradeableSlot* BuildSpawnerSlot(hf::GameObject* parent, int index, hf::Vec3 at
     spawner->slot = slot;
     hf::Ref<SlotSpawner> spawnerRef(spawner);
     Tappable(merge, [spawnerRef] {
-        if (spawnerRef) spawnerRef->Spawn();
+        if (spawnerRef) spawnerRef->Tap();
     });
     hf::Text* level = WorldLabel(merge, "Level", {0, kSlotTop + 0.01f, 0.3f}, {240, 60}, "", 44, kInk);
     hf::Text* eggPrice = WorldLabel(merge, "EggPrice", {0, kSlotTop + 0.01f, -0.05f}, {240, 90}, "", 64, kInk);

@@ -64,6 +64,28 @@ void SlotSpawner::Spawn() {
     NotEnoughMoney();
 }
 
+bool SlotSpawner::FreeEggOnOffer() {
+    Slot* s = FindSlot();
+    if (!s || s->level <= 0 || !s->IsAvailable() || !SaveData::IsTutorialFinished()) return false;
+    return GetPrice(s->level - 1) > SaveData::Money() && Platform::IsRewardedReady("RV_SpawnForFree");
+}
+
+void SlotSpawner::Update() {
+    // A video's readiness changes without an event, so the offer is looked at every frame.
+    const bool offered = FreeEggOnOffer();
+    if (offered == offersFreeEgg_) return;
+    offersFreeEgg_ = offered;
+    if (UpgradeableSlot* owner = upgradeableSlot.get()) owner->Render();
+}
+
+void SlotSpawner::Tap() {
+    if (offersFreeEgg_ && FreeEggOnOffer()) {
+        OnRewardedClicked();
+        return;
+    }
+    Spawn();
+}
+
 void SlotSpawner::OnRewardedClicked() {
     auto* ads = Platform::Ads();
     if (!ads) return;

@@ -3,6 +3,9 @@
 // list, the last entry beyond its end) when the money covers its price. Eggs also come for free:
 // after a rewarded video, when a saved board is restored, or at random. Every path does nothing
 // while the slot is occupied. Sits on the same object as its Slot.
+//
+// While the money is short of an empty slot's egg and a video is ready, the slot offers that egg
+// for the video instead ("FREE" on its card, and a tap plays the video); never in the tutorial.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -26,6 +29,10 @@ public:
     void OnRewardedClicked();
     void OnRewarded(bool success);
     void NotEnoughMoney();
+    /// What a tap on the slot does: the video while the egg is offered for one, else Spawn().
+    void Tap();
+    /// True while the slot offers its egg for a video (see above).
+    bool OffersFreeEgg() const { return offersFreeEgg_; }
     /// Gives the egg at `levelToSpawn` (clamped to the list's end); negative: the slot's own egg.
     void SpawnFree(int levelToSpawn);
     /// Gives a uniformly random egg of the list.
@@ -34,6 +41,7 @@ public:
     float GetPrice(int level) const;
 
     void Awake() override;
+    void Update() override;
 
 private:
     Slot* FindSlot();
@@ -41,5 +49,8 @@ private:
     /// Creates the egg of entry `index` (in range) in the slot.
     void Create(int index);
 
+    bool FreeEggOnOffer();
+
     hf::Ref<AudioManager> audioManager_;
+    bool offersFreeEgg_ = false;
 };

@@ -11,6 +11,7 @@
 #include "game/framework/Platform.h"
 #include "game/framework/SaveData.h"
 #include "game/meta/Localized.h"
+#include "platform/render/ShapeRenderer.h"
 #include "game/meta/MissionManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
@@ -102,7 +103,18 @@ void UpgradeableSlot::Render() {
     const std::string word = Localized("LEVEL ", "SEV\xC4\xB0YE ");
     SetText(upgradeLevelText, word + std::to_string(l + 1));
     SetText(slotLevelText, word + std::to_string(l));
-    if (SlotSpawner* s = spawner.get()) SetText(slotPriceText, board::ShortestDecimal(s->GetPrice(l - 1)) + " $");
+    if (SlotSpawner* s = spawner.get()) {
+        const bool free = s->OffersFreeEgg();
+        SetText(slotPriceText, free ? Localized("FREE", "BEDAVA") : board::ShortestDecimal(s->GetPrice(l - 1)) + " $");
+        // The video's sign on the card with the word below it, as a locked card shows its lock.
+        if (auto* card = s->GetComponent<hf::ShapeRenderer>()) card->icon = free ? "video" : "";
+        if (hf::Text* text = slotPriceText.get()) {
+            hf::Vec3 at = text->transform().localPosition();
+            if (free != freeLabelShown_) at.z += free ? -kFreeLabelDrop : kFreeLabelDrop;
+            text->transform().SetLocalPosition(at);
+            freeLabelShown_ = free;
+        }
+    }
 }
 
 void UpgradeableSlot::Unlock() {

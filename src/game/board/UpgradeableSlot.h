@@ -41,6 +41,8 @@ public:
     hf::Ref<hf::Image> upgradeBorderImage;
 
     static constexpr float kRestingScale = 0.9f;
+    /// How far the egg's price label moves down the card to make room for the video's sign.
+    static constexpr float kFreeLabelDrop = 0.23f;
 
     UpgradeableSlot();
     ~UpgradeableSlot() override;
@@ -82,6 +84,7 @@ private:
     bool unlocked = false;
     bool upgradeOpened = false;
     bool isLoaded = false;
+    bool freeLabelShown_ = false;  ///< the egg's price label is moved down for the video's sign
     std::unique_ptr<ZarnokGame::UpgradeSystem::UpgradePrice> defaultPrice_;
     hf::Tween tint_;
     hf::Tween punch_;

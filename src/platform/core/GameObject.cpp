@@ -24,6 +24,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     if (parent) {
         go->transform_.parent_ = &parent->transform_;
         parent->transform_.children_.push_back(&go->transform_);
+        parent->transform_.ShapeChanged();
         go->activeInHierarchy_ = parent->activeInHierarchy_;
     }
     return go;
@@ -40,6 +41,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     ++componentsVersion_;
     ++Scene::structureVersion_;
+    transform_.ShapeChanged();
     ObjectHost::Current().OnAttached(c);
 }
 

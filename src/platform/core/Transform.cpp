@@ -44,10 +44,12 @@ void Transform::LookAt(Vec3 worldTarget, Vec3 up) {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
+    parent_->ShapeChanged();
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
     Touch();
+    ++hierarchyClock_;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -61,6 +63,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         parent_ = parent;
         Touch();
         parent->children_.push_back(this);
+        ++hierarchyClock_;
+        ShapeChanged();
         // Objects live in their parent's scene.
         Scene& to = parent->gameObject().scene();
         if (&to != &go.scene()) {
@@ -112,6 +116,8 @@ void Transform::SetSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, int(s.size()));
     s.insert(s.begin() + index, this);
+    ++hierarchyClock_;
+    parent_->ShapeChanged();
 }
 
 bool Transform::IsChildOf(const Transform* other) const {

@@ -11,7 +11,7 @@ class GameObject;
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(&owner), changed_(++changeClock_) {}
+    explicit Transform(GameObject& owner) : owner_(&owner), changed_(++changeClock_), shapeChanged_(++shapeClock_) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -78,6 +78,16 @@ public:
             if (t->changed_ > since) return true;
         return false;
     }
+    /// Grows whenever any transform gains or loses a parent or moves among its siblings, for caches
+    /// of the hierarchy's shape. Creating an object under a parent counts as a structure change of
+    /// the scenes instead (Scene::StructureVersion).
+    static uint64_t HierarchyVersion() { return hierarchyClock_; }
+    /// Shape stamps, for caches of a subtree: every object coming into or leaving the subtree, every
+    /// reordering of children in it and every component added to or removed from an object of it sets
+    /// the stamps from there to the root to a new, larger value of one process-wide clock. A cache built
+    /// at clock value `since` holds while shapeStamp() <= since.
+    uint64_t shapeStamp() const { return shapeChanged_; }
+    static uint64_t ShapeClock() { return shapeClock_; }
 
 private:
     friend class GameObject;
@@ -89,10 +99,17 @@ private:
         parent_ = nullptr;
         Touch();
         children_.clear();
+        ++hierarchyClock_;
     }
     void Touch() { changed_ = ++changeClock_; }
+    void ShapeChanged() {
+        const uint64_t now = ++shapeClock_;
+        for (Transform* t = this; t; t = t->parent_) t->shapeChanged_ = now;
+    }
 
     static inline uint64_t changeClock_ = 0;
+    static inline uint64_t hierarchyClock_ = 0;
+    static inline uint64_t shapeClock_ = 0;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -101,6 +118,7 @@ private:
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     uint64_t changed_;
+    uint64_t shapeChanged_;
 };
 
 }  // namespace hf

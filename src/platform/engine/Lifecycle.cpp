@@ -221,6 +221,7 @@ void Lifecycle::DestroyComponentNow(Component& c) {
     if (it != list.end()) list.erase(it);
     ++go.componentsVersion_;
     ++Scene::structureVersion_;
+    go.transform().ShapeChanged();
 }
 
 void Lifecycle::TearDown(Scene& scene) {

@@ -28,13 +28,22 @@ float Canvas::scaleFactor() const {
     return scaler->ScaleFactorFor(engine().input().screenSize());
 }
 
+namespace {
+UIFrame ScreenFrame(float scale, Vec2 screen) {
+    return {{}, {scale, scale}, {0, 0, screen.x / scale, screen.y / scale}};
+}
+}  // namespace
+
 UIFrame Canvas::rootFrame() const {
+    if (renderMode == RenderMode::ScreenSpaceOverlay) return ScreenFrame(scaleFactor(), engine().input().screenSize());
+    return RootFrameWith(nullptr, GetComponent<RectTransform>());
+}
+
+UIFrame Canvas::RootFrameWith(const CanvasScaler* scaler, const RectTransform* rt) const {
     if (renderMode == RenderMode::ScreenSpaceOverlay) {
-        float s = scaleFactor();
-        Vec2 screen = engine().input().screenSize();
-        return {{}, {s, s}, {0, 0, screen.x / s, screen.y / s}};
+        const Vec2 screen = engine().input().screenSize();
+        return ScreenFrame(scaler && scaler->enabled() ? scaler->ScaleFactorFor(screen) : 1, screen);
     }
-    auto* rt = GetComponent<RectTransform>();
     if (!rt) return {};
     Vec2 size = rt->sizeDelta;
     return {{}, {1, 1}, {-size.x * rt->pivot.x, -size.y * rt->pivot.y, size.x, size.y}};

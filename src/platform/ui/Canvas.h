@@ -4,6 +4,8 @@
 
 namespace hf {
 
+class CanvasScaler;
+
 enum class RenderMode {
     ScreenSpaceOverlay,  ///< covers the screen, drawn over the world; the only mode the pointer reaches
     WorldSpace,          ///< a rectangle in the world (health bars): drawn by the world renderer
@@ -29,6 +31,9 @@ public:
     float scaleFactor() const;
     /// Frame of a root canvas's own rectangle: the screen in overlay mode, else its RectTransform.
     UIFrame rootFrame() const;
+    /// rootFrame() of a root canvas, given the first CanvasScaler and RectTransform of its object
+    /// (either may be nullptr).
+    UIFrame RootFrameWith(const CanvasScaler* scaler, const RectTransform* rect) const;
     /// Whether this canvas sorts on its own rather than inside a parent canvas.
     bool sortsOnItsOwn() const { return overrideSorting || isRootCanvas(); }
     /// Sorting order this canvas draws with: its own, or that of the canvas it draws inside.

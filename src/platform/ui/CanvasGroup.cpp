@@ -14,16 +14,19 @@ bool IgnoresParents(const GameObject& go) {
 }
 }  // namespace
 
+GroupState CanvasGroup::Under(GroupState above) const {
+    if (!isActiveAndEnabled()) return above;
+    GroupState s = ignoreParentGroups ? GroupState{} : above;
+    s.alpha *= alpha;
+    s.interactable = s.interactable && interactable;
+    s.blocksRaycasts = s.blocksRaycasts && blocksRaycasts;
+    return s;
+}
+
 GroupState CanvasGroup::Apply(GroupState parent, const GameObject& go) {
     GroupState s = parent;
-    for (auto& c : go.components()) {
-        auto* g = ComponentCast<const CanvasGroup>(c.get());
-        if (!g || !g->isActiveAndEnabled()) continue;
-        if (g->ignoreParentGroups) s = {};
-        s.alpha *= g->alpha;
-        s.interactable = s.interactable && g->interactable;
-        s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;
-    }
+    for (auto& c : go.components())
+        if (auto* g = ComponentCast<const CanvasGroup>(c.get())) s = g->Under(s);
     return s;
 }
 

@@ -19,6 +19,8 @@ public:
     bool blocksRaycasts = true;  ///< false: the pointer passes through the graphics below
     bool ignoreParentGroups = false;
 
+    /// `above` combined with this group; `above` unchanged while the group is disabled.
+    GroupState Under(GroupState above) const;
     /// `parent` (the state above `go`) combined with the enabled groups on `go` itself.
     static GroupState Apply(GroupState parent, const GameObject& go);
     /// The state at `go`: every enabled group on it and above it.

@@ -1,11 +1,14 @@
 #include "platform/ui/UIEvents.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerHandlers.h"
@@ -21,29 +24,6 @@ uint64_t g_dispatches = 0;
 Vec2 ScaleOf(const GameObject& go) {
     Vec3 s = go.transform().localScale();
     return {s.x, s.y};
-}
-
-/// A canvas is hidden when a canvas above it is disabled.
-bool HiddenByParentCanvas(const Canvas& canvas) {
-    for (Canvas* c = canvas.parentCanvas(); c; c = c->parentCanvas())
-        if (!c->enabled()) return true;
-    return false;
-}
-
-void Visit(GameObject& go, const UIFrame& frame, GroupState group, Canvas& batch,
-           std::vector<UIDrawItem>& out) {
-    for (auto& c : go.components())
-        if (auto* g = ComponentCast<Graphic>(c.get()); g && g->isActiveAndEnabled())
-            out.push_back({g, &batch, frame.Outer(), group.alpha, group.blocksRaycasts});
-    for (Transform* child : go.transform().children()) {
-        GameObject& cg = child->gameObject();
-        if (!cg.activeInHierarchy()) continue;
-        if (auto* nested = cg.GetComponent<Canvas>();
-            nested && (!nested->enabled() || nested->overrideSorting))
-            continue;  // hidden, or drawn as a batch of its own
-        Visit(cg, RectTransform::ChildFrame(frame, cg.GetComponent<RectTransform>(), ScaleOf(cg)),
-              CanvasGroup::Apply(group, cg), batch, out);
-    }
 }
 
 /// The object at or above `from` that has an enabled component with interface H.
@@ -82,33 +62,139 @@ UIEvents::~UIEvents() {
 }
 
 void UIEvents::Register(Canvas& canvas) {
-    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
-        canvases_.push_back(&canvas);
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) != canvases_.end()) return;
+    canvases_.push_back(&canvas);
+    plans_.emplace_back();
+    planStructure_ = 0;
 }
 
 void UIEvents::Unregister(Canvas& canvas) {
-    std::erase(canvases_, &canvas);
+    auto it = std::find(canvases_.begin(), canvases_.end(), &canvas);
+    if (it == canvases_.end()) return;
+    plans_.erase(plans_.begin() + (it - canvases_.begin()));
+    canvases_.erase(it);
+    planStructure_ = 0;
 }
 
 void UIEvents::CollectDrawList(std::vector<UIDrawItem>& out) const {
     Collect(out, false);
 }
 
+void UIEvents::Replan() const {
+    above_.clear();
+    chain_.clear();
+    for (size_t i = 0; i < canvases_.size(); ++i) {
+        Plan& plan = plans_[i];
+        GameObject& go = canvases_[i]->gameObject();
+        plan.above = uint32_t(above_.size());
+        for (Canvas* c = canvases_[i]->parentCanvas(); c; c = c->parentCanvas()) above_.push_back(c);
+        plan.aboveEnd = uint32_t(above_.size());
+        plan.root = plan.above == plan.aboveEnd;
+        plan.frameCanvas = go.GetComponent<Canvas>();
+        plan.scaler = go.GetComponent<CanvasScaler>();
+        plan.rect = go.GetComponent<RectTransform>();
+        plan.chain = uint32_t(chain_.size());
+        uint32_t level = 0;
+        for (Transform* t = &go.transform(); t; t = t->parent(), ++level)
+            for (auto& c : t->gameObject().components())
+                if (auto* g = ComponentCast<const CanvasGroup>(c.get())) chain_.push_back({level, g});
+        plan.chainEnd = uint32_t(chain_.size());
+    }
+    planStructure_ = Scene::StructureVersion();
+    planHierarchy_ = Transform::HierarchyVersion();
+}
+
+void UIEvents::BuildNodes(Plan& plan, GameObject& go, uint32_t parent) {
+    const auto index = uint32_t(plan.nodes.size());
+    Node node{&go, go.GetComponent<RectTransform>(), go.GetComponent<Canvas>(), parent, 0, 0, 0, 0, 0};
+    node.graphics = uint32_t(plan.graphics.size());
+    node.groups = uint32_t(plan.groups.size());
+    for (auto& c : go.components()) {
+        if (auto* g = ComponentCast<Graphic>(c.get())) plan.graphics.push_back(g);
+        if (auto* g = ComponentCast<const CanvasGroup>(c.get())) plan.groups.push_back(g);
+    }
+    node.graphicsEnd = uint32_t(plan.graphics.size());
+    node.groupsEnd = uint32_t(plan.groups.size());
+    plan.nodes.push_back(node);
+    for (Transform* child : go.transform().children()) BuildNodes(plan, child->gameObject(), index);
+    plan.nodes[index].end = uint32_t(plan.nodes.size());
+}
+
+// As CanvasGroup::Resolve: fresh from the nearest level whose enabled group ignores the groups
+// above it (else from the top), then every level down to the canvas's object.
+GroupState UIEvents::ResolveGroups(const Plan& plan) const {
+    uint32_t end = plan.chain;
+    for (uint32_t cut = UINT32_MAX; end < plan.chainEnd && chain_[end].level <= cut; ++end)
+        if (const CanvasGroup* g = chain_[end].group; g->isActiveAndEnabled() && g->ignoreParentGroups)
+            cut = chain_[end].level;
+    GroupState s;
+    while (end > plan.chain) {
+        uint32_t begin = end - 1;
+        while (begin > plan.chain && chain_[begin - 1].level == chain_[end - 1].level) --begin;
+        for (uint32_t k = begin; k < end; ++k) s = chain_[k].group->Under(s);
+        end = begin;
+    }
+    return s;
+}
+
+// Depth first, a parent's graphics before its children's: a plan holds the canvas's objects in
+// that order, so a skipped object skips its subtree by one jump.
+void UIEvents::Walk(uint32_t canvasIndex, std::vector<UIDrawItem>& out) const {
+    Canvas& canvas = *canvases_[canvasIndex];
+    Plan& plan = plans_[canvasIndex];
+    GameObject& top = canvas.gameObject();
+    if (plan.builtAt == 0 || top.transform().shapeStamp() > plan.builtAt) {
+        plan.nodes.clear();
+        plan.graphics.clear();
+        plan.groups.clear();
+        BuildNodes(plan, top, 0);
+        plan.builtAt = Transform::ShapeClock();
+    }
+    const auto& nodes = plan.nodes;
+    frames_.resize(nodes.size());
+    states_.resize(nodes.size());
+    frames_[0] = plan.root ? plan.frameCanvas->RootFrameWith(plan.scaler, plan.rect) : RectTransform::FrameOf(top);
+    states_[0] = ResolveGroups(plan);
+    for (uint32_t i = 0; i < nodes.size();) {
+        const Node& n = nodes[i];
+        if (i > 0) {
+            if (!n.object->activeInHierarchy() || (n.canvas && (!n.canvas->enabled() || n.canvas->overrideSorting))) {
+                i = n.end;  // hidden, or drawn as a batch of its own
+                continue;
+            }
+            frames_[i] = RectTransform::ChildFrame(frames_[n.parent], n.rect, ScaleOf(*n.object));
+            GroupState state = states_[n.parent];
+            for (uint32_t k = n.groups; k < n.groupsEnd; ++k) state = plan.groups[k]->Under(state);
+            states_[i] = state;
+        }
+        const GroupState& state = states_[i];
+        for (uint32_t k = n.graphics; k < n.graphicsEnd; ++k)
+            if (Graphic* g = plan.graphics[k]; g->isActiveAndEnabled())
+                out.push_back({g, &canvas, frames_[i].Outer(), state.alpha, state.blocksRaycasts});
+        ++i;
+    }
+}
+
 void UIEvents::Collect(std::vector<UIDrawItem>& out, bool overlayOnly) const {
     out.clear();
+    if (planStructure_ != Scene::StructureVersion() || planHierarchy_ != Transform::HierarchyVersion()) Replan();
     batches_.clear();
-    for (Canvas* c : canvases_)
-        if (c->sortsOnItsOwn() && (!overlayOnly || c->renderMode == RenderMode::ScreenSpaceOverlay) &&
-            !HiddenByParentCanvas(*c))
-            batches_.push_back(c);
-    std::sort(batches_.begin(), batches_.end(), [](const Canvas* a, const Canvas* b) {
+    for (size_t i = 0; i < canvases_.size(); ++i) {
+        const Canvas& c = *canvases_[i];
+        const Plan& plan = plans_[i];
+        if (overlayOnly && c.renderMode != RenderMode::ScreenSpaceOverlay) continue;
+        if (!plan.root && !c.overrideSorting) continue;
+        const bool hidden = std::any_of(above_.begin() + plan.above, above_.begin() + plan.aboveEnd,
+                                        [](const Canvas* a) { return !a->enabled(); });
+        if (!hidden) batches_.push_back(uint32_t(i));
+    }
+    std::sort(batches_.begin(), batches_.end(), [this](uint32_t ia, uint32_t ib) {
+        const Canvas* a = canvases_[ia];
+        const Canvas* b = canvases_[ib];
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->gameObject().serial() < b->gameObject().serial();
     });
-    for (Canvas* c : batches_) {
-        GameObject& go = c->gameObject();
-        Visit(go, RectTransform::FrameOf(go), CanvasGroup::Resolve(go), *c, out);
-    }
+    for (uint32_t i : batches_) Walk(i, out);
 }
 
 Graphic* UIEvents::Raycast(Vec2 screenPoint) const {

@@ -7,13 +7,18 @@
 
 #include "platform/core/Object.h"
 #include "platform/input/PointerReceiver.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/RectTransform.h"
 
 namespace hf {
 
 class Canvas;
+class CanvasGroup;
+class CanvasScaler;
 class GameObject;
 class Graphic;
+class RectTransform;
 class Input;
 class InputField;
 
@@ -81,10 +86,50 @@ private:
     /// for nothing else can change the UI in between.
     Graphic* EventRaycast(Vec2 screenPoint);
 
+    // What a walk over a canvas reads, kept while the shape of the hierarchy below it holds, so a
+    // walk costs no component searches: the objects in drawing order and the components it reads
+    // on them. Poses, layout fields, flags and activation are read live on every walk.
+    struct Node {
+        GameObject* object;
+        const RectTransform* rect;  // nullptr: fills its parent
+        const Canvas* canvas;       // the object's own, if any
+        uint32_t parent;            // index in the plan's nodes
+        uint32_t end;               // one past the node's subtree
+        uint32_t graphics, graphicsEnd, groups, groupsEnd;  // into the plan's graphics and groups
+    };
+    struct ChainGroup {
+        uint32_t level;  // 0: on the canvas's object, 1: its parent, ...
+        const CanvasGroup* group;
+    };
+    struct Plan {
+        // From the canvas's object up, kept until any structure or hierarchy changes.
+        bool root = false;                 // no canvas above
+        uint32_t above = 0, aboveEnd = 0;  // the canvases above, into above_
+        const Canvas* frameCanvas = nullptr;  // the object's first canvas, which its frame comes from
+        const CanvasScaler* scaler = nullptr;
+        const RectTransform* rect = nullptr;
+        uint32_t chain = 0, chainEnd = 0;  // groups on the object and above it, into chain_
+        // Below it, kept while the object's shape stamp is not past `builtAt`.
+        uint64_t builtAt = 0;
+        std::vector<Node> nodes;
+        std::vector<Graphic*> graphics;
+        std::vector<const CanvasGroup*> groups;
+    };
+    void Replan() const;
+    static void BuildNodes(Plan& plan, GameObject& go, uint32_t parent);
+    GroupState ResolveGroups(const Plan& plan) const;
+    void Walk(uint32_t canvas, std::vector<UIDrawItem>& out) const;
+
     Input& input_;
     std::vector<Canvas*> canvases_;  // live canvases: each leaves in its OnDisable, before destruction
-    mutable std::vector<Canvas*> batches_;
+    mutable std::vector<uint32_t> batches_;  // into canvases_
     mutable std::vector<UIDrawItem> scratch_;
+    mutable std::vector<Plan> plans_;  // one per canvas of canvases_
+    mutable std::vector<const Canvas*> above_;
+    mutable std::vector<ChainGroup> chain_;
+    mutable std::vector<UIFrame> frames_;  // per node of the walk under way
+    mutable std::vector<GroupState> states_;
+    mutable uint64_t planStructure_ = 0, planHierarchy_ = 0;  // what the plans' upper parts hold for; 0: none
     std::vector<Ref<GameObject>> hoverChain_;  // the hovered object and its ancestors, nearest first
     Ref<GameObject> press_, click_, drag_;
     Ref<GameObject> pressHit_;  // the graphic the last press landed on

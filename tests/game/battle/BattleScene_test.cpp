@@ -224,7 +224,7 @@ TEST_F(LostBattleTest, LostBaseIsRevivedThroughTheVideo) {
     LoseTheBase();
     ASSERT_TRUE(Shown("RevivePanel"));
     EXPECT_EQ(events->Count("OnGameFailed"), 0);
-    TapButton("WatchButton");
+    TapButton("ReviveWatchButton");
     ASSERT_TRUE(ads->onScreen().has_value()) << "the video plays";
     RunSeconds(1);
     EXPECT_EQ(events->Count("OnRevive"), 1);

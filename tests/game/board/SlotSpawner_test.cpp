@@ -2,6 +2,7 @@
 
 #include "game/board/UpgradeableSlot.h"
 #include "game/framework/SaveData.h"
+#include "platform/ui/Text.h"
 #include "game/board/BoardKit.h"
 
 namespace boardtest {
@@ -116,6 +117,51 @@ TEST_F(SlotSpawnerTest, TheFreeEggVideoGivesTheSlotsOwnEggOnlyOnSuccess) {
         RunSeconds(1);
         EXPECT_EQ(EggLevel(s), succeeds ? 2 : -1);
         EXPECT_EQ(SaveData::Money(), 500);
+    }
+}
+
+TEST_F(SlotSpawnerTest, AShortPlayerIsOfferedTheEggForAVideoOutsideTheTutorial) {
+    // Level 2 sells entry 1 for 20.
+    struct Case {
+        bool tutorialDone;
+        float money;
+        bool videoReady, occupied;
+        bool offered;
+    };
+    for (Case c : {Case{true, 19, true, false, true}, Case{true, 20, true, false, false},
+                   Case{false, 19, true, false, false}, Case{true, 19, false, false, false},
+                   Case{true, 19, true, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.tutorialDone << " " << c.money << " " << c.videoReady << " " << c.occupied);
+        SaveData::SetIsTutorialFinished(c.tutorialDone);
+        SaveData::SetMoney(c.money);
+        hf::SimulatedAdSettings settings = BoardAds();
+        settings.rewardedReady = c.videoReady;
+        settings.videoSeconds = 0.2f;
+        ads->SetSettings(settings);
+        hf::Ref<SlotSpawner> s;
+        hf::Ref<hf::Text> label;
+        LoadBoard([&] {
+            s = MakeSpawnerSlot("S", {0, 0, 0}, 2, chain);
+            auto* owner = hf::GameObject::Create("Owner")->AddComponent<UpgradeableSlot>();
+            owner->mergeSlot = s->slot;
+            owner->spawner = s;
+            label = hf::GameObject::Create("Price", &owner->gameObject())->AddComponent<hf::Text>();
+            owner->slotPriceText = label;
+            s->upgradeableSlot = owner;
+        });
+        if (c.occupied) s->SpawnFree(0);
+        Run(1);
+        EXPECT_EQ(s->OffersFreeEgg(), c.offered);
+        EXPECT_EQ(label->text == "FREE", c.offered) << label->text;
+
+        s->Tap();
+        RunSeconds(0.5f);
+        const bool bought = !c.occupied && c.money >= 20;
+        EXPECT_EQ(EggLevel(s.get()), c.occupied ? 0 : (c.offered || bought) ? 1 : -1);
+        EXPECT_EQ(SaveData::Money(), bought ? c.money - 20 : c.money) << "the video's egg is free";
+        if (c.offered) {
+            EXPECT_FALSE(s->OffersFreeEgg()) << "a full slot offers nothing";
+        }
     }
 }
 

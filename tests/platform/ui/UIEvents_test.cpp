@@ -95,6 +95,48 @@ TEST_F(UIEventsTest, TopmostGraphicWinsAcrossCanvasesAndWithinOne) {
     EXPECT_STREQ(HitName(p), "popupImage");
 }
 
+// The pointer's answer follows every change of what lies below a canvas, however it is made,
+// including changes between two hits that read the same layout.
+TEST_F(UIEventsTest, HitsFollowChangesOfTheHierarchyAndItsComponents) {
+    const Rect area{100, 100, 200, 200};
+    const Vec2 p{150, 150};
+    auto* left = MakeCanvas("left", 0);
+    auto* right = MakeCanvas("right", 1);
+    auto* back = Make(left, "back", area);
+    auto* front = Make(left, "front", area);
+    EXPECT_STREQ(HitName(p), "front");
+
+    front->transform().SetSiblingIndex(0);
+    EXPECT_STREQ(HitName(p), "back");
+    back->transform().SetParent(&right->transform(), false);
+    EXPECT_STREQ(HitName(p), "back");  // moved onto the canvas above
+    back->gameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    EXPECT_STREQ(HitName(p), "front");
+    auto* late = GameObject::Create("late", right);
+    late->AddComponent<RectTransform>()->sizeDelta = {4000, 4000};
+    EXPECT_STREQ(HitName(p), "front");  // nothing drawn on it yet
+    late->AddComponent<Image>();
+    EXPECT_STREQ(HitName(p), "late");
+    engine->Destroy(late);
+    Run(1);
+    EXPECT_STREQ(HitName(p), "front");
+    engine->Destroy(front);
+    Run(1);
+    EXPECT_STREQ(HitName(p), "none");
+
+    // A group above the canvas's own object counts too.
+    auto* holder = GameObject::Create("holder");
+    auto* held = MakeCanvas("held", 2);
+    Make(held, "heldImage", area);
+    EXPECT_STREQ(HitName(p), "heldImage");
+    held->transform().SetParent(&holder->transform(), false);
+    auto* group = holder->AddComponent<CanvasGroup>();
+    group->blocksRaycasts = false;
+    EXPECT_STREQ(HitName(p), "none");
+    group->SetEnabled(false);
+    EXPECT_STREQ(HitName(p), "heldImage");
+}
+
 TEST_F(UIEventsTest, CanvasGroupsGateRaycastsAndInteraction) {
     int lowClicks = 0, highClicks = 0;
     const Rect area{100, 100, 200, 200};

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
-#include <sstream>
 
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
@@ -136,7 +136,8 @@ TEST_P(GlesWorldMatch, HidesTheOverlaysTheRasteriserHides) {
     const auto count = [&](const std::string& part) {
         return std::count_if(cpu.begin(), cpu.end(), [&](const std::string& l) { return l.find(part) != l.npos; });
     };
-    const std::string egg = "icon " + (std::ostringstream() << std::hex << IconCodepoint("egg")).str();
+    char egg[32];
+    std::snprintf(egg, sizeof egg, "icon %x ", IconCodepoint("egg"));
     EXPECT_EQ(count("icon "), 2) << "the castle and the coin, not the egg behind the wall";
     EXPECT_EQ(count(egg), 0);
     EXPECT_EQ(count("rgba 0,255,0,"), 6 * 6) << "six green bars of two triangles";
