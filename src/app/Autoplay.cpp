@@ -34,6 +34,9 @@ constexpr double kDragSeconds = 0.25;
 constexpr double kLevelTimeout = 900.0;   // game seconds: a battle this long is stuck
 constexpr double kEndScreenSeconds = 0.5;  // at least this long on an end screen before leaving it
 constexpr double kPopupSeconds = 1.2;
+/// Rows of the mission list, and how long the player stays with it while claimed rows settle.
+constexpr int kMissionRows = 3;
+constexpr double kMissionsSeconds = 6;
 constexpr double kPayoutWaitSeconds = 10;  // the longest a consolation's coins take to land
 constexpr double kPrepSeconds = 20;       // the longest a player sets the board up before a battle
 constexpr double kHoldSeconds = 6.0;      // the longest a thumb holds the build control at once
@@ -251,6 +254,17 @@ bool Autoplay::MetaMove(hf::Engine& engine) {
         if (Tap(engine, ActiveNamed(engine, "SpinWheelButton"))) return true;
         return Tap(engine, ActiveNamed(engine, "SpinClose"));
     }
+    if (ActiveNamed(engine, "MissionsScreen")) {
+        // Claim row by row; after a claim the rows move up and take no taps until they settle.
+        bool settling = false;
+        for (int row = 0; row < kMissionRows; ++row) {
+            const std::string claim = "MissionClaim" + std::to_string(row);
+            if (TapIfUsable(engine, claim.c_str())) return true;
+            settling = settling || ActiveNamed(engine, claim.c_str());
+        }
+        if (settling && engine.time().unscaledTime - missionsOpenedAt_ < kMissionsSeconds) return true;
+        return Tap(engine, ActiveNamed(engine, "MissionsClose"));
+    }
     if (ActiveNamed(engine, "QuestsScreen")) {
         if (Tap(engine, ActiveNamed(engine, "ClaimQuestButton"))) return true;
         return Tap(engine, ActiveNamed(engine, "QuestsClose"));
@@ -258,6 +272,14 @@ bool Autoplay::MetaMove(hf::Engine& engine) {
     // Then the buttons whose dot says something waits.
     if (ActiveNamed(engine, "SpinButtonAlert") && Tap(engine, ActiveNamed(engine, "SpinButton"))) return true;
     if (ActiveNamed(engine, "QuestsButtonAlert") && Tap(engine, ActiveNamed(engine, "QuestsButton"))) return true;
+    // Once a scene, before the board is set up (the set-up has its time): a completed mission
+    // whose row the list does not show keeps the dot on.
+    if (!missionsVisited_ && preparingSince_ < 0 && ActiveNamed(engine, "MissionsButtonAlert") &&
+        Tap(engine, ActiveNamed(engine, "MissionsButton"))) {
+        missionsVisited_ = true;
+        missionsOpenedAt_ = engine.time().unscaledTime;
+        return true;
+    }
     return false;
 }
 
@@ -281,6 +303,7 @@ void Autoplay::Decide(hf::Engine& engine) {
         upgradeSlot_ = -1;
         preparingSince_ = -1;
         startReported_ = false;
+        missionsVisited_ = false;
     }
     if (engine.IsLoadPending() || engine.time().unscaledTime - sceneSeenAt_ < 0.5) return;  // let it settle
     if (!startReported_ && IsBattleScene(engine) && !playedAll()) {

@@ -86,6 +86,8 @@ private:
     bool settled_ = false;  // every battle played and what the last one pays taken
     bool revivedThisLevel_ = false;
     bool upgradesVisited_ = false;
+    bool missionsVisited_ = false;  // the mission list, opened once a scene while its dot shows
+    double missionsOpenedAt_ = -1;
     // The village as last seen: something left to build, and the cheapest upgrade (-1 unknown).
     bool villageUnfinished_ = true;
     float cheapestUpgrade_ = -1;

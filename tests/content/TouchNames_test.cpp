@@ -1,6 +1,6 @@
-// Scripts, recordings and the built-in player find what they press by name: on the offer,
-// store, success and tutorial screens nothing a finger can press shares its name with anything
-// else pressable in its scene.
+// Scripts, recordings and the built-in player find what they press by name: no button shares its
+// name with anything else pressable in its scene (eggs and other pooled shapes are reached through
+// their slots).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -26,24 +26,7 @@ protected:
     }
 };
 
-bool Under(const hf::GameObject& go, const char* const* roots, size_t count) {
-    for (const hf::Transform* t = &go.transform(); t; t = t->parent())
-        for (size_t i = 0; i < count; ++i)
-            if (t->gameObject().name() == roots[i]) return true;
-    return false;
-}
-
-TEST_P(TouchNamesTest, PressablesOfTheOfferStoreSuccessAndTutorialScreensHaveNamesOfTheirOwn) {
-    static const char* const kScreens[] = {"CanvasSideOffers",
-                                           "CanvasEggPanel",
-                                           "CanvasRevive",
-                                           "CanvasRefill",
-                                           "CanvasSuccess",
-                                           "StoreCanvas",
-                                           "CanvasConstructionOffer",
-                                           "CanvasOfflineEarnings",
-                                           "CanvasTutorial",
-                                           "CanvasHand"};
+TEST_P(TouchNamesTest, EveryButtonHasANameOfItsOwnInItsScene) {
     const std::string scene = GetParam();
     SaveData::SetBool("Tutorial", scene.rfind("Tutorial", 0) != 0);
     engine->LoadSceneNow(0);
@@ -55,11 +38,10 @@ TEST_P(TouchNamesTest, PressablesOfTheOfferStoreSuccessAndTutorialScreensHaveNam
     for (auto* c : engine->FindObjectsOfType<hf::Collider>(true)) ++pressables[c->gameObject().name()];
     int checked = 0;
     for (auto* b : engine->FindObjectsOfType<hf::Button>(true)) {
-        if (!Under(b->gameObject(), kScreens, std::size(kScreens))) continue;
         ++checked;
         EXPECT_EQ(pressables[b->gameObject().name()], 1) << b->gameObject().name() << " in " << scene;
     }
-    EXPECT_GT(checked, 0) << "the scene has pressables on those screens";
+    EXPECT_GT(checked, 0) << "the scene has buttons";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, TouchNamesTest,

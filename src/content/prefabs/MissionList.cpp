@@ -69,7 +69,7 @@ MissionRenderer* BuildRow(hf::GameObject* list, int index) {
     row->progressSlider = slider;
     row->progressText = ui::AddText(ui::Fill("Label", sliderObject), "", 40, hf::TextAnchor::MiddleCenter);
 
-    auto* done = ui::Element("Completed", rowObject, {1, 0}, {1, 0}, {-40, 40}, {260, 110});
+    auto* done = ui::Element("MissionClaim" + std::to_string(index), rowObject, {1, 0}, {1, 0}, {-40, 40}, {260, 110});
     auto* claim = AddButton(done, kClaim, "button");
     ui::AddText(ui::Fill("Label", done), "CLAIM", 52, hf::TextAnchor::MiddleCenter)
         ->gameObject()
@@ -98,7 +98,7 @@ void BuildMissionList() {
 
     // The list screen, closed until the button opens it.
     auto* screen = RootCanvas("MissionsCanvas", kScreenSortingOrder);
-    auto* backdrop = ui::Fill("Missions", screen);
+    auto* backdrop = ui::Fill("MissionsScreen", screen);
     ui::AddImage(backdrop, {0, 0, 0, 0.6f}, {}, true);  // catches taps meant for the board behind
     auto* window = ui::Element("Window", ui::SafeRoot(backdrop), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 1300});
     ui::AddImage(window, kWindow, "panel", true);
@@ -109,7 +109,7 @@ void BuildMissionList() {
         ->translations = {{"en", "MISSIONS"}, {"tr", "G\xC3\x96REVLER"}};
     auto* list = window->AddComponent<MissionsListRenderer>();
     for (int i = 0; i < kRows; ++i) list->missionRenderers.push_back(BuildRow(window, i));
-    auto* close = AddButton(ui::Element("Close", window, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {110, 110}),
+    auto* close = AddButton(ui::Element("MissionsClose", window, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {110, 110}),
                             hf::Color::Rgb(0xD9534F), "close");
     hf::Ref<hf::GameObject> panel = backdrop;
     close->onClick.Connect([panel] {
@@ -127,7 +127,7 @@ void BuildMissionList() {
         .AddComponent<TextTranslator>()
         ->translations = {{"en", "Missions"}, {"tr", "G\xC3\xB6revler"}};
     auto* missions = buttonObject->AddComponent<ButtonMissions>();
-    auto* alert = ui::Element("Alert", buttonObject, {1, 1}, {0.5f, 0.5f}, {-14, -14}, {46, 46});
+    auto* alert = ui::Element("MissionsButtonAlert", buttonObject, {1, 1}, {0.5f, 0.5f}, {-14, -14}, {46, 46});
     ui::AddImage(alert, hf::Color::Rgb(0xE8412C), "dot");
     missions->alert = alert;
     hf::Ref<ButtonMissions> missionsRef = missions;

@@ -47,7 +47,7 @@ void Card(hf::GameObject* list, Upgrade* upgrade, int row) {
     auto* button = card->AddComponent<hf::Button>();
     hf::GameObject* icon = ui::Element("Icon", card, {0, 0.5f}, {0.5f, 0.5f}, {110, 0}, {150, 150});
     auto* iconImage = ui::AddImage(icon, hf::Color::White(), upgrade->icon);
-    ui::AddText(ui::Element("Name", card, {0, 1}, {0, 1}, {210, -20}, {460, 90}), "*displayName*", 52,
+    ui::AddText(ui::Element("Name", card, {0, 1}, {0, 1}, {210, -20}, {420, 90}), "*displayName*", 46,
                 hf::TextAnchor::MiddleLeft, hf::Color::White());
     ui::AddText(ui::Element("Level", card, {0, 0}, {0, 0}, {210, 20}, {460, 80}), "*level*", 44,
                 hf::TextAnchor::MiddleLeft, hf::Color::White());

@@ -110,7 +110,7 @@ TEST_F(VillageSettingsTest, TheSettingsButtonOpensTheScreenWhoseToggleSwitchesSo
     EXPECT_FALSE(Find("Sound")->GetComponent<SettingsButton>()->buttonState);
     EXPECT_TRUE(AudioManager::Instance().audioSource->mute());
     EXPECT_EQ(SaveData::GetSettingState("Sound"), 0);
-    Tap("Close");
+    Tap("SettingsClose");
     EXPECT_FALSE(Find("Settings")->activeSelf());
 
     AudioManager* survivor = &AudioManager::Instance();
