@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,11 +99,13 @@ std::vector<ScreenState> States() {
          }},
         {"Level_1", "base in danger", "wait 2.6\ntap StartButton\nwait 1\n", {},
          [](Engine& e) { HitPlayerBase(e, 0.6f); }},
-        {"Level_1", "revive offer", "wait 2.6\ntap StartButton\nwait 1\n", {}, [](Engine& e) { HitPlayerBase(e, 2); }},
+        // The revive offer comes a while after the base falls.
+        {"Level_1", "revive offer", "wait 2.6\ntap StartButton\nwait 1\n", {}, [](Engine& e) { HitPlayerBase(e, 2); },
+         3.5f},
         {"Level_1", "defeat", "wait 2.6\ntap StartButton\nwait 1\n", {},
          [](Engine& e) {
              HitPlayerBase(e, 2);
-             e.Tick(0.02f);
+             for (int i = 0; i < 175; ++i) e.Tick(0.02f);
              Click(e, "NoThanks");
          },
          3},
@@ -225,6 +228,32 @@ std::optional<Rect> WorldRect(Engine& engine, GameObject& go) {
     return Rect::MinMax(lo, hi);
 }
 
+/// A label printed on a box (a slot, a block) whose lines run past the box's edges, seen from above.
+std::optional<std::string> SpillsOffSurface(const Text& text, float left, float right, float y) {
+    const ShapeRenderer* surface = nullptr;
+    for (const Transform* t = text.transform().parent(); t && !surface; t = t->parent())
+        if (auto* shape = t->gameObject().GetComponent<ShapeRenderer>(); shape && shape->shape == Shape::Box)
+            surface = shape;
+    if (!surface) return std::nullopt;
+    const Mat4 m = surface->transform().localToWorld();
+    const Vec3 half = surface->size * 0.5f;
+    float lo = 1e9f, hi = -1e9f;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 p = m.MultiplyPoint(surface->offset + Vec3{i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y,
+                                                               i & 4 ? half.z : -half.z});
+        lo = std::min(lo, p.x);
+        hi = std::max(hi, p.x);
+    }
+    const Mat4 label = text.transform().localToWorld();
+    const float a = label.MultiplyPoint({left, y, 0}).x, b = label.MultiplyPoint({right, y, 0}).x;
+    constexpr float kEdge = 0.01f;  // world units
+    if (std::min(a, b) >= lo - kEdge && std::max(a, b) <= hi + kEdge) return std::nullopt;
+    std::ostringstream why;
+    why << "'" << text.text << "' runs off the edge of " << PathOf(surface->gameObject()) << " (spans "
+        << std::min(a, b) << " to " << std::max(a, b) << ", the surface " << lo << " to " << hi << ")";
+    return why.str();
+}
+
 class Frame {
 public:
     Frame(Engine& engine, TextFonts& fonts) : engine_(engine), fonts_(fonts) {
@@ -312,10 +341,14 @@ public:
                     << " x " << std::lround(c.rect.height) << ")";
                 overflows.push_back(why.str());
             }
-            if (world || Overlay(item) || Passing(item)) continue;
             // The lines' box, y up, from the alignment the renderer applies.
             const int column = int(text->alignment) % 3, row = int(text->alignment) / 3;
             const Rect& r = item.rect;
+            if (world) {
+                const float left = r.x + (column == 0 ? 0 : column == 1 ? (r.width - width) / 2 : r.width - width);
+                if (auto spill = SpillsOffSurface(*text, left, left + width, r.y + r.height / 2)) overflows.push_back(*spill);
+            }
+            if (world || Overlay(item) || Passing(item)) continue;
             const float top = r.y + r.height - (row == 0 ? 0 : row == 1 ? (r.height - height) / 2 : r.height - height);
             const float left = r.x + (column == 0 ? 0 : column == 1 ? (r.width - width) / 2 : r.width - width);
             out.push_back({text, {left, top - height, width, height}, i});
@@ -408,6 +441,27 @@ std::vector<std::string> Faults(Engine& engine, Frame& frame) {
             // Over a UI target only when drawn above it: under it, the target hides the text.
             if (!reachable[k] || IsAncestorOrSelf(*t.go, go) || (!t.world && t.order > texts[i].order)) continue;
             if (Overlap(texts[i].rect, t.rect)) faults.push_back("the text of " + PathOf(go) + " lies on " + PathOf(*t.go));
+        }
+    }
+
+    // A picture drawn after a text hides the part of the text it lies on. One over all of it is a
+    // shade on purpose (a day not yet reached, a locked card), and the tutorial's hand points at it.
+    const auto& drawn = frame.items();
+    for (const Ink& ink : texts) {
+        const GameObject& go = ink.text->gameObject();
+        for (size_t j = ink.order + 1; j < drawn.size(); ++j) {
+            const UIDrawItem& item = drawn[j];
+            const GameObject& over = item.graphic->gameObject();
+            if (ComponentCast<const Text>(item.graphic) || item.alpha <= 0.01f || item.graphic->color.a <= 0.01f) continue;
+            Canvas* root = item.canvas ? item.canvas->rootCanvas() : nullptr;
+            if (!root || root->renderMode == RenderMode::WorldSpace || frame.Overlay(item) || frame.Passing(item)) continue;
+            if (IsAncestorOrSelf(over, go) || IsAncestorOrSelf(go, over)) continue;
+            if (item.canvas->effectiveSortingOrder() == content::order::kTutorialHand) continue;
+            if (Intersection(ink.rect, item.rect).width >= ink.rect.width - kSlack &&
+                Intersection(ink.rect, item.rect).height >= ink.rect.height - kSlack)
+                continue;
+            if (Overlap(ink.rect, item.rect))
+                faults.push_back("the text of " + PathOf(go) + " is covered by " + PathOf(over));
         }
     }
 

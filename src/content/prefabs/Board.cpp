@@ -162,7 +162,7 @@ UpgradeableSlot* BuildSpawnerSlot(hf::GameObject* parent, int index, hf::Vec3 at
     auto* borderImage = ui::AddImage(strip, hf::Color::White(), "pill");
     hf::Text* nextLevel = WorldLabel(panel, "NextLevel", {0, kSlotTop + 0.01f, 0.3f}, {240, 60}, "", 44, hf::Color::White());
     hf::Text* description =
-        WorldLabel(panel, "Description", {0, kSlotTop + 0.01f, 0.05f}, {340, 60}, "BETTER EGGS", 28, hf::Color::White());
+        WorldLabel(panel, "Description", {0, kSlotTop + 0.01f, 0.05f}, {240, 64}, "BETTER EGGS", 26, hf::Color::White());
     description->gameObject().AddComponent<TextTranslator>()->translations = {{"en", "BETTER EGGS"},
                                                                              {"tr", "DAHA İYİ YUMURTA"}};
     hf::Text* upgradePrice =

@@ -103,7 +103,7 @@ Screen BuildScreen(const std::string& name, const char* titleEn, const char* tit
     hf::GameObject* canvas = ui::Overlay((name + "Canvas").c_str(), kScreenOrder);
     hf::GameObject* root = ui::Fill(name + "Screen", canvas);
     ui::AddImage(root, {0, 0, 0, 0.6f}, {}, true);
-    hf::GameObject* window = ui::Element(name + "Window", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
+    hf::GameObject* window = ui::Element(name + "Window", ui::SafeRoot(root), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
     ui::AddImage(window, kWindow, "panel", true);
     Translated(ui::Element(name + "Title", window, {0.5f, 1}, {0.5f, 1}, {0, -40}, {size.x - 240, 110}), titleEn,
                titleTr, 72);
@@ -176,7 +176,7 @@ void BuildQuests(hf::GameObject* hud, Spot at) {
 
     // The claim offer: its own canvas over the quest window, so it listens from the scene's start.
     hf::GameObject* offerCanvas = ui::Overlay("QuestClaimCanvas", kOfferOrder);
-    hf::GameObject* offer = ui::Element("QuestClaimOffer", offerCanvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -200}, {900, 200});
+    hf::GameObject* offer = ui::Element("QuestClaimOffer", ui::SafeRoot(offerCanvas), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -200}, {900, 200});
     auto* money = offer->AddComponent<RV_MoneyPanel>();
     hf::GameObject* icon = nullptr;
     hf::Button* twice = Pill(offer, "DoubleQuestRewardButton", {-215, 0}, {430, 170}, kVideo, "x2", "x2", true, &icon);
@@ -388,17 +388,27 @@ public:
     void Update() override {
         hf::Leaderboard* board = Platform::Leaderboard();
         if (!board) return;
-        const int half = int(ranks.size()) / 2;
-        auto entries = board->EntriesAroundPlayer(half, int(ranks.size()) - 1 - half);
+        // The player in the middle row, or lower down near the top of the board and higher up near
+        // its foot, so that every row has someone in it.
+        const int count = int(ranks.size());
+        const auto around = board->EntriesAroundPlayer(count - 1, count - 1);
+        int player = 0;
+        while (player < int(around.size()) && !around[size_t(player)].isPlayer) ++player;
+        const int first = std::clamp(player - count / 2, 0, std::max(0, int(around.size()) - count));
         const float shown = board->shown() ? board->DisplayedRank() : float(board->PlayerRank());
         for (size_t i = 0; i < ranks.size(); ++i) {
-            const bool has = i < entries.size();
-            const hf::LeaderboardEntry* e = has ? &entries[i] : nullptr;
-            if (hf::Text* t = ranks[i].get())
+            const size_t at = size_t(first) + i;
+            const hf::LeaderboardEntry* e = at < around.size() ? &around[at] : nullptr;
+            if (hf::Text* t = ranks[i].get()) {
                 t->text = !e ? "" : e->isPlayer ? std::to_string(int(std::lround(shown))) : std::to_string(e->rank);
+                t->color = e && e->isPlayer ? kWindow : kGold;  // gold is lost on the player's orange row
+            }
             if (hf::Text* t = names[i].get()) t->text = e ? e->name : "";
             if (hf::Text* t = scores[i].get()) t->text = e ? std::to_string(e->score) : "";
-            if (hf::Image* b = backs[i].get()) b->color = e && e->isPlayer ? hf::Color::Rgb(0xF0AD4E) : kRow;
+            if (hf::Image* b = backs[i].get()) {
+                b->color = e && e->isPlayer ? hf::Color::Rgb(0xF0AD4E) : kRow;
+                b->SetEnabled(e != nullptr);
+            }
         }
     }
 };

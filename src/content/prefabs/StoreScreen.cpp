@@ -160,12 +160,13 @@ hf::GameObject* BuildStore() {
     hf::GameObject* canvas = ui::Overlay("StoreCanvas", kScreenOrder);
     hf::GameObject* panel = ui::Fill("StorePanel", canvas);
     ui::AddImage(panel, {0, 0, 0, 0.6f}, {}, true);
-    hf::GameObject* window = ui::Element("Window", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -50}, {1040, 2060});
+    hf::GameObject* window =
+        ui::Element("Window", ui::SafeRoot(panel), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -50}, {1040, 2060});
     ui::AddImage(window, kWindow, "panel", true);
     ui::Label(window, "Title", {0, 955}, {600, 110}, 76, "STORE", "MAĞAZA", hf::Color::White());
 
     // The balance, as the counters show it, beside the title.
-    hf::GameObject* money = ui::Element("StoreMoney", window, {0, 1}, {0, 0.5f}, {40, -75}, {300, 90});
+    hf::GameObject* money = ui::Element("StoreMoney", window, {0, 1}, {0, 0.5f}, {40, -75}, {270, 90});
     ui::AddImage(money, {0, 0, 0, 0.3f}, "pill");
     auto* coin = ui::AddImage(ui::Element("Icon", money, {0, 0.5f}, {0.5f, 0.5f}, {45, 0}, {76, 76}), kGold, "coin");
     auto* moneyText = ui::AddText(ui::Element("Amount", money, {0.5f, 0.5f}, {0.5f, 0.5f}, {35, 0}, {200, 86}), "0",

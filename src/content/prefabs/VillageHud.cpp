@@ -114,7 +114,7 @@ void ConstructionScreen(const VillageWorld& world) {
     hf::GameObject* canvas = ui::SafeRoot(screen);
     Builder* builder = world.builder;
 
-    hf::GameObject* bar = ui::Element("BuildProgress", canvas, {0.5f, 1}, {0.5f, 0.5f}, {0, -560}, {820, 56});
+    hf::GameObject* bar = ui::Element("BuildProgress", canvas, {0.5f, 1}, {0.5f, 0.5f}, {0, -560}, {640, 56});
     ui::AddImage(bar, hf::Color::Rgb(0x3B2A1C), "pill");
     hf::GameObject* fill = ui::Element("Fill", bar, {0, 0}, {0, 0.5f}, {0, 0}, {0, 0});
     fill->GetComponent<hf::RectTransform>()->anchorMax = {1, 1};

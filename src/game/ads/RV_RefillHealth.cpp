@@ -45,11 +45,28 @@ void RV_RefillHealth::OnOfferShow(OfferSO* offer) {
     OfferManager::Instance().SetCooldown(refillOffer);
 }
 
+void RV_RefillHealth::Update() {
+    // A fallen base is the revive offer's: a refill then would fill the bar of a base that stays dead.
+    if (BaseFallen() && panel && panel->activeSelf()) {
+        tween.Kill();
+        Hide();
+    }
+}
+
+bool RV_RefillHealth::BaseFallen() const {
+    const HealthBar* bar = healthBar.get();
+    return bar && bar->Value() <= 0;
+}
+
 void RV_RefillHealth::Hide() {
     if (hf::GameObject* p = panel.get()) p->SetActive(false);
 }
 
 void RV_RefillHealth::OnClick() {
+    if (BaseFallen()) {
+        Hide();
+        return;
+    }
     if (!IsVideoReady(kPlacement)) return;
     hf::Ref<RV_RefillHealth> self(this);
     RequestVideo(kPlacement, [self](bool success) {

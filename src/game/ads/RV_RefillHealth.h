@@ -1,7 +1,8 @@
 #pragma once
 // The health-refill offer while the player's base is at half health or less: shown on "OnOfferShow"
 // for refillOffer (starting its cooldown) for offerTime seconds, the remaining time shown on
-// offerBar. A successful "RV_RefillHealth" video fills the base's health bar to its maximum.
+// offerBar. A successful "RV_RefillHealth" video fills the base's health bar to its maximum. The
+// panel goes as soon as the base falls: from then on only the revive offer can bring it back.
 #include "game/ads/RV.h"
 #include "platform/tween/Tween.h"
 
@@ -29,9 +30,13 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
+    /// Takes the panel down once the base has fallen.
+    void Update() override;
+
 private:
     void OnOfferShow(OfferSO* offer);
     void Hide();
+    bool BaseFallen() const;
 
     hf::Tween tween;
 };

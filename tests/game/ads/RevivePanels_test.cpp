@@ -119,6 +119,19 @@ TEST_F(RevivePanelTest, WatchedRefillFillsTheBasesBar) {
     EXPECT_FALSE(playerBase->IsDead()) << "the refill counts as health";
 }
 
+TEST_F(RevivePanelTest, TheRefillOfferLeavesAsTheBaseFalls) {
+    Load();
+    playerBase->TakeDamage(15);
+    ASSERT_TRUE(refill->panel->activeSelf());
+    playerBase->TakeDamage(25);
+    RunSeconds(0.1f);
+    EXPECT_FALSE(refill->panel->activeSelf()) << "under the revive offer, a refill would heal nothing";
+    refill->OnClick();
+    RunSeconds(0.7f);
+    EXPECT_LE(playerBase->healthBar->Value(), 0);
+    EXPECT_TRUE(playerBase->IsDead());
+}
+
 // The refill video plays while the base falls: it must not "heal" a dead base, and the revive
 // panel that opened meanwhile offers its video as soon as one is ready.
 TEST_F(RevivePanelTest, ARefillEndingOnAFallenBaseLeavesItToTheReviveOffer) {

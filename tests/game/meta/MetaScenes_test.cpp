@@ -134,6 +134,22 @@ TEST_F(MetaSceneTest, OfflineABattlePlaysWithoutTheGuard) {
     EXPECT_TRUE(Shown("StartButton"));
 }
 
+// A new player ranks near the foot of the board: the rows still fill, the player lower down.
+TEST_F(MetaSceneTest, EveryLeaderboardRowShowsSomeoneAndOneIsThePlayer) {
+    Open("Village");
+    TapButton("LeaderboardButton");
+    Run(3);
+    int players = 0;
+    for (int i = 0; i < 7; ++i) {
+        GameObject* row = engine->FindObjectByName("LeaderboardRow" + std::to_string(i));
+        ASSERT_TRUE(row) << i;
+        const std::string name = row->transform().Find("Name")->gameObject().GetComponent<Text>()->text;
+        EXPECT_FALSE(name.empty()) << "row " << i << " is empty";
+        players += name == "You";
+    }
+    EXPECT_EQ(players, 1);
+}
+
 TEST_F(MetaSceneTest, TheNameIsShownStoredAndHandedToTheLeaderboard) {
     Open("Village");
     TapButton("LeaderboardButton");
