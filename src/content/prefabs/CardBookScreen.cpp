@@ -84,7 +84,8 @@ hf::GameObject* BuildCardBook() {
     hf::GameObject* canvas = ui::Overlay("CardBookCanvas", kScreenOrder);
     hf::GameObject* panel = ui::Fill("CardBookPanel", canvas);
     ui::AddImage(panel, {0, 0, 0, 0.6f}, {}, true);  // keeps taps off the world behind
-    hf::GameObject* window = ui::Element("Window", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {1020, 1780});
+    hf::GameObject* window =
+        ui::Element("Window", ui::SafeRoot(panel), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {1020, 1780});
     ui::AddImage(window, kWindow, "panel", true);
     ui::Label(window, "Title", {0, 780}, {880, 110}, 64, "HERO CARDS", "KAHRAMAN KARTLARI", hf::Color::White());
     const std::string language = Platform::Language();

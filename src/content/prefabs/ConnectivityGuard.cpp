@@ -17,7 +17,7 @@ WifiMonitor* Build() {
     auto* guard = canvas->AddComponent<WifiMonitor>();
     hf::GameObject* panel = ui::Fill("OfflinePanel", canvas);
     ui::AddImage(panel, {0, 0, 0, 0.75f}, {}, true);
-    hf::GameObject* window = ui::Element("OfflineWindow", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 700});
+    hf::GameObject* window = ui::Element("OfflineWindow", ui::SafeRoot(panel), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 700});
     ui::AddImage(window, kWindow, "panel", true);
     ui::AddImage(ui::Element("OfflineIcon", window, {0.5f, 1}, {0.5f, 1}, {0, -60}, {160, 160}), hf::Color::White(),
                  "icon:cloud");

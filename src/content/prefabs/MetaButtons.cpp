@@ -103,7 +103,7 @@ Screen BuildScreen(const std::string& name, const char* titleEn, const char* tit
     hf::GameObject* canvas = ui::Overlay((name + "Canvas").c_str(), kScreenOrder);
     hf::GameObject* root = ui::Fill(name + "Screen", canvas);
     ui::AddImage(root, {0, 0, 0, 0.6f}, {}, true);
-    hf::GameObject* window = ui::Element(name + "Window", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
+    hf::GameObject* window = ui::Element(name + "Window", ui::SafeRoot(root), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
     ui::AddImage(window, kWindow, "panel", true);
     Translated(ui::Element(name + "Title", window, {0.5f, 1}, {0.5f, 1}, {0, -40}, {size.x - 240, 110}), titleEn,
                titleTr, 72);
@@ -176,7 +176,7 @@ void BuildQuests(hf::GameObject* hud, Spot at) {
 
     // The claim offer: its own canvas over the quest window, so it listens from the scene's start.
     hf::GameObject* offerCanvas = ui::Overlay("QuestClaimCanvas", kOfferOrder);
-    hf::GameObject* offer = ui::Element("QuestClaimOffer", offerCanvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -200}, {900, 200});
+    hf::GameObject* offer = ui::Element("QuestClaimOffer", ui::SafeRoot(offerCanvas), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -200}, {900, 200});
     auto* money = offer->AddComponent<RV_MoneyPanel>();
     hf::GameObject* icon = nullptr;
     hf::Button* twice = Pill(offer, "DoubleQuestRewardButton", {-215, 0}, {430, 170}, kVideo, "x2", "x2", true, &icon);

@@ -100,7 +100,7 @@ void BuildMissionList() {
     auto* screen = RootCanvas("MissionsCanvas", kScreenSortingOrder);
     auto* backdrop = ui::Fill("MissionsScreen", screen);
     ui::AddImage(backdrop, {0, 0, 0, 0.6f}, {}, true);  // catches taps meant for the board behind
-    auto* window = ui::Element("Window", backdrop, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 1300});
+    auto* window = ui::Element("Window", ui::SafeRoot(backdrop), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 1300});
     ui::AddImage(window, kWindow, "panel", true);
     ui::AddText(ui::Element("Title", window, {0.5f, 1}, {0.5f, 1}, {0, -40}, {800, 110}), "MISSIONS", 72,
                 hf::TextAnchor::MiddleCenter)

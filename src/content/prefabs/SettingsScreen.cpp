@@ -83,7 +83,7 @@ void BuildScreen() {
     ui::AddImage(dim, kDim, {}, true);
     dim->AddComponent<hf::Button>()->onClick.Connect(&CloseSettings);
 
-    auto* window = ui::Element("Window", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {860, 720});
+    auto* window = ui::Element("Window", ui::SafeRoot(canvas), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {860, 720});
     ui::AddImage(window, kWindow, "panel", true);
     auto* title = ui::Element("Title", window, {0.5f, 1}, {0.5f, 1}, {0, -50}, {700, 120});
     ui::AddText(title, "SETTINGS", 84, hf::TextAnchor::MiddleCenter, kInk);

@@ -160,7 +160,8 @@ hf::GameObject* BuildStore() {
     hf::GameObject* canvas = ui::Overlay("StoreCanvas", kScreenOrder);
     hf::GameObject* panel = ui::Fill("StorePanel", canvas);
     ui::AddImage(panel, {0, 0, 0, 0.6f}, {}, true);
-    hf::GameObject* window = ui::Element("Window", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -50}, {1040, 2060});
+    hf::GameObject* window =
+        ui::Element("Window", ui::SafeRoot(panel), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -50}, {1040, 2060});
     ui::AddImage(window, kWindow, "panel", true);
     ui::Label(window, "Title", {0, 955}, {600, 110}, 76, "STORE", "MAĞAZA", hf::Color::White());
 

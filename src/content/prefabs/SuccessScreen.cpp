@@ -69,7 +69,8 @@ hf::Text* Amount(hf::GameObject* parent, const char* name, hf::Vec2 at, const ch
 
 void BuildWheel(hf::GameObject* canvas, CanvasSuccess& screen) {
     hf::GameObject* panel = ui::Fill("WheelPanel", canvas);
-    hf::GameObject* window = Window(panel, {980, 1050});
+    hf::GameObject* safe = ui::SafeRoot(panel);
+    hf::GameObject* window = Window(safe, {980, 1050});
     Label(window, "Title", {0, 390}, {900, 150}, 120, "VICTORY!", "ZAFER!", kVictory);
     Label(window, "Subtitle", {0, 275}, {900, 70}, 46, "Stop the arrow to multiply", "Oku durdur, ödülü katla");
 
@@ -108,7 +109,7 @@ void BuildWheel(hf::GameObject* canvas, CanvasSuccess& screen) {
         PillButton(window, "SuccessClaimButton", {0, -250}, {680, 170}, kVideo, "CLAIM", "AL", true), [ref] {
             if (ref) ref->ClaimButtonClicked();
         });
-    hf::Button* no = WireButton(PillButton(panel, "SuccessNoThanks", {0, -640}, {480, 120}, kNo, "NO THANKS", "HAYIR", false),
+    hf::Button* no = WireButton(PillButton(safe, "SuccessNoThanks", {0, -640}, {480, 120}, kNo, "NO THANKS", "HAYIR", false),
                                 [ref] {
                                     if (ref) ref->NoThanksButtonClicked();
                                 });
@@ -124,7 +125,8 @@ void BuildProgress(hf::GameObject* canvas, CanvasSuccess& screen, ButtonSuccess&
     controller->buttonSuccess = &success;
     if (Platform::IsTurkish()) controller->offerPercentagePrefix = "EKLE + %";
 
-    hf::GameObject* window = Window(panel, {980, 1050});
+    hf::GameObject* safe = ui::SafeRoot(panel);
+    hf::GameObject* window = Window(safe, {980, 1050});
     Label(window, "Title", {0, 390}, {900, 150}, 100, "NEW SKIN", "YENİ KOSTÜM", kVictory);
     // Icons draw whole, so the fill rises as the skin's colour on a tile behind its icon.
     hf::GameObject* back = ui::Element("ProgressBackground", window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {400, 400});
@@ -152,19 +154,19 @@ void BuildProgress(hf::GameObject* canvas, CanvasSuccess& screen, ButtonSuccess&
             if (ref) ref->ClaimButtonClicked();
         });
     hf::Button* no = WireButton(
-        PillButton(panel, "ProgressNoThanks", {0, -640}, {480, 120}, kNo, "NO THANKS", "HAYIR", false), [ref] {
+        PillButton(safe, "ProgressNoThanks", {0, -640}, {480, 120}, kNo, "NO THANKS", "HAYIR", false), [ref] {
             if (ref) ref->NoThanksButtonClicked();
         });
     no->transform().SetLocalScale(hf::Vec3::Zero());
     controller->noThanksButton = no;
 
     // The store button waits off the right edge and slides in when a skin is won.
-    hf::GameObject* store = ui::Element("StoreButton", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {800, 760}, {220, 220});
+    hf::GameObject* store = ui::Element("StoreButton", safe, {0.5f, 0.5f}, {0.5f, 0.5f}, {800, 760}, {220, 220});
     ui::AddImage(store, hf::Color::Rgb(0x4FA3E0), "circle");
     hf::GameObject* glyph = ui::Element("Icon", store, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {130, 130});
     ui::AddImage(glyph, hf::Color::White(), "icon:shop");
     controller->storeButton = store->GetComponent<hf::RectTransform>();
-    hf::GameObject* landing = ui::Element("ItemJumpPos", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {250, 760}, {10, 10});
+    hf::GameObject* landing = ui::Element("ItemJumpPos", safe, {0.5f, 0.5f}, {0.5f, 0.5f}, {250, 760}, {10, 10});
     controller->itemJumpPos = landing->GetComponent<hf::RectTransform>();
 
     screen.progressPanel = panel;

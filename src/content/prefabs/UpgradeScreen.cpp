@@ -85,18 +85,20 @@ void BuildUpgradeScreen(const char* villageCanvas) {
     descriptor->name = ButtonSide::kScreen;
     descriptor->priority = kScreenOrder;
     ui::AddImage(ui::Fill("Dim", canvas), {0, 0, 0, 0.6f}, {}, true);
-    hf::GameObject* window = ui::Element("Window", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {1000, 1500});
+    hf::GameObject* safe = ui::SafeRoot(canvas);
+    hf::GameObject* window = ui::Element("Window", safe, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {1000, 1500});
     ui::AddImage(window, hf::Color::Rgb(0xFFF4E0), "panel");
     ui::Label(window, "Title", {0, 640}, {900, 120}, 84, "UPGRADES", "GELİŞTİRMELER");
     hf::GameObject* list = ui::Element("List", window, {0.5f, 1}, {0.5f, 1}, {0, -180}, {1000, 1200});
     int row = 0;
     for (Upgrade* u : hf::Engine::Current().assets().All<Upgrade>()) Card(list, u, row++);
-    hf::Button* close = ui::PillButton(canvas, "SideUpgradeClose", {0, -760}, {440, 130}, kClose, "CLOSE", "KAPAT",
+    hf::Button* close = ui::PillButton(safe, "SideUpgradeClose", {0, -760}, {440, 130}, kClose, "CLOSE", "KAPAT",
                                        false);
     close->onClick.Connect([] { ZarnokGame::UISystem::UIManager::Instance().DeactivateWithName(ButtonSide::kScreen); });
 
     hf::GameObject* parent = hf::Engine::Current().FindObjectByName(villageCanvas, true);
-    hf::Button* open = ui::PillButton(parent ? ui::SafeRootOf(parent) : canvas, "UpgradesButton", {-200, 250}, {330, 190}, kCard,
+    hf::Button* open = ui::PillButton(parent ? ui::SafeRootOf(parent) : canvas, "UpgradesButton", {-200, 250},
+                                      {330, 190}, kCard,
                                       "UPGRADES", "GELİŞTİR", false, nullptr, {1, 0});
     open->gameObject().GetComponentInChildren<hf::Text>()->fontSize = 44;
     auto* side = open->gameObject().AddComponent<ButtonSide>();
