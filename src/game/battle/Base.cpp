@@ -89,7 +89,8 @@ void Base::OnDrop(hf::GameObject& dropped, const hf::DropResult& result) {
 }
 
 void Base::OnDropped(hf::GameObject* eggObject, const hf::DropResult*) {
-    if (!eggObject || currentEgg || isDead || !available) return;
+    // Once the battle is decided an egg would hatch nothing: refused, it stays on the board.
+    if (!eggObject || currentEgg || isDead || decided_ || !available) return;
     Egg* egg = eggObject->GetComponent<Egg>();
     if (!egg) return;  // only eggs hatch; anything else dropped here goes back
 

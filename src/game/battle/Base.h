@@ -52,7 +52,8 @@ public:
     std::optional<hf::Color> deadMat;
 
     /// An egg object released over the base (the board's drop, or the enemy base's own eggs).
-    /// Refused with no effect while an egg cracks, while dead or while the spawn area is occupied.
+    /// Refused with no effect while an egg cracks, while dead, once the enemy base has fallen or
+    /// while the spawn area is occupied.
     void OnDropped(hf::GameObject* eggObject, const hf::DropResult* touch = nullptr);
     /// Cracks the current egg and releases `creatureTemplate` when its crack sequence ends.
     void Spawn(const hf::Prefab* creatureTemplate);

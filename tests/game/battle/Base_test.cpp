@@ -2,6 +2,7 @@
 
 #include "game/battle/BattleKit.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/LevelManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/spline/SplineFollower.h"
@@ -41,7 +42,7 @@ TEST_F(BaseTest, AcceptedEggHatchesItsCreatureOnTheLaneAfterTheCrack) {
     EXPECT_GT(c->transform().position().z, z + 0.8f) << "walks towards the enemy";
 }
 
-TEST_F(BaseTest, AnEggStillCrackingWhenTheEnemyBaseFallsReleasesNothing) {
+TEST_F(BaseTest, AnEggStillCrackingWhenTheEnemyBaseFallsReleasesNothingAndLaterEggsAreRefused) {
     LoadBattle([this] { BuildField(); });
     ZarnokGame::EventSystem::EventManager::TriggerEvent(Events::OnGameStarted);
     DropEgg();
@@ -51,6 +52,11 @@ TEST_F(BaseTest, AnEggStillCrackingWhenTheEnemyBaseFallsReleasesNothing) {
     EXPECT_TRUE(playerBase->SpawnedCreatures().empty());
     EXPECT_EQ(LiveCreatures(Alliance::Player), 0);
     EXPECT_EQ(playerBase->CurrentEgg(), nullptr);
+
+    // Taken now, it would hatch nothing: the board keeps it for the next level instead.
+    hf::GameObject* late = DropEgg();
+    EXPECT_EQ(events->eggsDropped.size(), 1u);
+    EXPECT_FALSE(late->GetComponent<Egg>()->playerSlot) << "untouched: the board takes it back";
 }
 
 // A creature that stands (stopped behind another one that has since gone) and then senses the base
@@ -167,21 +173,31 @@ TEST_F(BaseTest, PlayerBaseFailsTheLevelWhenTheReviveOfferIsOnCooldownOrMissing)
 }
 
 TEST_F(BaseTest, PlayerBaseDeathOffersTheReviveAndOnReviveRestoresIt) {
-    LoadBattle([this] { BuildField(); });
-    hf::Transform& body = playerBase->animators[0]->transform();
-    playerBase->TakeDamage(30);
-    RunSeconds(2.3f);
-    EXPECT_EQ(events->OfferCount("RV_Revive"), 1);
-    EXPECT_EQ(events->Count("OnGameFailed"), 0);
-    EXPECT_NEAR(body.localRotation().EulerAngles().z, 270, 0.5f) << "turned -90 about z";
+    struct Case {
+        const char* scene;
+        float deadZ;  // the parts' turn about z once fallen: -90, none in a boss level
+    };
+    for (Case c : {Case{"Scenes/Level_1.scene", 270}, Case{"Scenes/Level_5_Boss.scene", 0}}) {
+        LoadBattle([this, c] {
+            BuildField();
+            auto* levels = hf::GameObject::Create("LevelManager")->AddComponent<ZarnokGame::LevelSystem::LevelManager>();
+            levels->LevelScenes = {c.scene};
+        });
+        hf::Transform& body = playerBase->animators[0]->transform();
+        playerBase->TakeDamage(30);
+        RunSeconds(2.3f);
+        EXPECT_EQ(events->OfferCount("RV_Revive"), 1);
+        EXPECT_EQ(events->Count("OnGameFailed"), 0);
+        EXPECT_NEAR(body.localRotation().EulerAngles().z, c.deadZ, 0.5f) << c.scene;
 
-    EventManager::TriggerEvent(Events::OnRevive);
-    RunSeconds(0.5f);
-    EXPECT_FALSE(playerBase->IsDead());
-    EXPECT_TRUE(playerBase->enabled());
-    EXPECT_FLOAT_EQ(playerBase->healthBar->Value(), 25);
-    EXPECT_NEAR(body.localRotation().EulerAngles().z, 0, 0.5f);
-    EXPECT_EQ(playerBase->character->color, hf::Color::Rgb(0x3D7DD8));
+        EventManager::TriggerEvent(Events::OnRevive);
+        RunSeconds(0.5f);
+        EXPECT_FALSE(playerBase->IsDead());
+        EXPECT_TRUE(playerBase->enabled());
+        EXPECT_FLOAT_EQ(playerBase->healthBar->Value(), 25);
+        EXPECT_NEAR(body.localRotation().EulerAngles().z, 0, 0.5f) << c.scene;
+        EXPECT_EQ(playerBase->character->color, hf::Color::Rgb(0x3D7DD8));
+    }
 }
 
 TEST_F(BaseTest, DeathRemovesTheBasesOwnCreaturesOnly) {
