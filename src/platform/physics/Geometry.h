@@ -30,13 +30,14 @@ Vec3 ScaleOf(const Mat4& m);
 /// sphere). Boxes are oriented: `center`, unit `axis`, `half` extents along them.
 struct Shape {
     enum class Kind : uint8_t { Round, Box };
+    // A round shape and the bounds come first: all a query reads of most candidates.
     Kind kind = Kind::Round;
-    Vec3 a, b;
     float radius = 0;
+    Vec3 a, b;
+    Aabb bounds;
     Vec3 center;
     Vec3 axis[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     Vec3 half;
-    Aabb bounds;
 };
 Shape MakeRound(Vec3 a, Vec3 b, float radius);
 Shape MakeBox(Vec3 center, const Vec3 axis[3], Vec3 half);

@@ -104,7 +104,7 @@ void PhysicsWorld::Add(Collider& c) {
     cached_.emplace_back();
     membershipChanged_ = true;
     c.entry_ = int32_t(entries_.size());
-    Push(entries_, Entry{&c, c.handle(), {c.gameObject().serial(), c.seq_}, -1, false, {}});
+    Push(entries_, Entry{-1, false, true, {}, &c, c.handle(), {c.gameObject().serial(), c.seq_}});
 }
 
 void PhysicsWorld::Remove(Collider& c) {
@@ -116,7 +116,10 @@ void PhysicsWorld::Remove(Collider& c) {
     cached_.pop_back();
     membershipChanged_ = true;
     c.slot_ = -1;
-    if (c.entry_ >= 0) entries_[size_t(c.entry_)].collider = nullptr;
+    if (c.entry_ >= 0) {
+        entries_[size_t(c.entry_)].collider = nullptr;
+        entries_[size_t(c.entry_)].live = false;
+    }
     c.entry_ = -1;
 }
 
@@ -211,7 +214,8 @@ void PhysicsWorld::Sync() {
     const size_t n = colliders_.size();
     for (size_t i = 0; i < n; ++i) {
         if (i + kColliderAhead < n) PrefetchBytes(colliders_[i + kColliderAhead], kColliderBytes);
-        if (i + kObjectAhead < n) PrefetchBytes(&colliders_[i + kObjectAhead]->gameObject(), sizeof(GameObject));
+        if (i + kObjectAhead < n)
+            PrefetchBytes(&colliders_[i + kObjectAhead]->gameObject(), sizeof(GameObject));
         changed |= Refresh(*colliders_[i], cached_[i]);
     }
     membershipChanged_ = false;
@@ -226,7 +230,8 @@ void PhysicsWorld::Sync() {
         Collider* c = colliders_[i];
         const Cached& k = cached_[i];
         c->entry_ = int32_t(entries_.size());
-        Push(entries_, Entry{c, c->handle(), {c->gameObject().serial(), c->seq_}, k.layer, k.trigger, k.shape});
+        Push(entries_,
+             Entry{k.layer, k.trigger, true, k.shape, c, c->handle(), {c->gameObject().serial(), c->seq_}});
         extent_ = hasExtent_ ? Union(extent_, k.shape.bounds) : k.shape.bounds;
         hasExtent_ = true;
     }
@@ -246,7 +251,7 @@ void PhysicsWorld::EnsureFresh() {
 }
 
 bool PhysicsWorld::Passes(const Entry& e, LayerMask mask, QueryTriggerInteraction triggers) const {
-    if (!e.collider || !mask.Contains(e.layer)) return false;
+    if (!e.live || !mask.Contains(e.layer)) return false;
     return triggers == QueryTriggerInteraction::Collide || !e.trigger;
 }
 

@@ -7,6 +7,7 @@
 // one disabled removes it and its hook. An engine disables every component before it goes, so a
 // world never outlives its engine and each new engine starts from a fresh world, with nothing kept
 // by engine address.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -54,15 +55,19 @@ private:
         uint64_t seq;     // the collider's, for colliders of one object
         friend auto operator<=>(const Key&, const Key&) = default;
     };
-    // What a query tests first sits in front; the collider itself is only reached for hits.
-    struct Entry {
-        Collider* collider;  // nullptr once unregistered
-        ObjectHandle handle;  // the collider's: hits name it without reading the collider
-        Key key;
+    // What a query tests of a candidate fills its first cache line: layer, trigger, bounds and,
+    // for a round shape, the whole shape. A box's axes, the collider and the key come only for
+    // boxes, hits and ties.
+    struct alignas(64) Entry {
         int layer = -1;  // the object's layer at the sync
         bool trigger = false;
+        bool live = false;  // false once unregistered
         geom::Shape shape;
+        Collider* collider = nullptr;  // nullptr once unregistered
+        ObjectHandle handle;           // the collider's: hits name it without reading the collider
+        Key key;
     };
+    static_assert(offsetof(Entry, shape) + offsetof(geom::Shape, center) <= 64);
     struct Pair {
         Collider* a;  // a.key < b.key
         Collider* b;

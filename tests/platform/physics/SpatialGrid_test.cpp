@@ -14,10 +14,10 @@ namespace {
 // Boxes on a field, some of them odd: far away, wider than a cell keeps, or not numbers at all.
 struct GridCase {
     const char* name;
-    float spread;         // boxes lie within +-spread on the ground
-    int farEvery;         // every n-th box lies 5,000 units out (0: none)
-    int wideEvery;        // every n-th box is 60 x 25 (0: none)
-    bool withNaN;         // one box made of NaN
+    float spread;   // boxes lie within +-spread on the ground
+    int farEvery;   // every n-th box lies 5,000 units out (0: none)
+    int wideEvery;  // every n-th box is 60 x 25 (0: none)
+    bool withNaN;   // one box made of NaN
     bool expectDense;
 };
 void PrintTo(const GridCase& c, std::ostream* os) {
@@ -48,7 +48,8 @@ TEST_P(GridLayouts, ReportsExactlyTheOverlappingBoxes) {
     EXPECT_EQ(grid.dense(), p.expectDense);
 
     for (int q = 0; q < 300; ++q) {
-        Vec3 c{rng.Range(-p.spread - 5, p.spread + 5), rng.Range(-2.0f, 2.0f), rng.Range(-p.spread - 5, p.spread + 5)};
+        Vec3 c{rng.Range(-p.spread - 5, p.spread + 5), rng.Range(-2.0f, 2.0f),
+               rng.Range(-p.spread - 5, p.spread + 5)};
         const float r = q % 25 == 0 ? 60.0f : rng.Range(0.1f, 4.0f);
         const geom::Aabb query{c - Vec3{r, r, r}, c + Vec3{r, r, r}};
         std::vector<uint32_t> expected, found;
@@ -61,17 +62,16 @@ TEST_P(GridLayouts, ReportsExactlyTheOverlappingBoxes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Grid, GridLayouts,
-    ::testing::Values(GridCase{"compact field", 40, 0, 0, false, true},
-                      GridCase{"compact field with wide boxes", 40, 0, 97, false, true},
-                      GridCase{"a few boxes far out", 40, 50, 97, false, false},
-                      GridCase{"a box of NaN", 40, 0, 0, true, false}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        std::replace(n.begin(), n.end(), ' ', '_');
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Grid, GridLayouts,
+                         ::testing::Values(GridCase{"compact field", 40, 0, 0, false, true},
+                                           GridCase{"compact field with wide boxes", 40, 0, 97, false, true},
+                                           GridCase{"a few boxes far out", 40, 50, 97, false, false},
+                                           GridCase{"a box of NaN", 40, 0, 0, true, false}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             std::replace(n.begin(), n.end(), ' ', '_');
+                             return n;
+                         });
 
 // A grid rebuilt with fewer boxes forgets the ones it had.
 TEST(SpatialGrid, ARebuildReplacesTheContent) {
