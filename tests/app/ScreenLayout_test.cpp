@@ -37,6 +37,7 @@
 #include "platform/services/DesktopDeviceInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -59,6 +60,7 @@ struct ScreenState {
     /// What no tap can bring about (a base hit hard), done once the script has played.
     std::function<void(Engine&)> then = {};
     float settle = 1.2f;  // seconds after the script (and `then`) for panels to finish growing in
+    bool offline = false;  // the device has no connection
 };
 
 void HitPlayerBase(Engine& engine, float fraction) {
@@ -130,6 +132,10 @@ std::vector<ScreenState> States() {
         {"Village", "quests open", "wait 2.6\ntap QuestsButton\n"},
         {"Village", "daily spin open", "wait 2.6\ntap SpinButton\n"},
         {"Village", "daily reward", "wait 2.6\n", {{"ShowDailyReward", "1"}}},
+        {"Village", "spin prize", "wait 2.6\ntap SpinButton\nwait 0.6\ntap SpinWheelButton\nwait 8\n"},
+        {"Village", "out of bricks", "wait 2.6\ntap ConstructionButton\nwait 0.8\npress BuildHoldButton 2\n",
+         {{"resource", "20"}}},
+        {"Village", "no connection", "wait 2.6\ntap SpinButton\n", {}, {}, 1.2f, true},
         {"Village", "offline earnings", "wait 2.6\n", {{"LastRemoteTime", "1000"}}},
         {"Map", "map", "wait 3\n", {{"CurrentLevel", "3"}, {"LastLevel", "2"}}},
         {"Splash", "tutorial first egg", "wait 4\n", {{"Tutorial", "0"}}},
@@ -379,6 +385,13 @@ private:
     std::vector<TextLine> lines_;
 };
 
+/// Whether `p` lies in the rectangle `r` with its corners rounded by `radius`, as a panel is drawn.
+bool InsideRounded(Vec2 p, const Rect& r, float radius) {
+    const Vec2 nearest{std::clamp(p.x, r.x + radius, r.x + r.width - radius),
+                       std::clamp(p.y, r.y + radius, r.y + r.height - radius)};
+    return (p - nearest).Length() <= radius + kSlack;
+}
+
 bool Inside(const Rect& r, const ScreenRect& area) {
     return r.x >= area.x - kSlack && r.y >= area.y - kSlack && r.x + r.width <= area.x + area.width + kSlack &&
            r.y + r.height <= area.y + area.height + kSlack;
@@ -428,7 +441,20 @@ std::vector<std::string> Faults(Engine& engine, Frame& frame) {
         }
 
     std::vector<std::string> overflows;
-    const std::vector<Ink> texts = frame.Texts(overflows);
+    std::vector<Ink> texts = frame.Texts(overflows);
+    // A text that a later opaque picture hides entirely (the wheel under its prize) is not seen.
+    const auto& drawn = frame.items();
+    auto unseen = [&](const Ink& ink) {
+        for (size_t j = ink.order + 1; j < drawn.size(); ++j) {
+            const UIDrawItem& item = drawn[j];
+            if (ComponentCast<const Text>(item.graphic) || item.alpha < 0.95f || item.graphic->color.a < 0.95f) continue;
+            if (!ComponentCast<const Image>(item.graphic) || frame.Overlay(item)) continue;
+            const Rect i = Intersection(ink.rect, item.rect);
+            if (i.width >= ink.rect.width && i.height >= ink.rect.height) return true;
+        }
+        return false;
+    };
+    texts.erase(std::remove_if(texts.begin(), texts.end(), unseen), texts.end());
     faults.insert(faults.end(), overflows.begin(), overflows.end());
     for (size_t i = 0; i < texts.size(); ++i) {
         const GameObject& go = texts[i].text->gameObject();
@@ -446,7 +472,6 @@ std::vector<std::string> Faults(Engine& engine, Frame& frame) {
 
     // A picture drawn after a text hides the part of the text it lies on. One over all of it is a
     // shade on purpose (a day not yet reached, a locked card), and the tutorial's hand points at it.
-    const auto& drawn = frame.items();
     for (const Ink& ink : texts) {
         const GameObject& go = ink.text->gameObject();
         for (size_t j = ink.order + 1; j < drawn.size(); ++j) {
@@ -463,6 +488,56 @@ std::vector<std::string> Faults(Engine& engine, Frame& frame) {
             if (Overlap(ink.rect, item.rect))
                 faults.push_back("the text of " + PathOf(go) + " is covered by " + PathOf(over));
         }
+        // A text set beside an icon (aligned to one side, as an amount by its coin) keeps clear of
+        // it; a centred one may be a badge on its picture.
+        if (int(ink.text->alignment) % 3 == 1) continue;
+        for (size_t j = 0; j < ink.order; ++j) {
+            const UIDrawItem& item = drawn[j];
+            auto* icon = ComponentCast<const Image>(item.graphic);
+            if (!icon || (icon->sprite.rfind("icon:", 0) != 0 && icon->sprite != "coin")) continue;
+            if (item.alpha <= 0.01f || frame.Hidden(j) || IsAncestorOrSelf(icon->gameObject(), go)) continue;
+            Canvas* root = item.canvas ? item.canvas->rootCanvas() : nullptr;
+            if (!root || root->renderMode == RenderMode::WorldSpace) continue;
+            if (Overlap(ink.rect, item.rect))
+                faults.push_back("the text of " + PathOf(go) + " runs over the icon " + PathOf(icon->gameObject()));
+        }
+    }
+
+    // What a window holds keeps inside its rounded shape. A close button sits on the corner on
+    // purpose: only what is centred inside the shape must fit in it.
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const UIDrawItem& item = drawn[i];
+        Canvas* root = item.canvas ? item.canvas->rootCanvas() : nullptr;
+        if (!root || root->renderMode == RenderMode::WorldSpace || ComponentCast<const Text>(item.graphic)) continue;
+        if (item.alpha <= 0.01f || item.graphic->color.a <= 0.01f || frame.Overlay(item) || frame.Hidden(i)) continue;
+        const GameObject& go = item.graphic->gameObject();
+        const Image* window = nullptr;
+        for (const Transform* t = go.transform().parent(); t && !window; t = t->parent())
+            if (auto* image = t->gameObject().GetComponent<Image>(); image && image->isActiveAndEnabled() &&
+                                                                      image->sprite == "panel")
+                window = image;
+        if (!window) continue;
+        const Rect w = RectTransform::ScreenRectOf(window->gameObject());
+        if (w.width < 600 || w.height < 600) continue;  // a card or a row, not a window
+        const float radius = std::min(w.width, w.height) * 0.22f;
+        const Rect& r = item.rect;
+        if (!InsideRounded(r.center(), w, radius)) continue;
+        // A page arrow may stand out of the window's side like a tab.
+        if (GameObject* handler = HandlerOf(const_cast<GameObject*>(&go))) {
+            const Rect h = RectTransform::ScreenRectOf(*handler);
+            if (h.x < w.x || h.y < w.y || h.x + h.width > w.x + w.width || h.y + h.height > w.y + w.height) continue;
+        }
+        // A pill's or a circle's outline is short of its rectangle's corners.
+        float inset = 0;
+        if (auto* image = ComponentCast<const Image>(item.graphic))
+            if (image->sprite == "pill" || image->sprite == "bar" || image->sprite == "circle" || image->sprite == "dot")
+                inset = std::min(r.width, r.height) * 0.5f * (1 - std::sqrt(0.5f));
+        const Rect shape{r.x + inset, r.y + inset, r.width - 2 * inset, r.height - 2 * inset};
+        for (Vec2 corner : {shape.min(), shape.max(), Vec2{shape.x, shape.y + shape.height}, Vec2{shape.x + shape.width, shape.y}})
+            if (!InsideRounded(corner, w, radius)) {
+                faults.push_back(PathOf(go) + " leaves the window " + PathOf(window->gameObject()));
+                break;
+            }
     }
 
     // Nothing but another panel or an overlay draws over an open panel.
@@ -505,6 +580,7 @@ void CheckState(const ScreenState& state, const std::string& language, bool notc
     options.dataDir = dir.str();
     options.scene = state.scene;
     options.prefs = state.prefs;
+    options.offline = state.offline;
     std::string error;
     app::Game game(options, error);
     ASSERT_TRUE(error.empty()) << error;

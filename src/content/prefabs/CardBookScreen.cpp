@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kScreenOrder = 52;  // over the HUD and the mission list, under the curtain
 constexpr int kColumns = 2;
-constexpr hf::Vec2 kCardSize{450, 360};
+constexpr hf::Vec2 kCardSize{450, 330};
 constexpr hf::Color kWindow = hf::Color::Rgb(0x2B3A55);
 constexpr hf::Color kCard = hf::Color::Rgb(0xF6E7C8);
 constexpr hf::Color kClosedCard = hf::Color::Rgb(0x8C7A66);
@@ -40,7 +40,8 @@ hf::Text* Stat(hf::GameObject* card, const std::string& name, float x, const cha
 
 HeroCard* BuildCard(hf::GameObject* window, hf::GameObject* templates, int level, const std::string& language) {
     const int row = level / kColumns, column = level % kColumns;
-    const hf::Vec2 at{(float(column) - 0.5f) * (kCardSize.x + 40), 520 - float(row) * (kCardSize.y + 36)};
+    // The last row stays clear of the window's rounded bottom corners.
+    const hf::Vec2 at{(float(column) - 0.5f) * (kCardSize.x + 40), 510 - float(row) * (kCardSize.y + 25)};
     hf::GameObject* cardObject = ui::Element("HeroCard" + std::to_string(level), window, {0.5f, 0.5f},
                                              {0.5f, 0.5f}, at - hf::Vec2{0, 60}, kCardSize);
     ui::AddImage(cardObject, kCard, "panel");
@@ -53,7 +54,7 @@ HeroCard* BuildCard(hf::GameObject* window, hf::GameObject* templates, int level
     if (language == "tr") card->displayName = FindCreatureStats(Alliance::Player, level).displayNameTr;
     if (hf::Transform* model = creature->transform().Find("Model")) card->sprite = &model->gameObject();
 
-    hf::GameObject* picture = ui::Element("Picture", cardObject, {0.5f, 1}, {0.5f, 1}, {0, -6}, {420, 230});
+    hf::GameObject* picture = ui::Element("Picture", cardObject, {0.5f, 1}, {0.5f, 1}, {0, -6}, {420, 200});
     auto* image = picture->AddComponent<hf::ModelImage>();
     image->raycastTarget = false;
     card->image = image;

@@ -43,7 +43,7 @@ Counter BuildCounter(hf::GameObject* canvas, const char* name, bool right, hf::C
     auto* icon = ui::Element("Icon", pill, {side, 0.5f}, {0.5f, 0.5f}, {right ? -55.0f : 55.0f, 0}, {96, 96});
     auto* image = ui::AddImage(icon, color, sprite);
     auto* label =
-        ui::Element("Amount", pill, {0.5f, 0.5f}, {0.5f, 0.5f}, {right ? -40.0f : 40.0f, 0}, {260, 100});
+        ui::Element("Amount", pill, {0.5f, 0.5f}, {0.5f, 0.5f}, {right ? -48.0f : 48.0f, 0}, {244, 100});
     auto* text =
         ui::AddText(label, "0", 60, right ? hf::TextAnchor::MiddleRight : hf::TextAnchor::MiddleLeft);
     return {pill, image, text};

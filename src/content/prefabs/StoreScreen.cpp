@@ -165,11 +165,11 @@ hf::GameObject* BuildStore() {
     ui::AddImage(window, kWindow, "panel", true);
     ui::Label(window, "Title", {0, 955}, {600, 110}, 76, "STORE", "MAĞAZA", hf::Color::White());
 
-    // The balance, as the counters show it, beside the title.
-    hf::GameObject* money = ui::Element("StoreMoney", window, {0, 1}, {0, 0.5f}, {40, -75}, {270, 90});
+    // The balance, as the counters show it, beside the title and inside the window's rounded corner.
+    hf::GameObject* money = ui::Element("StoreMoney", window, {0, 1}, {0, 0.5f}, {70, -95}, {240, 90});
     ui::AddImage(money, {0, 0, 0, 0.3f}, "pill");
     auto* coin = ui::AddImage(ui::Element("Icon", money, {0, 0.5f}, {0.5f, 0.5f}, {45, 0}, {76, 76}), kGold, "coin");
-    auto* moneyText = ui::AddText(ui::Element("Amount", money, {0.5f, 0.5f}, {0.5f, 0.5f}, {35, 0}, {200, 86}), "0",
+    auto* moneyText = ui::AddText(ui::Element("Amount", money, {0, 0.5f}, {0, 0.5f}, {90, 0}, {145, 86}), "0",
                                   52, hf::TextAnchor::MiddleLeft);
     auto* moneyDisplay = money->AddComponent<MoneyDisplay>();
     moneyDisplay->textField = moneyText;

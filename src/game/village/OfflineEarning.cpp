@@ -74,6 +74,12 @@ void OfflineEarning::OnTimeRetrieved(bool success, int64_t unixSeconds) {
         hf::Log::Info("Last offline time is 0, no offline earnings");
         return;
     }
+    if (previous < 0) {
+        // Never written by the game (it stores 0 or later): a damaged value would pay the cap.
+        hf::Log::Info("OfflineEarning: the stored LastRemoteTime " + std::to_string(previous) +
+                      " is not a time; it now holds the server's time, no offline earnings");
+        return;
+    }
     const int64_t seconds = unixSeconds - previous;
     hf::Log::Info("Offline time: " + std::to_string(seconds));
     const float hours = float(seconds) / 3600.0f;

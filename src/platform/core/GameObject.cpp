@@ -31,7 +31,10 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 }
 
 void GameObject::SetName(std::string name) {
+    const bool listed = sceneSlot_ >= 0;
+    if (listed) scene_->RemoveName(*this);
     name_ = std::move(name);
+    if (listed) scene_->AddName(*this);
     ++Scene::structureVersion_;  // searches by name look again
 }
 

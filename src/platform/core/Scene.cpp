@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/core/GameObject.h"
 
@@ -24,11 +25,13 @@ void Scene::Adopt(std::unique_ptr<GameObject> object) {
     object->sceneSlot_ = int32_t(objects_.size());
     if (object->serial() < lastSerial_) ordered_ = false;
     lastSerial_ = std::max(lastSerial_, object->serial());
+    AddName(*object);
     objects_.push_back(std::move(object));
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
     ++structureVersion_;
+    RemoveName(object);
     auto& slot = objects_[size_t(object.sceneSlot_)];
     auto owned = std::move(slot);
     ++holes_;
@@ -40,8 +43,27 @@ void Scene::DropAll() {
     for (auto& o : objects_)
         if (o) o->transform().Orphan();
     objects_.clear();
+    byName_.clear();
     holes_ = 0;
     ++structureVersion_;
+}
+
+void Scene::AddName(GameObject& object) {
+    auto it = byName_.find(object.name());
+    if (it == byName_.end()) it = byName_.emplace(object.name(), std::vector<GameObject*>{}).first;
+    auto& list = it->second;
+    const auto bySerial = [](const GameObject* a, const GameObject* b) { return a->serial() < b->serial(); };
+    if (list.empty() || list.back()->serial() < object.serial())
+        list.push_back(&object);
+    else
+        list.insert(std::upper_bound(list.begin(), list.end(), &object, bySerial), &object);
+}
+
+void Scene::RemoveName(GameObject& object) {
+    auto it = byName_.find(object.name());
+    if (it == byName_.end()) return;
+    auto& list = it->second;
+    if (auto at = std::find(list.rbegin(), list.rend(), &object); at != list.rend()) list.erase(std::next(at).base());
 }
 
 void Scene::Compact() {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace hf {
@@ -32,6 +34,11 @@ public:
             if (o) fn(*o);
     }
     size_t objectCount() const { return objects_.size() - holes_; }
+    /// The objects of that name in the scene, in creation order, or nullptr when there are none.
+    const std::vector<GameObject*>* ObjectsNamed(std::string_view name) const {
+        auto it = byName_.find(name);
+        return it == byName_.end() || it->second.empty() ? nullptr : &it->second;
+    }
 
     /// Grows whenever an object or component comes or goes, an object changes scene or is renamed,
     /// in any scene: searches keep what they found until it moves on.
@@ -46,6 +53,8 @@ private:
 
     void Adopt(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> Release(GameObject& object);
+    void AddName(GameObject& object);
+    void RemoveName(GameObject& object);
     void Compact();
     /// Frees every object still in the scene at once; links among them are dropped, not undone one by one.
     void DropAll();
@@ -58,6 +67,12 @@ private:
     // objects_ is in creation (serial) order: true unless an older object moved in from another scene.
     bool ordered_ = true;
     uint64_t lastSerial_ = 0;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    // Kept as objects come, go and are renamed: searches by name cost one lookup.
+    std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
     static inline uint64_t structureVersion_ = 1;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Searches over the loaded scenes (the survivors' and the active one) in creation order. What a
-// search found is kept until the scenes' structure changes, so repeated searches cost a lookup.
+// search by type found is kept until the scenes' structure changes; the scenes keep their objects
+// by name, so repeated searches cost a lookup.
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -86,15 +87,6 @@ private:
 
     const std::unique_ptr<Scene>& survivors_;
     const std::unique_ptr<Scene>& active_;
-    // Every object by the hash of its name (sorting by it compares no text), names of one hash in
-    // creation order; rebuilt after the scenes' structure changed (a rename counts).
-    struct Named {
-        size_t hash;
-        uint32_t order;  // creation order
-        GameObject* object;
-    };
-    uint64_t namesVersion_ = 0;
-    std::vector<Named> byName_;
 };
 
 }  // namespace hf

@@ -109,6 +109,16 @@ TEST_F(OfflineEarningTest, WithoutTheServersTimeNothingIsPaidOrStoredAndTheLogSa
     EXPECT_EQ(raised, std::vector<int>{75});
 }
 
+TEST_F(OfflineEarningTest, ADamagedLastSeenTimeIsNamedPaysNothingAndIsReplaced) {
+    LogCapture log;
+    SaveData::SetCompletedStructureCount(3);
+    LastSeen(-5);
+    Visit();
+    EXPECT_TRUE(raised.empty()) << "a time before 1970 would have paid the cap";
+    EXPECT_TRUE(log.Contains("the stored LastRemoteTime -5 is not a time"));
+    EXPECT_GT(LastSeen(), 0);
+}
+
 TEST_F(OfflineEarningTest, FirstLaunchOnlyRecordsAndLeavingRecordsTheTimeSpentInTheScene) {
     LogCapture log;
     Visit();

@@ -77,6 +77,29 @@ TEST_F(SearchTest, SurvivorsAndSceneObjectsListInCreationOrder) {
     EXPECT_EQ(engine->FindObjectByName("nobody"), nullptr);
 }
 
+TEST_F(SearchTest, NameSearchesFindTheEarliestMatchAsObjectsComeGoAndAreRenamed) {
+    GameObject* first = &Add("twin", 1)->gameObject();
+    GameObject* second = &Add("twin", 2)->gameObject();
+    GameObject* other = &Add("other", 3)->gameObject();
+    EXPECT_EQ(engine->FindObjectByName("twin"), first);
+    engine->DontDestroyOnLoad(second);  // in the other scene now, still the later one
+    EXPECT_EQ(engine->FindObjectByName("twin"), first);
+    first->SetActive(false);
+    EXPECT_EQ(engine->FindObjectByName("twin"), second);
+    EXPECT_EQ(engine->FindObjectByName("twin", true), first);
+    first->SetName("renamed");
+    EXPECT_EQ(engine->FindObjectByName("twin", true), second);
+    EXPECT_EQ(engine->FindObjectByName("renamed", true), first);
+    other->SetName("twin");
+    EXPECT_EQ(engine->FindObjectByName("twin"), second);  // created earlier than the renamed one
+    engine->Destroy(second);
+    Run(1);
+    EXPECT_EQ(engine->FindObjectByName("twin"), other);
+    LoadTestScene();
+    EXPECT_EQ(engine->FindObjectByName("twin", true), nullptr);
+    EXPECT_EQ(engine->FindObjectByName("renamed", true), nullptr);
+}
+
 TEST_F(SearchTest, InterfacesAreFoundThroughAnyBase) {
     auto* s = GameObject::Create("s")->AddComponent<Shouter>();
     s->level = 7;
