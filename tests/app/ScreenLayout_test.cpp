@@ -27,6 +27,9 @@
 #include "game/battle/EnemyBase.h"
 #include "game/board/Slot.h"
 #include "game/board/TapTarget.h"
+#include "game/meta/MissionManager.h"
+#include "game/meta/MissionTrigger.h"
+#include "game/meta/QuestManager.h"
 #include "game/meta/SideRewardedRenderer.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
@@ -89,6 +92,19 @@ std::vector<ScreenState> States() {
         {"Level_1", "settings open", "wait 2.6\ntap SettingsButton\n"},
         {"Level_1", "missions open", "wait 2.6\ntap MissionsButton\n"},
         {"Level_1", "quests open", "wait 2.6\ntap QuestsButton\n"},
+        {"Level_1", "missions to claim", "wait 2.6\n", {},
+         [](Engine& e) {
+             MissionManager::Instance().Progress(MissionTrigger::Spawn, 5);
+             MissionManager::Instance().Progress(MissionTrigger::Merge, 5);
+             e.Tick(0.02f);
+             Click(e, "MissionsButton");
+         }},
+        {"Level_1", "quest to claim", "wait 2.6\n", {},
+         [](Engine& e) {
+             QuestManager::Instance().Progress(MissionTrigger::Spawn, 3);
+             e.Tick(0.02f);
+             Click(e, "QuestsButton");
+         }},
         {"Level_1", "daily spin open", "wait 2.6\ntap SpinButton\n"},
         {"Level_1", "daily rewards open", "wait 2.6\ntap DailyRewardsButton\n"},
         {"Level_1", "leaderboard open", "wait 2.6\ntap LeaderboardButton\n"},
@@ -548,6 +564,8 @@ std::vector<std::string> Faults(Engine& engine, Frame& frame) {
         for (size_t i = b + 1; i < items.size(); ++i) {
             const UIDrawItem& item = items[i];
             if (item.canvas == panel || frame.IsPanel(item.canvas) || frame.Overlay(item) || item.alpha <= 0.01f) continue;
+            // The quest's claim offer is part of the quest screen, drawn over it.
+            if (item.canvas->effectiveSortingOrder() == content::order::kMetaOffer) continue;
             if (frame.Hidden(i)) continue;  // a later panel covers both
             const GameObject& go = item.canvas->gameObject();
             if (std::find(named.begin(), named.end(), &go) != named.end()) continue;

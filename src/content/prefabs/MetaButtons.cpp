@@ -144,7 +144,8 @@ void BuildQuests(hf::GameObject* hud, Spot at) {
     auto* manager = hf::GameObject::Create("QuestManager")->AddComponent<QuestManager>();
     manager->activeQuests = db.All<Quest>();
 
-    Screen s = BuildScreen("Quests", "QUEST", "MACERA", {1000, 900});
+    // Tall enough for the claim offer to sit between the reward and the hint.
+    Screen s = BuildScreen("Quests", "QUEST", "MACERA", {1000, 1100});
     auto* panel = s.window->AddComponent<QuestPanel>();
     panel->questText = ui::AddText(ui::Element("QuestDescription", s.window, {0.5f, 1}, {0.5f, 1}, {0, -180}, {880, 150}),
                                    "", 58, hf::TextAnchor::MiddleCenter);
