@@ -27,6 +27,9 @@
 #include "game/battle/EnemyBase.h"
 #include "game/board/Slot.h"
 #include "game/board/TapTarget.h"
+#include "game/meta/MissionManager.h"
+#include "game/meta/MissionTrigger.h"
+#include "game/meta/QuestManager.h"
 #include "game/meta/SideRewardedRenderer.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
@@ -60,6 +63,7 @@ struct ScreenState {
     /// What no tap can bring about (a base hit hard), done once the script has played.
     std::function<void(Engine&)> then = {};
     float settle = 1.2f;  // seconds after the script (and `then`) for panels to finish growing in
+    bool offline = false;  // the device has no connection
 };
 
 void HitPlayerBase(Engine& engine, float fraction) {
@@ -88,6 +92,19 @@ std::vector<ScreenState> States() {
         {"Level_1", "settings open", "wait 2.6\ntap SettingsButton\n"},
         {"Level_1", "missions open", "wait 2.6\ntap MissionsButton\n"},
         {"Level_1", "quests open", "wait 2.6\ntap QuestsButton\n"},
+        {"Level_1", "missions to claim", "wait 2.6\n", {},
+         [](Engine& e) {
+             MissionManager::Instance().Progress(MissionTrigger::Spawn, 5);
+             MissionManager::Instance().Progress(MissionTrigger::Merge, 5);
+             e.Tick(0.02f);
+             Click(e, "MissionsButton");
+         }},
+        {"Level_1", "quest to claim", "wait 2.6\n", {},
+         [](Engine& e) {
+             QuestManager::Instance().Progress(MissionTrigger::Spawn, 3);
+             e.Tick(0.02f);
+             Click(e, "QuestsButton");
+         }},
         {"Level_1", "daily spin open", "wait 2.6\ntap SpinButton\n"},
         {"Level_1", "daily rewards open", "wait 2.6\ntap DailyRewardsButton\n"},
         {"Level_1", "leaderboard open", "wait 2.6\ntap LeaderboardButton\n"},
@@ -131,6 +148,10 @@ std::vector<ScreenState> States() {
         {"Village", "quests open", "wait 2.6\ntap QuestsButton\n"},
         {"Village", "daily spin open", "wait 2.6\ntap SpinButton\n"},
         {"Village", "daily reward", "wait 2.6\n", {{"ShowDailyReward", "1"}}},
+        {"Village", "spin prize", "wait 2.6\ntap SpinButton\nwait 0.6\ntap SpinWheelButton\nwait 8\n"},
+        {"Village", "out of bricks", "wait 2.6\ntap ConstructionButton\nwait 0.8\npress BuildHoldButton 2\n",
+         {{"resource", "20"}}},
+        {"Village", "no connection", "wait 2.6\ntap SpinButton\n", {}, {}, 1.2f, true},
         {"Village", "offline earnings", "wait 2.6\n", {{"LastRemoteTime", "1000"}}},
         {"Map", "map", "wait 3\n", {{"CurrentLevel", "3"}, {"LastLevel", "2"}}},
         {"Splash", "tutorial first egg", "wait 4\n", {{"Tutorial", "0"}}},
@@ -436,7 +457,20 @@ std::vector<std::string> Faults(Engine& engine, Frame& frame) {
         }
 
     std::vector<std::string> overflows;
-    const std::vector<Ink> texts = frame.Texts(overflows);
+    std::vector<Ink> texts = frame.Texts(overflows);
+    // A text that a later opaque picture hides entirely (the wheel under its prize) is not seen.
+    const auto& drawn = frame.items();
+    auto unseen = [&](const Ink& ink) {
+        for (size_t j = ink.order + 1; j < drawn.size(); ++j) {
+            const UIDrawItem& item = drawn[j];
+            if (ComponentCast<const Text>(item.graphic) || item.alpha < 0.95f || item.graphic->color.a < 0.95f) continue;
+            if (!ComponentCast<const Image>(item.graphic) || frame.Overlay(item)) continue;
+            const Rect i = Intersection(ink.rect, item.rect);
+            if (i.width >= ink.rect.width && i.height >= ink.rect.height) return true;
+        }
+        return false;
+    };
+    texts.erase(std::remove_if(texts.begin(), texts.end(), unseen), texts.end());
     faults.insert(faults.end(), overflows.begin(), overflows.end());
     for (size_t i = 0; i < texts.size(); ++i) {
         const GameObject& go = texts[i].text->gameObject();
@@ -454,7 +488,6 @@ std::vector<std::string> Faults(Engine& engine, Frame& frame) {
 
     // A picture drawn after a text hides the part of the text it lies on. One over all of it is a
     // shade on purpose (a day not yet reached, a locked card), and the tutorial's hand points at it.
-    const auto& drawn = frame.items();
     for (const Ink& ink : texts) {
         const GameObject& go = ink.text->gameObject();
         for (size_t j = ink.order + 1; j < drawn.size(); ++j) {
@@ -531,6 +564,8 @@ std::vector<std::string> Faults(Engine& engine, Frame& frame) {
         for (size_t i = b + 1; i < items.size(); ++i) {
             const UIDrawItem& item = items[i];
             if (item.canvas == panel || frame.IsPanel(item.canvas) || frame.Overlay(item) || item.alpha <= 0.01f) continue;
+            // The quest's claim offer is part of the quest screen, drawn over it.
+            if (item.canvas->effectiveSortingOrder() == content::order::kMetaOffer) continue;
             if (frame.Hidden(i)) continue;  // a later panel covers both
             const GameObject& go = item.canvas->gameObject();
             if (std::find(named.begin(), named.end(), &go) != named.end()) continue;
@@ -563,6 +598,7 @@ void CheckState(const ScreenState& state, const std::string& language, bool notc
     options.dataDir = dir.str();
     options.scene = state.scene;
     options.prefs = state.prefs;
+    options.offline = state.offline;
     std::string error;
     app::Game game(options, error);
     ASSERT_TRUE(error.empty()) << error;

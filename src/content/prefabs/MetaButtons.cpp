@@ -144,7 +144,8 @@ void BuildQuests(hf::GameObject* hud, Spot at) {
     auto* manager = hf::GameObject::Create("QuestManager")->AddComponent<QuestManager>();
     manager->activeQuests = db.All<Quest>();
 
-    Screen s = BuildScreen("Quests", "QUEST", "MACERA", {1000, 900});
+    // Tall enough for the claim offer to sit between the reward and the hint.
+    Screen s = BuildScreen("Quests", "QUEST", "MACERA", {1000, 1100});
     auto* panel = s.window->AddComponent<QuestPanel>();
     panel->questText = ui::AddText(ui::Element("QuestDescription", s.window, {0.5f, 1}, {0.5f, 1}, {0, -180}, {880, 150}),
                                    "", 58, hf::TextAnchor::MiddleCenter);
@@ -266,14 +267,14 @@ void BuildSpin(hf::GameObject* hud, Spot at) {
         if (spinRef) spinRef->Spin();
     });
 
-    // The prize pop-up over the wheel.
-    hf::GameObject* popup = ui::Element("SpinPrizePopup", s.window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, {860, 700});
+    // The prize pop-up over the wheel, hiding all of it but the rim under the pointer.
+    hf::GameObject* popup = ui::Element("SpinPrizePopup", s.window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 130}, {860, 820});
     ui::AddImage(popup, kRow, "panel", true);
     Translated(ui::Element("SpinPrizeTitle", popup, {0.5f, 1}, {0.5f, 1}, {0, -40}, {760, 100}), "YOU WON!", "KAZANDIN!", 70,
                hf::TextAnchor::MiddleCenter, kGold);
     spin->popupImage = ui::AddImage(ui::Element("SpinPrizeIcon", popup, {0.5f, 0.5f}, {0.5f, 0.5f}, {-110, 60}, {170, 170}),
                                     hf::Color::White(), "icon:coin");
-    spin->popupText = ui::AddText(ui::Element("SpinPrizeValue", popup, {0.5f, 0.5f}, {0.5f, 0.5f}, {110, 60}, {300, 150}),
+    spin->popupText = ui::AddText(ui::Element("SpinPrizeValue", popup, {0.5f, 0.5f}, {0.5f, 0.5f}, {130, 60}, {300, 150}),
                                   "", 90, hf::TextAnchor::MiddleLeft);
     hf::GameObject* icon = nullptr;
     hf::Button* triple = Pill(popup, "TripleSpinPrizeButton", {-200, -220}, {380, 160}, kVideo, "x3", "x3", true, &icon);
