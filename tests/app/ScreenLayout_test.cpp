@@ -135,6 +135,7 @@ std::vector<ScreenState> States() {
              Click(e, "SuccessNoThanks");
          },
          4},
+        {"Level_1", "a late level", kOpened, {{"CurrentLevel", "1234"}}},
         {"Level_5_Boss", "boss before start", kOpened},
         {"Level_5_Boss", "boss under way", "wait 2.6\ntap StartButton\nwait 0.6\n", {}, {}, 0.2f},
         {"Village", "village", kOpened, rich},

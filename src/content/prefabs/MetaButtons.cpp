@@ -487,7 +487,7 @@ void BuildMetaButtons(MetaScreen screen) {
     BuildDailyRewards(hud, spots.daily, screen == MetaScreen::Village);
     BuildLeaderboard(hud, spots.ranking);
     if (screen == MetaScreen::Battle) {
-        hf::GameObject* level = ui::Element("BattleLevelLabel", hud, {1, 1}, {1, 1}, {-40, -70}, {420, 100});
+        hf::GameObject* level = ui::Element("BattleLevelLabel", hud, {1, 1}, {1, 1}, {-40, -70}, {560, 100});
         ui::AddText(level, "LEVEL 1", 64, hf::TextAnchor::MiddleRight);
         level->AddComponent<LevelText>();
     }
