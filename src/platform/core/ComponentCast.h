@@ -34,14 +34,14 @@ inline unsigned CastSlot(const std::type_info* type) {
 
 }  // namespace detail
 
+/// ComponentCast of a live component whose concrete class the caller already knows (`type` is
+/// typeid(*c)): lists of components scanned by type need not touch each component.
 template <class T>
-T* ComponentCast(Component* c) {
+T* ComponentCastOfType(Component* c, const std::type_info* type) {
     using U = std::remove_cv_t<T>;
     if constexpr (std::is_base_of_v<U, Component>) {
         return c;
     } else {
-        if (!c) return nullptr;
-        const std::type_info* type = &typeid(*c);
         detail::CastEntry* entries = detail::CastTable<U>::entries;
         const unsigned home = detail::CastSlot(type);
         detail::CastEntry* e = nullptr;
@@ -60,6 +60,16 @@ T* ComponentCast(Component* c) {
         }
         if (e->offset == detail::kNoCast) return nullptr;
         return reinterpret_cast<U*>(reinterpret_cast<char*>(c) + e->offset);
+    }
+}
+
+template <class T>
+T* ComponentCast(Component* c) {
+    if constexpr (std::is_base_of_v<std::remove_cv_t<T>, Component>) {
+        return c;
+    } else {
+        if (!c) return nullptr;
+        return ComponentCastOfType<T>(c, &typeid(*c));
     }
 }
 

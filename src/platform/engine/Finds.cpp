@@ -8,6 +8,17 @@ void ObjectFinder::SortBySerial(std::vector<GameObject*>& objects) {
     std::sort(objects.begin(), objects.end(), [](GameObject* a, GameObject* b) { return a->serial() < b->serial(); });
 }
 
+const std::vector<ObjectFinder::Listed>& ObjectFinder::Everything() {
+    if (everythingVersion_ != Scene::StructureVersion()) {
+        everything_.clear();
+        ForEachObjectInCreationOrder([&](GameObject& go) {
+            for (auto& c : go.components()) everything_.push_back({&typeid(*c), c.get(), &go});
+        });
+        everythingVersion_ = Scene::StructureVersion();
+    }
+    return everything_;
+}
+
 GameObject* ObjectFinder::ByName(std::string_view name, bool includeInactive) {
     GameObject* first = nullptr;
     for (const Scene* scene : {survivors_.get(), active_.get()}) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -29,10 +30,8 @@ public:
         static thread_local Found found;
         if (found.finder != this || found.version != Scene::StructureVersion()) {
             found.items.clear();
-            ForEachObjectInCreationOrder([&](GameObject& go) {
-                for (auto& c : go.components())
-                    if (auto* t = ComponentCast<T>(c.get())) found.items.emplace_back(t, &go);
-            });
+            for (const Listed& e : Everything())
+                if (auto* t = ComponentCastOfType<T>(e.component, e.type)) found.items.emplace_back(t, e.object);
             found.finder = this;
             found.version = Scene::StructureVersion();
         }
@@ -84,6 +83,17 @@ public:
 
 private:
     static void SortBySerial(std::vector<GameObject*>& objects);
+
+    // Every component of the loaded scenes with its concrete class and object, in creation order:
+    // walked once per change of the scenes' structure, however many types are then searched for.
+    struct Listed {
+        const std::type_info* type;
+        Component* component;
+        GameObject* object;
+    };
+    const std::vector<Listed>& Everything();
+    uint64_t everythingVersion_ = 0;
+    std::vector<Listed> everything_;
 
     const std::unique_ptr<Scene>& survivors_;
     const std::unique_ptr<Scene>& active_;

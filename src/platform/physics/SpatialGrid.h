@@ -24,8 +24,8 @@ public:
     template <class BoxOf>
     void Build(uint32_t count, BoxOf&& boxOf);
 
-    /// Calls fn(i) for every box that overlaps `box` (touching counts). In the dense layout each box
-    /// once; hashed, a box may be reported more than once: callers dedupe.
+    /// Calls fn(i) for every box that overlaps `box` (touching counts). A box may be reported more
+    /// than once: callers dedupe.
     template <class Fn>
     void Query(const geom::Aabb& box, Fn&& fn) const;
 
@@ -144,20 +144,13 @@ void SpatialGrid::Query(const geom::Aabb& box, Fn&& fn) const {
     if (count_ == 0) return;
     const Range r = RangeOf(box);
     if (dense_) {
-        // Cells beyond the area hold nothing.
+        // Cells beyond the area hold nothing; a row of cells is one run of items.
         const Range c{std::max(r.x0, area_.x0), std::max(r.z0, area_.z0), std::min(r.x1, area_.x1),
                       std::min(r.z1, area_.z1)};
-        // A box in several of the cells is reported from the first of them only: the one at its own
-        // lowest cell or the query's, whichever is higher on each axis.
-        for (int x = c.x0; x <= c.x1; ++x)
-            for (int z = c.z0; z <= c.z1; ++z) {
-                const uint32_t b = Bucket(x, z);
-                for (uint32_t k = start_[b]; k < start_[b + 1]; ++k) {
-                    const Item& item = items_[k];
-                    if (geom::Overlaps(box, item.box) && x == std::max(c.x0, CellOf(item.box.min.x)) &&
-                        z == std::max(c.z0, CellOf(item.box.min.z)))
-                        fn(item.index);
-                }
+        if (c.x0 <= c.x1 && c.z0 <= c.z1)
+            for (int x = c.x0; x <= c.x1; ++x) {
+                const uint32_t end = start_[Bucket(x, c.z1) + 1];
+                for (uint32_t k = start_[Bucket(x, c.z0)]; k < end; ++k) Report(items_[k], box, fn);
             }
     } else if (r.cells() > int64_t(buckets_)) {
         // A query wider than the table visits every bucket anyway.

@@ -26,8 +26,7 @@ void PrintTo(const GridCase& c, std::ostream* os) {
 
 class GridLayouts : public ::testing::TestWithParam<GridCase> {};
 
-// Every box that overlaps a query is reported, whichever layout the grid took, and nothing else; laid
-// out densely, each once.
+// Every box that overlaps a query is reported, whichever layout the grid took, and nothing else.
 TEST_P(GridLayouts, ReportsExactlyTheOverlappingBoxes) {
     const GridCase& p = GetParam();
     Random rng(11);
@@ -58,12 +57,8 @@ TEST_P(GridLayouts, ReportsExactlyTheOverlappingBoxes) {
             if (geom::Overlaps(query, boxes[i])) expected.push_back(i);
         grid.Query(query, [&](uint32_t i) { found.push_back(i); });
         std::sort(found.begin(), found.end());
-        const size_t reports = found.size();
         found.erase(std::unique(found.begin(), found.end()), found.end());
         ASSERT_EQ(found, expected) << "query " << q;
-        if (grid.dense()) {
-            ASSERT_EQ(reports, found.size()) << "query " << q << " reported a box twice";
-        }
     }
 }
 
