@@ -5,6 +5,7 @@
 #include "game/framework/HapticManager.h"
 #include "game/framework/SettingsManager.h"
 #include "game/framework/UIManager.h"
+#include "game/ui/BackButton.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/engine/Engine.h"
@@ -48,6 +49,7 @@ void BuildSoundManagers() {
 
 void BuildScreenManagers() {
     hf::GameObject::Create("UIManager")->AddComponent<ZarnokGame::UISystem::UIManager>();
+    hf::GameObject::Create("BackButton")->AddComponent<BackButton>();
     hf::GameObject::Create("CameraManager")->AddComponent<ZarnokGame::CameraSystem::CameraManager>();
     if (!AudioManager::Existing()) BuildSoundManagers();
 }

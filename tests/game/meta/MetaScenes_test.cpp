@@ -22,8 +22,10 @@
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/SimulatedLeaderboard.h"
 #include "platform/services/StoredDailyStreak.h"
+#include "platform/input/Input.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIEvents.h"
 #include "support/GameFixture.h"
 
 namespace hf::test {
@@ -132,6 +134,25 @@ TEST_F(MetaSceneTest, OfflineABattlePlaysWithoutTheGuard) {
     RunSeconds(2.0f);
     EXPECT_FALSE(Shown("OfflinePanel"));
     EXPECT_TRUE(Shown("StartButton"));
+}
+
+// The phone's back button closes the panel on top; with none open it does nothing.
+TEST_F(MetaSceneTest, BackClosesThePanelOnTop) {
+    Open("Village");
+    engine->input().Back();
+    Run(3);
+    EXPECT_EQ(Scene(), "Village");
+    for (const char* open : {"SettingsButton", "StoreButton", "QuestsButton", "LeaderboardButton", "CardBookButton"}) {
+        TapButton(open);
+        RunSeconds(0.8f);
+        std::vector<UIDrawItem> before;
+        engine->ui().CollectDrawList(before);
+        engine->input().Back();
+        RunSeconds(0.8f);
+        std::vector<UIDrawItem> after;
+        engine->ui().CollectDrawList(after);
+        EXPECT_LT(after.size(), before.size()) << open << ": nothing closed";
+    }
 }
 
 // A new player ranks near the foot of the board: the rows still fill, the player lower down.
