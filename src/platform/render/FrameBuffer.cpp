@@ -13,7 +13,8 @@ uint32_t PackColor(Color c) {
 void FrameBuffer::Resize(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    size_t n = size_t(width_) * size_t(height_);
+    // Past the last pixel, room for the rasteriser's four-wide reads.
+    size_t n = size_t(width_) * size_t(height_) + kPadding;
     if (color_.size() < n) {
         color_.resize(n);
         depth_.resize(n);

@@ -14,6 +14,9 @@ uint32_t PackColor(Color c);
 
 class FrameBuffer {
 public:
+    /// Values held past the last pixel, so four-wide loads at the end of a row stay inside.
+    static constexpr size_t kPadding = 3;
+
     /// Reallocates only when the size grows beyond what was ever held.
     void Resize(int width, int height);
     void Clear(Color background);

@@ -51,6 +51,20 @@ void FillTriangle(FrameBuffer& target, const RasterVertex& a, const RasterVertex
                                  _mm_or_si128(_mm_and_si128(mask, color), _mm_andnot_si128(mask, oldColor)));
                 offset = _mm_add_ps(offset, four);
             }
+            if (x < span.xEnd) {
+                // The last one to three pixels in one masked step: most spans of small faces are
+                // that short, and a branch per pixel mispredicts. The buffer is padded for the read.
+                const __m128 inSpan = _mm_cmplt_ps(_mm_set_ps(3, 2, 1, 0), _mm_set1_ps(float(span.xEnd - x)));
+                const __m128 dv = _mm_add_ps(start, _mm_mul_ps(slope, offset));
+                const __m128 old = _mm_loadu_ps(dp + x);
+                const __m128 nearer = _mm_and_ps(_mm_cmpgt_ps(dv, old), inSpan);
+                _mm_storeu_ps(dp + x, _mm_or_ps(_mm_and_ps(nearer, dv), _mm_andnot_ps(nearer, old)));
+                const __m128i mask = _mm_castps_si128(nearer);
+                const __m128i oldColor = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cp + x));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(cp + x),
+                                 _mm_or_si128(_mm_and_si128(mask, color), _mm_andnot_si128(mask, oldColor)));
+                x = span.xEnd;
+            }
 #endif
             for (; x < span.xEnd; ++x) {
                 const float d = tri.DepthAlong(span, x);
