@@ -12,7 +12,10 @@ const std::vector<ObjectFinder::Listed>& ObjectFinder::Everything() {
     if (everythingVersion_ != Scene::StructureVersion()) {
         everything_.clear();
         ForEachObjectInCreationOrder([&](GameObject& go) {
-            for (auto& c : go.components()) everything_.push_back({&typeid(*c), c.get(), &go});
+            for (auto& c : go.components()) {
+                Component& component = *c;
+                everything_.push_back({&typeid(component), &component, &go});
+            }
         });
         everythingVersion_ = Scene::StructureVersion();
     }
