@@ -250,14 +250,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (spec->argument) o.gameArgs.push_back(value);
         }
     }
-    const bool played = o.autoplay || !o.scriptFile.empty();
-    if (o.watch && !played) r.error = "--watch needs --autoplay or --script: what to watch";
+    if (o.watch && !o.autoplay && o.scriptFile.empty()) r.error = "--watch needs --autoplay or --script: what to watch";
     if (o.watch && (o.headless || !o.screenshotFile.empty() || !o.replayFile.empty()))
         r.error = "--watch plays in the window and cannot be combined with --headless, --screenshot or --replay";
     if (!o.captureFile.empty() && !o.frames) r.error = "--capture needs --frames N: the frame to save";
     // Only a window has a frame to capture; a headless run would quietly save nothing.
-    const bool windowed = !o.headless && o.screenshotFile.empty() && o.replayFile.empty() && (!played || o.watch);
-    if (!o.captureFile.empty() && !windowed)
+    if (!o.captureFile.empty() && !o.windowed())
         r.error = "--capture saves the window's last frame, but this run has no window (--headless, --screenshot, "
                   "--replay, or --autoplay / --script without --watch)";
     if (!o.replayFile.empty()) {

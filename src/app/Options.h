@@ -60,6 +60,13 @@ struct Options {
         float screenWidth = 0, screenHeight = 0;
     };
     std::optional<Start> start;
+
+    /// Whether the run plays in a window: not headless, no screenshot or replay, and a script or
+    /// the built-in player only when watched.
+    bool windowed() const {
+        return !headless && screenshotFile.empty() && replayFile.empty() &&
+               ((!autoplay && scriptFile.empty()) || watch);
+    }
 };
 
 struct ParseResult {

@@ -109,8 +109,7 @@ int main(int argc, char** argv) {
         bot.emplace(options.levels, options.newPlayer ? app::PlayerProfile::New : app::PlayerProfile::Good);
 #if HF_HAVE_SDL
     if (screenshot) return app::RunScreenshot(game, options, script ? &*script : nullptr);
-    // A script or the built-in player runs headless unless asked to be watched.
-    if (!options.headless && ((!script && !bot) || options.watch))
+    if (options.windowed())
         return app::RunWindowed(game, options, script ? &*script : nullptr, bot ? &*bot : nullptr);
 #endif
     return app::RunHeadless(game, options, script ? &*script : nullptr, bot ? &*bot : nullptr,
