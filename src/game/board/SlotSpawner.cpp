@@ -65,9 +65,10 @@ void SlotSpawner::Spawn() {
 }
 
 bool SlotSpawner::FreeEggOnOffer() {
+    // Asked every frame: the slot and the price, which usually settle it, before the stored flags.
     Slot* s = FindSlot();
-    if (!s || s->level <= 0 || !s->IsAvailable() || !SaveData::IsTutorialFinished()) return false;
-    return GetPrice(s->level - 1) > SaveData::Money() && Platform::IsRewardedReady("RV_SpawnForFree");
+    if (!s || s->level <= 0 || !s->IsAvailable() || GetPrice(s->level - 1) <= SaveData::Money()) return false;
+    return SaveData::IsTutorialFinished() && Platform::IsRewardedReady("RV_SpawnForFree");
 }
 
 void SlotSpawner::Update() {
