@@ -34,7 +34,6 @@ using ui::PillButton;
 using ZarnokGame::EventSystem::EventName;
 using ZarnokGame::UISystem::CanvasObject;
 
-constexpr hf::Color kDim{0, 0, 0, 0.6f};
 constexpr hf::Color kWindow = hf::Color::Rgb(0xFFF4E0);
 constexpr hf::Color kInk = ui::kInk;
 constexpr hf::Color kGo = hf::Color::Rgb(0x5BC236);
@@ -42,20 +41,6 @@ constexpr hf::Color kVideo = hf::Color::Rgb(0xF28A2E);
 constexpr hf::Color kNo = hf::Color::Rgb(0xB0A79C);
 constexpr hf::Color kVillage = hf::Color::Rgb(0x4A90D9);
 constexpr hf::Color kDefeat = hf::Color::Rgb(0xD64545);
-
-struct Window {
-    hf::GameObject* safe;  ///< the screen's safe area, for what goes beside the window
-    hf::GameObject* window;
-};
-
-/// A centred window on a dimmed screen (the dim catches the pointer: nothing behind can be used).
-Window DimmedWindow(hf::GameObject* canvas, hf::Vec2 size) {
-    ui::AddImage(ui::Fill("Dim", canvas), kDim, {}, true);
-    hf::GameObject* safe = ui::SafeRoot(canvas);
-    hf::GameObject* window = ui::Element("Window", safe, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, size);
-    ui::AddImage(window, kWindow, "panel");
-    return {safe, window};
-}
 
 CanvasObject* Describe(hf::GameObject* canvas, bool startActive, int priority, std::vector<EventName<>> show,
                        std::vector<EventName<>> hide) {
@@ -108,7 +93,7 @@ hf::GameObject* BuildStartScreen(float height) {
 void BuildDefeatScreen(int reward) {
     hf::GameObject* canvas = Overlay("CanvasFail", order::kLevelEnd);
     Describe(canvas, false, order::kLevelEnd, {Events::OnGameFailed}, {});
-    auto [safe, window] = DimmedWindow(canvas, {900, 760});
+    auto [safe, window] = ui::DimmedWindow(canvas, {900, 760});
     Label(window, "Title", {0, 240}, {800, 140}, 110, "DEFEAT", "YENİLGİ", kDefeat);
     Label(window, "Consolation", {0, 90}, {800, 80}, 48, "Your base fell. Take this:", "Üssün düştü. Al bakalım:");
 
@@ -155,7 +140,7 @@ void BuildRevivePanel() {
     rv->description = "Revive your base";
 
     hf::GameObject* panel = ui::Fill("RevivePanel", canvas);
-    auto [safe, window] = DimmedWindow(panel, {900, 700});
+    auto [safe, window] = ui::DimmedWindow(panel, {900, 700});
     Label(window, "Title", {0, 200}, {800, 130}, 96, "REVIVE?", "CANLAN?", kDefeat);
     Label(window, "Text", {0, 40}, {820, 140}, 48, "Watch a video to rebuild\nyour base at full health.",
           "Üssünü tam canla geri kurmak\niçin bir video izle.");

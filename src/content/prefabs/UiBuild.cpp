@@ -65,6 +65,14 @@ hf::GameObject* SafeRoot(hf::GameObject* screenFill) {
     return go;
 }
 
+DimmedScreen DimmedWindow(hf::GameObject* screenFill, hf::Vec2 size) {
+    AddImage(Fill("Dim", screenFill), {0, 0, 0, 0.6f}, {}, true);
+    hf::GameObject* safe = SafeRoot(screenFill);
+    hf::GameObject* window = Element("Window", safe, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, size);
+    AddImage(window, hf::Color::Rgb(0xFFF4E0), "panel");
+    return {safe, window};
+}
+
 hf::GameObject* SafeRootOf(hf::GameObject* screenFill) {
     hf::Transform* safe = screenFill->transform().Find(kSafeRoot);
     return safe ? &safe->gameObject() : screenFill;

@@ -35,6 +35,14 @@ hf::GameObject* Overlay(const char* name, int order);
 hf::GameObject* SafeRoot(hf::GameObject* screenFill);
 /// The safe root SafeRoot gave `screenFill`, or `screenFill` itself when it has none.
 hf::GameObject* SafeRootOf(hf::GameObject* screenFill);
+
+struct DimmedScreen {
+    hf::GameObject* safe;  ///< the screen's safe area, for what goes beside the window
+    hf::GameObject* window;
+};
+/// A centred cream window on a dimmed `screenFill` (the dim catches the pointer: nothing behind
+/// can be used), the window inside the screen's safe area.
+DimmedScreen DimmedWindow(hf::GameObject* screenFill, hf::Vec2 size);
 /// A centred label; with `tr`, a Turkish translation beside the English text.
 hf::Text* Label(hf::GameObject* parent, const char* name, hf::Vec2 position, hf::Vec2 size, float fontSize,
                 const char* en, const char* tr, hf::Color color = kInk);

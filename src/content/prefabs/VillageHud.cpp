@@ -147,24 +147,8 @@ void ConstructionScreen(const VillageWorld& world) {
 }
 
 constexpr int kOfferOrder = 60;  // above the village's screens, below the flying pieces
-constexpr hf::Color kDim{0, 0, 0, 0.6f};
-constexpr hf::Color kWindow = hf::Color::Rgb(0xFFF4E0);
 constexpr hf::Color kVideo = hf::Color::Rgb(0xF28A2E);
 constexpr hf::Color kNo = hf::Color::Rgb(0xB0A79C);
-
-struct Window {
-    hf::GameObject* safe;  ///< the panel's safe area, for what goes beside the window
-    hf::GameObject* window;
-};
-
-/// A dimmed screen (it catches the pointer) with a centred window.
-Window DimmedWindow(hf::GameObject* panel, hf::Vec2 size) {
-    ui::AddImage(ui::Fill("Dim", panel), kDim, {}, true);
-    hf::GameObject* safe = ui::SafeRoot(panel);
-    hf::GameObject* window = ui::Element("Window", safe, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, size);
-    ui::AddImage(window, kWindow, "panel");
-    return {safe, window};
-}
 
 void ConstructionOffer() {
     hf::GameObject* canvas = ui::Overlay("CanvasConstructionOffer", kOfferOrder);
@@ -172,7 +156,7 @@ void ConstructionOffer() {
     rv->constructionOffer = OfferManager::Instance().FindOffer("RV_Construction");
     rv->description = "More bricks to build with";
     hf::GameObject* panel = ui::Fill("ConstructionOfferPanel", canvas);
-    auto [safe, window] = DimmedWindow(panel, {900, 700});
+    auto [safe, window] = ui::DimmedWindow(panel, {900, 700});
     ui::Label(window, "Title", {0, 210}, {820, 130}, 90, "OUT OF BRICKS", "TUĞLA BİTTİ", kVideo);
     ui::Label(window, "Text", {0, 50}, {820, 150}, 48, "Watch a video for\n150 more bricks.",
               "150 tuğla daha için\nbir video izle.");
@@ -193,7 +177,7 @@ void OfflineEarningsPanel() {
     hf::GameObject* canvas = ui::Overlay("CanvasOfflineEarnings", kOfferOrder + 5);
     auto* rv = canvas->AddComponent<RV_OfflineEarnings>();
     hf::GameObject* panel = ui::Fill("OfflineEarningsPanel", canvas);
-    auto [safe, window] = DimmedWindow(panel, {900, 800});
+    auto [safe, window] = ui::DimmedWindow(panel, {900, 800});
     ui::Label(window, "Title", {0, 260}, {820, 130}, 64, "WELCOME BACK!", "TEKRAR HOŞ GELDİN!", ui::kInk);
     ui::Label(window, "Text", {0, 130}, {820, 80}, 48, "Your village earned:", "Köyün kazandı:");
     rv->rewardText = ui::Label(window, "Reward", {0, 0}, {820, 150}, 100, "0$", nullptr);
