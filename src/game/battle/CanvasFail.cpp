@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/economy/MoneyDisplay.h"
 #include "game/economy/MoneyPopper.h"
 #include "game/framework/SaveData.h"
 #include "platform/storage/StorageTransaction.h"
@@ -22,7 +21,5 @@ void CanvasFail::OnEnable() {
         hf::StorageTransaction tx;
         SaveData::SetMoney(SaveData::Money() + float(rewardedMoneyAmount));
     }
-    MoneyPopper& popper = MoneyPopper::Instance();
-    popper.ShowCredited(kCoins, float(rewardedMoneyAmount), source, 15, true);
-    if (MoneyDisplay* counter = popper.moneyDisplay.get()) counter->BringForward(MoneyPopper::kBringForwardTime);
+    MoneyPopper::Instance().ShowCredited(kCoins, float(rewardedMoneyAmount), source, 15, true, true);
 }

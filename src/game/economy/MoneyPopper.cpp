@@ -66,8 +66,9 @@ void MoneyPopper::SpawnAll(int count, float moneyValue) {
     Spawn(count, moneyValue, {}, 250, {}, true, 0, false);
 }
 
-void MoneyPopper::ShowCredited(int count, float moneyValue, hf::Vec3 source, float scatterRange, bool uiSpace) {
-    SpawnPieces(Currency::Money, count, moneyValue, source, scatterRange, {}, false, 0, uiSpace, false);
+void MoneyPopper::ShowCredited(int count, float moneyValue, hf::Vec3 source, float scatterRange, bool uiSpace,
+                               bool bringForward) {
+    SpawnPieces(Currency::Money, count, moneyValue, source, scatterRange, {}, bringForward, 0, uiSpace, false);
 }
 
 void MoneyPopper::ShowCreditedResources(int count, int resourceValue, hf::Vec3 source, float scatterRange,

@@ -51,8 +51,10 @@ public:
                         bool bringForward, float interval, bool uiSpace);
     /// Shows a payout that the caller has already credited (and committed with the action that
     /// earned it): the same flight as Spawn and SpawnResources, but the pieces credit nothing, so a
-    /// kill while they fly loses nothing. Default target, no bring-forward, random start delays.
-    void ShowCredited(int count, float moneyValue, hf::Vec3 source, float scatterRange, bool uiSpace);
+    /// kill while they fly loses nothing. Default target, random start delays; `bringForward` as
+    /// for Spawn.
+    void ShowCredited(int count, float moneyValue, hf::Vec3 source, float scatterRange, bool uiSpace,
+                      bool bringForward = false);
     void ShowCreditedResources(int count, int resourceValue, hf::Vec3 source, float scatterRange, bool uiSpace);
     /// `count` pieces of one money each from the centre of the screen.
     void Spawn(int count);

@@ -143,8 +143,7 @@ void Structure::OnCollected() {
         hf::StorageTransaction tx;
         SaveData::SetMoney(SaveData::Money() + kCollectReward);
     }
-    MoneyPopper& popper = MoneyPopper::Instance();
-    popper.ShowCredited(kCollectPieces, kCollectReward, transform().position(), kCollectScatter, false);
-    if (MoneyDisplay* counter = popper.moneyDisplay.get()) counter->BringForward(MoneyPopper::kBringForwardTime);
+    MoneyPopper::Instance().ShowCredited(kCollectPieces, kCollectReward, transform().position(), kCollectScatter,
+                                         false, true);
     if (StructureCollector* c = collector.get()) c->gameObject().SetActive(false);
 }
