@@ -258,6 +258,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (!o.captureFile.empty() && !o.windowed())
         r.error = "--capture saves the window's last frame, but this run has no window (--headless, --screenshot, "
                   "--replay, or --autoplay / --script without --watch)";
+    // Every run without a window is a headless one: fixed step, simulated clock, no sound.
+    if (!o.windowed()) o.headless = true;
     if (!o.replayFile.empty()) {
         // The recording holds every input of the run; more would make another game.
         const std::pair<bool, const char*> others[] = {{o.autoplay, "--autoplay"},

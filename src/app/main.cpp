@@ -71,13 +71,10 @@ int main(int argc, char** argv) {
         replay.emplace(std::move(*recording));
     }
     const bool screenshot = !options.screenshotFile.empty();
-    // A screenshot is a headless run: simulated clock, fixed step. Without --data-dir it starts
-    // from a fresh install in a scratch folder, so it neither shows nor changes the player's data.
+    // A screenshot (headless, as every run without a window) without --data-dir starts from a
+    // fresh install in a scratch folder, so it neither shows nor changes the player's data.
     std::optional<ScratchFolder> scratch;
-    if (screenshot) {
-        options.headless = true;
-        if (options.dataDir.empty()) options.dataDir = scratch.emplace().path.string();
-    }
+    if (screenshot && options.dataDir.empty()) options.dataDir = scratch.emplace().path.string();
 #if !HF_HAVE_SDL
     if (screenshot || !options.headless) {
         std::fprintf(stderr, "hatchfield: this build has no window or renderer; run with --headless.\n");
