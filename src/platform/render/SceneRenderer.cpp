@@ -30,7 +30,6 @@ void SceneRenderer::Render(Engine& engine, int width, int height) {
     bool drawn = false;
     if (camera) {
         camera->screenSize = {float(width_), float(height_)};
-        buffer_.Clear(camera->backgroundColor);
         WorldView view = WorldView::Of(*camera, float(width_ * ss), float(height_ * ss));
         if (worldDrawer) {
             triangles_.clear();
@@ -39,9 +38,13 @@ void SceneRenderer::Render(Engine& engine, int width, int height) {
             world_.capture = nullptr;
             const WorldFrame frame{width_ * ss, height_ * ss, ss, camera->backgroundColor, &triangles_};
             drawn = worldDrawer(frame, image_);
-            if (!drawn)
+            // Capturing reads only the buffer's size: it is cleared only when the CPU draws after all.
+            if (!drawn) {
+                buffer_.Clear(camera->backgroundColor);
                 for (const WorldTriangle& t : triangles_) FillTriangle(buffer_, t.a, t.b, t.c, t.argb, t.blend);
+            }
         } else {
+            buffer_.Clear(camera->backgroundColor);
             world_.Render(engine, view, buffer_, ss, worldItems_, now, list_);
         }
     } else {
