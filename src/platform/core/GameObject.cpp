@@ -35,7 +35,6 @@ void GameObject::SetName(std::string name) {
     if (listed) scene_->RemoveName(*this);
     name_ = std::move(name);
     if (listed) scene_->AddName(*this);
-    ++Scene::structureVersion_;  // searches by name look again
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

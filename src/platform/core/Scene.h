@@ -40,7 +40,7 @@ public:
         return it == byName_.end() || it->second.empty() ? nullptr : &it->second;
     }
 
-    /// Grows whenever an object or component comes or goes, an object changes scene or is renamed,
+    /// Grows whenever an object or component comes or goes or an object changes scene,
     /// in any scene: searches keep what they found until it moves on.
     static uint64_t StructureVersion() { return structureVersion_; }
 
