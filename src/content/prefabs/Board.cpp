@@ -34,6 +34,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "content/prefabs/SortingOrders.h"
 
 namespace content {
 namespace {
@@ -42,7 +43,7 @@ constexpr float kSlotTop = 0.2f;
 constexpr float kSlotSize = 0.95f;
 /// World units per canvas unit of the labels lying on the board.
 constexpr float kLabelScale = 0.004f;
-constexpr int kBoardUiOrder = 5;
+constexpr int kBoardUiOrder = order::kBoard;
 /// Canvas units from the screen's bottom to the centres of the board's two buttons: at the screen's
 /// edges beside the lane, clear of the board below.
 constexpr float kButtonHeight = 1150;

@@ -17,11 +17,12 @@
 #include "platform/services/DeviceInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ModelImage.h"
+#include "content/prefabs/SortingOrders.h"
 
 namespace content {
 namespace {
 
-constexpr int kScreenOrder = 52;  // over the HUD and the mission list, under the curtain
+constexpr int kScreenOrder = order::kMetaScreen;  // over the HUD and the mission list, under the curtain
 constexpr int kColumns = 2;
 constexpr hf::Vec2 kCardSize{450, 330};
 constexpr hf::Color kWindow = hf::Color::Rgb(0x2B3A55);

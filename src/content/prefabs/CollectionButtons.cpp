@@ -9,11 +9,12 @@
 #include "game/store/StorePointer.h"
 #include "game/framework/ButtonSound.h"
 #include "platform/ui/Button.h"
+#include "content/prefabs/SortingOrders.h"
 
 namespace content {
 namespace {
 
-constexpr int kButtonOrder = 11;  // beside the currency counters and the missions button
+constexpr int kButtonOrder = order::kHudButtons;  // beside the currency counters and the missions button
 
 hf::Button* RoundButton(hf::GameObject* canvas, const char* name, float y, hf::Color color, const char* icon,
                         const char* en, const char* tr) {

@@ -4,11 +4,12 @@
 #include "game/meta/NetworkZone.h"
 #include "game/ui/WifiMonitor.h"
 #include "platform/ui/Button.h"
+#include "content/prefabs/SortingOrders.h"
 
 namespace content {
 namespace {
 
-constexpr int kGuardOrder = 990;  // over every screen, under the payout pieces
+constexpr int kGuardOrder = order::kGuard;  // over every screen, under the payout pieces
 constexpr hf::Color kWindow = hf::Color::Rgb(0x2B3A55);
 constexpr hf::Color kGo = hf::Color::Rgb(0x3FBF5A);
 

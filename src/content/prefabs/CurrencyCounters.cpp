@@ -8,6 +8,7 @@
 #include "game/economy/ResourcePopUI.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "content/prefabs/SortingOrders.h"
 
 namespace content {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 constexpr hf::Color kCoin = hf::Color::Rgb(0xFFC83D);
 constexpr hf::Color kResource = hf::Color::Rgb(0xC0703A);
 constexpr hf::Color kPill{0, 0, 0, 0.45f};
-constexpr int kHudSortingOrder = 10;
+constexpr int kHudSortingOrder = order::kHud;
 
 template <class Piece>
 void BuildPiece(hf::GameObject& root, hf::Color color, const char* sprite, hf::Vec2 size) {

@@ -3,11 +3,12 @@
 #include "content/prefabs/UiBuild.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
+#include "content/prefabs/SortingOrders.h"
 
 namespace content {
 namespace {
 
-constexpr int kHubOrder = 20;  // above the world, below the settings screen and the curtain
+constexpr int kHubOrder = order::kHub;  // above the world, below the settings screen and the curtain
 constexpr hf::Color kSky = hf::Color::Rgb(0x8FD3F4);
 
 void Camera(hf::Vec3 position, hf::Vec3 lookAt, float fieldOfView) {

@@ -38,15 +38,16 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
+#include "content/prefabs/SortingOrders.h"
 
 namespace content {
 namespace {
 
 using ZarnokGame::EventSystem::EventManager;
 
-constexpr int kButtonOrder = 11;   // beside the currency counters and the missions button
-constexpr int kScreenOrder = 52;   // over the HUD and the missions list, under the payout pieces (999)
-constexpr int kOfferOrder = 53;    // the quest claim offer, over the quest screen
+constexpr int kButtonOrder = order::kHudButtons;   // beside the currency counters and the missions button
+constexpr int kScreenOrder = order::kMetaScreen;   // over the HUD and the missions list, under the payout pieces (999)
+constexpr int kOfferOrder = order::kMetaOffer;    // the quest claim offer, over the quest screen
 constexpr float kButtonSize = 150;
 // Where each menu button goes: a column (left or right) and a height from the top.
 struct Spot {

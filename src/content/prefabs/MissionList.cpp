@@ -14,13 +14,14 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Slider.h"
+#include "content/prefabs/SortingOrders.h"
 
 namespace content {
 namespace {
 
 constexpr int kRows = 3;
-constexpr int kButtonSortingOrder = 11;  // beside the currency counters
-constexpr int kScreenSortingOrder = 50;  // over the HUD, under the payout pieces (999)
+constexpr int kButtonSortingOrder = order::kHudButtons;  // beside the currency counters
+constexpr int kScreenSortingOrder = order::kScreen;  // over the HUD, under the payout pieces (999)
 constexpr hf::Color kWindow = hf::Color::Rgb(0x2B3A55);
 constexpr hf::Color kRow = hf::Color::Rgb(0x3C5078);
 constexpr hf::Color kBar = hf::Color::Rgb(0x1E2A40);

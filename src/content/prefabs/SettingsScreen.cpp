@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "content/prefabs/SortingOrders.h"
 
 namespace content {
 namespace {
@@ -24,7 +25,7 @@ constexpr hf::Color kOn = hf::Color::Rgb(0x5BC236);
 constexpr hf::Color kOff = hf::Color::Rgb(0xB0A79C);
 constexpr hf::Color kKnob = hf::Color::Rgb(0xF7F7F7);
 constexpr hf::Color kHudButton = hf::Color::Rgb(0x3D6FB6);
-constexpr int kHudOrder = 10;
+constexpr int kHudOrder = order::kHud;
 
 hf::GameObject* OverlayCanvas(const char* name, int order) {
     auto* go = hf::GameObject::Create(name);

@@ -22,13 +22,14 @@
 #include "platform/services/DeviceInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ModelImage.h"
+#include "content/prefabs/SortingOrders.h"
 
 namespace content {
 namespace {
 
 using namespace ZarnokGame::StoreSystem;
 
-constexpr int kScreenOrder = 54;  // over the HUD, the missions and the card book; under the curtain
+constexpr int kScreenOrder = order::kStore;  // over the HUD, the missions and the card book; under the curtain
 constexpr int kCardsPerSubPage = 4;
 constexpr hf::Vec2 kCardSize{420, 470};  // two columns clear of the page arrows
 constexpr hf::Color kWindow = hf::Color::Rgb(0x2B3A55);

@@ -13,6 +13,7 @@
 #include "platform/services/DeviceInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
+#include "content/prefabs/SortingOrders.h"
 
 namespace content {
 namespace {
@@ -27,7 +28,7 @@ constexpr hf::Color kVideo = hf::Color::Rgb(0xF28A2E);
 constexpr hf::Color kNo = hf::Color::Rgb(0xB0A79C);
 constexpr hf::Color kSilhouette = hf::Color::Rgb(0xCFC4B3);
 // With the level-end screens, below the flying pieces.
-constexpr int kOrder = 80;
+constexpr int kOrder = order::kLevelEnd;
 
 /// The bar's areas, left to right over the arrow's sweep from -450 to 450 (both ends included;
 /// a shared edge belongs to the area on its left, the first in the list).

@@ -9,6 +9,7 @@
 #include "platform/render/ShapeRenderer.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/ui/Button.h"
+#include "content/prefabs/SortingOrders.h"
 
 namespace content {
 namespace {
@@ -18,9 +19,9 @@ using ZarnokGame::TutorialSystem::TutorialHand;
 
 // Over the board, the HUD and the tutorial's own buttons; under the screens that pause the play
 // (settings, offers, level ends), so a hand never points through them.
-constexpr int kTutorialOrder = 40;
-constexpr int kTutorialButtonOrder = 42;
-constexpr int kHandOrder = 45;
+constexpr int kTutorialOrder = order::kTutorial;
+constexpr int kTutorialButtonOrder = order::kTutorialButton;
+constexpr int kHandOrder = order::kTutorialHand;
 
 constexpr float kFingerSize = 190;
 // Between the columns of side offers at the screen's edges.

@@ -19,13 +19,14 @@
 #include "platform/engine/Engine.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/ui/Button.h"
+#include "content/prefabs/SortingOrders.h"
 
 namespace content {
 namespace {
 
 using namespace ZarnokGame::UpgradeSystem;
 
-constexpr int kScreenOrder = 40;  // over the village screens, under the offers
+constexpr int kScreenOrder = order::kUpgrades;  // over the village screens, under the offers
 constexpr hf::Color kCard = hf::Color::Rgb(0x4A90D9);
 constexpr hf::Color kCardOff = hf::Color::Rgb(0x8C97A3);
 constexpr hf::Color kClose = hf::Color::Rgb(0xB0A79C);

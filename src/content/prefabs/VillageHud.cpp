@@ -19,6 +19,7 @@
 #include "game/village/VillageDisplayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
+#include "content/prefabs/SortingOrders.h"
 
 namespace content {
 namespace {
@@ -26,7 +27,7 @@ namespace {
 using ZarnokGame::EventSystem::EventName;
 using ZarnokGame::UISystem::CanvasObject;
 
-constexpr int kHudOrder = 20;  // above the world, below the settings screen, offers and the curtain
+constexpr int kHudOrder = order::kHub;  // above the world, below the settings screen, offers and the curtain
 constexpr hf::Color kGo = hf::Color::Rgb(0x5BC236);
 constexpr hf::Color kBuild = hf::Color::Rgb(0xF28A2E);
 constexpr hf::Color kUpgrade = hf::Color::Rgb(0x4A90D9);
@@ -146,7 +147,7 @@ void ConstructionScreen(const VillageWorld& world) {
     Bind(done, done->gameObject().AddComponent<ButtonConstructionExit>(), &ButtonConstructionExit::OnClick);
 }
 
-constexpr int kOfferOrder = 60;  // above the village's screens, below the flying pieces
+constexpr int kOfferOrder = order::kOffer;  // above the village's screens, below the flying pieces
 constexpr hf::Color kVideo = hf::Color::Rgb(0xF28A2E);
 constexpr hf::Color kNo = hf::Color::Rgb(0xB0A79C);
 
