@@ -40,19 +40,9 @@ int RunWindowed(Game& game, const Options& options, ScriptPlayer* script, Autopl
         // As headless: a failure stops the run, and the end of the play closes the window unless
         // --frames bounds it.
         settings.player = [&game, script, bot, bounded = options.frames.has_value()](int& exitCode) {
-            std::string failure;
-            if (script && !script->BeforeFrame(game.engine(), failure)) {
-                hf::Log::Info("Script stopped: " + failure);
-                exitCode = 1;
-                return false;
-            }
-            if (bot && !bot->BeforeFrame(game.engine(), failure)) {
-                hf::Log::Info("Autoplay stopped: " + failure);
-                exitCode = 1;
-                return false;
-            }
-            if (bounded) return true;
-            return bot ? !bot->finished() : !script->finished();
+            const PlayStep played = StepPlayers(game.engine(), script, bot, bounded);
+            if (played == PlayStep::Failed) exitCode = 1;
+            return played == PlayStep::Go;
         };
     }
     settings.observer.afterTick = [&game] { game.FrameDone(); };

@@ -275,6 +275,25 @@ void Game::Shutdown() {
     engine_->Quit();
 }
 
+PlayStep StepPlayers(hf::Engine& engine, ScriptPlayer* script, Autoplay* bot, bool bounded) {
+    std::string failure;
+    if (script) {
+        if (!script->BeforeFrame(engine, failure)) {
+            hf::Log::Info("Script stopped: " + failure);
+            return PlayStep::Failed;
+        }
+        if (!bounded && script->finished() && !bot) return PlayStep::Done;
+    }
+    if (bot) {
+        if (!bot->BeforeFrame(engine, failure)) {
+            hf::Log::Info("Autoplay stopped: " + failure);
+            return PlayStep::Failed;
+        }
+        if (!bounded && bot->finished()) return PlayStep::Done;
+    }
+    return PlayStep::Go;
+}
+
 int RunHeadless(Game& game, const Options& options, ScriptPlayer* script, Autoplay* bot, Replayer* replay) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -297,24 +316,12 @@ int RunHeadless(Game& game, const Options& options, ScriptPlayer* script, Autopl
     for (int64_t frame = 0; !g_stop; ++frame) {
         if (options.frames && frame >= *options.frames) break;
         if (options.seconds && engine.time().time >= *options.seconds - 1e-6) break;
-        if (script) {
-            std::string failure;
-            if (!script->BeforeFrame(engine, failure)) {
-                hf::Log::Info("Script stopped: " + failure);
-                game.Shutdown();
-                return 1;
-            }
-            if (!bounded && script->finished() && !bot) break;
+        const PlayStep played = StepPlayers(engine, script, bot, bounded);
+        if (played == PlayStep::Failed) {
+            game.Shutdown();
+            return 1;
         }
-        if (bot) {
-            std::string failure;
-            if (!bot->BeforeFrame(engine, failure)) {
-                hf::Log::Info("Autoplay stopped: " + failure);
-                game.Shutdown();
-                return 1;
-            }
-            if (!bounded && bot->finished()) break;
-        }
+        if (played == PlayStep::Done) break;
         if (replay) {
             replay->BeforeFrame(engine, frame, dt, clock);
             if (replay->finished(frame)) break;

@@ -63,6 +63,12 @@ class ScriptPlayer;
 class Autoplay;
 class Replayer;
 
+/// What one frame of the script and the built-in player (either may be null) came to.
+enum class PlayStep { Go, Done, Failed };
+/// Lets the script, then the built-in player, act before the frame ticks. Failed: one of them
+/// stopped (logged). Done: the play has ended and nothing `bounded` the run beyond it.
+PlayStep StepPlayers(hf::Engine& engine, ScriptPlayer* script, Autoplay* bot, bool bounded);
+
 /// Runs headless at a fixed step until the bound in `options` (or forever, paced in real time).
 /// With a script, the built-in player or a replay, the run also ends when it is done (if no bound
 /// is given). A replay of a free-step run takes each frame's length and clock from the recording.
