@@ -1,8 +1,9 @@
 // Every screen state of every scene, in English and in Turkish, on the phone's reference frame
 // (1125 x 2436, 9 : 19.5): nothing a player can tap shares its spot with another such thing, no
 // text spills out of its box or lies on something else, nothing sits outside the safe area, and an
-// open panel has nothing but other panels and the overlays drawn over it. A phone with a notch and
-// a home bar runs a representative set of the states again, its safe area short of both ends.
+// open panel has nothing but other panels and the overlays drawn over it. Phones with a notch and
+// a home bar, a small one and the deepest a full-size phone has, run a representative set of the
+// states again, their safe area short of both ends.
 //
 // HF_LAYOUT_SHOTS=DIR also writes each state's frame there as a PNG, to look at.
 #include <gtest/gtest.h>
@@ -589,10 +590,16 @@ std::vector<std::string> Faults(Engine& engine, Frame& frame) {
 
 // ---- the states
 
-/// The notched phone's insets in its pixels: a notch over the top, the home bar at the bottom.
-constexpr float kNotchTop = 44, kHomeBar = 34;
+/// A phone's insets in its pixels: a notch over the top, the home bar at the bottom.
+struct Notch {
+    float top = 0, bottom = 0;
+    const char* name = "";
+};
+/// A small notch, and the tallest a full-size phone has: most of the HUD's height goes to it.
+const Notch kNotches[] = {{44, 34, "notched"}, {132, 102, "full notch"}};
 
-void CheckState(const ScreenState& state, const std::string& language, bool notched) {
+void CheckState(const ScreenState& state, const std::string& language, Notch notch = {}) {
+    const bool notched = notch.top > 0 || notch.bottom > 0;
     TempDir dir;
     app::Options options;
     options.headless = true;
@@ -609,7 +616,7 @@ void CheckState(const ScreenState& state, const std::string& language, bool notc
     ASSERT_TRUE(device);
     device->SetLanguage(language);
     device->SetScreenSize(kFrame);
-    if (notched) device->SetSafeInsets(0, kNotchTop, 0, kHomeBar);
+    if (notched) device->SetSafeInsets(0, notch.top, 0, notch.bottom);
     engine.input().SetScreenSize(kFrame);
     app::Offscreen target(int(kFrame.x), int(kFrame.y));
     ASSERT_TRUE(target.ok()) << target.error();
@@ -620,7 +627,7 @@ void CheckState(const ScreenState& state, const std::string& language, bool notc
     game.Boot();
     const float step = engine.time().fixedDeltaTime;
     const std::string where =
-        std::string(state.scene) + " / " + state.state + " / " + language + (notched ? " / notched" : "");
+        std::string(state.scene) + " / " + state.state + " / " + language + (notched ? " / " : "") + notch.name;
     for (int frame = 0; !player.finished(); ++frame) {
         ASSERT_TRUE(player.BeforeFrame(engine, error)) << where << ": " << error;
         ASSERT_LT(frame, 20000) << where << ": the script does not end";
@@ -660,7 +667,7 @@ std::string StateName(const ::testing::TestParamInfo<std::tuple<size_t, const ch
 class ScreenLayoutTest : public ::testing::TestWithParam<std::tuple<size_t, const char*>> {};
 
 TEST_P(ScreenLayoutTest, NothingOverlapsOrSpillsOrLeavesTheSafeArea) {
-    CheckState(States()[std::get<0>(GetParam())], std::get<1>(GetParam()), false);
+    CheckState(States()[std::get<0>(GetParam())], std::get<1>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenLayoutTest,
@@ -689,17 +696,29 @@ std::vector<size_t> NotchedStates() {
     return out;
 }
 
-class NotchedScreenLayoutTest : public ScreenLayoutTest {};
+using NotchedParam = std::tuple<size_t, const char*, size_t>;
+
+std::string NotchedName(const ::testing::TestParamInfo<NotchedParam>& info) {
+    const auto [state, language, notch] = info.param;
+    std::string name = StateName({{state, language}, info.index}) + "_" + kNotches[notch].name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+class NotchedScreenLayoutTest : public ::testing::TestWithParam<NotchedParam> {};
 
 TEST_P(NotchedScreenLayoutTest, EverythingStaysInsideTheSafeArea) {
+    const auto [state, language, notch] = GetParam();
     const std::vector<ScreenState> all = States();
-    ASSERT_LT(std::get<0>(GetParam()), all.size()) << "a notched state that is not among the states";
-    CheckState(all[std::get<0>(GetParam())], std::get<1>(GetParam()), true);
+    ASSERT_LT(state, all.size()) << "a notched state that is not among the states";
+    CheckState(all[state], language, kNotches[notch]);
 }
 
 INSTANTIATE_TEST_SUITE_P(NotchedPhone, NotchedScreenLayoutTest,
-                         ::testing::Combine(::testing::ValuesIn(NotchedStates()), ::testing::Values("en", "tr")),
-                         StateName);
+                         ::testing::Combine(::testing::ValuesIn(NotchedStates()), ::testing::Values("en", "tr"),
+                                            ::testing::Range(size_t(0), std::size(kNotches))),
+                         NotchedName);
 
 }  // namespace
 }  // namespace hf::test

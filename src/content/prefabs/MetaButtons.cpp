@@ -66,7 +66,7 @@ Spots SpotsFor(MetaScreen screen) {
         return {FromVillage(VillageSpot::Left1), FromVillage(VillageSpot::Left2), FromVillage(VillageSpot::Right2),
                 FromVillage(VillageSpot::Right3)};
     // In battle, under the missions and settings buttons, clear of the turret platforms' labels.
-    return {{true, -420}, {true, -630}, {false, -420}, {false, -630}};
+    return {{true, -400}, {true, -600}, {false, -400}, {false, -600}};
 }
 
 constexpr hf::Color kWindow = hf::Color::Rgb(0x2B3A55);
@@ -480,7 +480,7 @@ void BuildLeaderboard(hf::GameObject* hud, Spot at) {
 
 void BuildMetaButtons(MetaScreen screen) {
     hf::GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
-    hf::GameObject* hud = ui::SafeRoot(ui::Overlay("MetaButtonsCanvas", kButtonOrder));
+    hf::GameObject* hud = ui::HudRoot(ui::Overlay("MetaButtonsCanvas", kButtonOrder));
     const Spots spots = SpotsFor(screen);
     BuildQuests(hud, spots.quests);
     BuildSpin(hud, spots.spin);
@@ -488,8 +488,9 @@ void BuildMetaButtons(MetaScreen screen) {
     BuildDailyRewards(hud, spots.daily, screen == MetaScreen::Village);
     BuildLeaderboard(hud, spots.ranking);
     if (screen == MetaScreen::Battle) {
-        hf::GameObject* level = ui::Element("BattleLevelLabel", hud, {1, 1}, {1, 1}, {-40, -70}, {560, 100});
-        ui::AddText(level, "LEVEL 1", 64, hf::TextAnchor::MiddleRight);
+        // Over the dragon's perch: short enough to keep above it when a notch pushes it down.
+        hf::GameObject* level = ui::Element("BattleLevelLabel", hud, {1, 1}, {1, 1}, {-40, -70}, {560, 90});
+        ui::AddText(level, "LEVEL 1", 60, hf::TextAnchor::MiddleRight);
         level->AddComponent<LevelText>();
     }
 }

@@ -119,8 +119,8 @@ void BuildMissionList() {
     backdrop->SetActive(false);
 
     // The button, at the left under the money counter.
-    auto* hud = ui::SafeRoot(RootCanvas("MissionsButtonCanvas", kButtonSortingOrder));
-    auto* buttonObject = ui::Element("MissionsButton", hud, {0, 1}, {0, 1}, {40, -210}, {150, 150});
+    auto* hud = ui::HudRoot(RootCanvas("MissionsButtonCanvas", kButtonSortingOrder));
+    auto* buttonObject = ui::Element("MissionsButton", hud, {0, 1}, {0, 1}, {40, -200}, {150, 150});
     auto* button = AddButton(buttonObject, hf::Color::Rgb(0x4A7BD0), "missions");
     ui::AddText(ui::Element("Label", buttonObject, {0.5f, 0}, {0.5f, 1}, {0, -4}, {220, 50}), "Missions", 36,
                 hf::TextAnchor::UpperCenter)

@@ -101,7 +101,7 @@ void BuildScreen() {
 
 void BuildOpenButton() {
     auto* canvas = OverlayCanvas("SettingsButtonCanvas", kHudOrder);
-    auto* button = ui::Element("SettingsButton", ui::SafeRoot(canvas), {1, 1}, {1, 1}, {-40, -210}, {120, 120});
+    auto* button = ui::Element("SettingsButton", ui::HudRoot(canvas), {1, 1}, {1, 1}, {-40, -200}, {120, 120});
     ui::AddImage(button, kHudButton, "gear", true);
     ui::AddText(ui::Fill("Icon", button), "\xE2\x9A\x99", 80, hf::TextAnchor::MiddleCenter);
     ClickableButton(button);

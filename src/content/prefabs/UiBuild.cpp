@@ -65,6 +65,17 @@ hf::GameObject* SafeRoot(hf::GameObject* screenFill) {
     return go;
 }
 
+// The HUD's top row stands 70 below the screen's edge; a notch keeps 10 clear of it.
+constexpr float kHudTopAllowance = 70 - 10;
+
+hf::GameObject* HudRoot(hf::GameObject* screenFill) {
+    hf::GameObject* go = Fill(kSafeRoot, screenFill);
+    auto* area = go->AddComponent<SafeArea>();
+    area->topAllowance = kHudTopAllowance;
+    area->Apply();
+    return go;
+}
+
 DimmedScreen DimmedWindow(hf::GameObject* screenFill, hf::Vec2 size) {
     AddImage(Fill("Dim", screenFill), {0, 0, 0, 0.6f}, {}, true);
     hf::GameObject* safe = SafeRoot(screenFill);

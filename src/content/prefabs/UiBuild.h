@@ -33,7 +33,11 @@ hf::GameObject* Overlay(const char* name, int order);
 /// only the device's safe area: what the player taps or reads goes in it, clear of a notch and
 /// rounded corners, while backdrops stay on `screenFill`.
 hf::GameObject* SafeRoot(hf::GameObject* screenFill);
-/// The safe root SafeRoot gave `screenFill`, or `screenFill` itself when it has none.
+/// A safe root for the HUD along the top of a screen (counters, menu buttons, side offers): its
+/// own top margin is room for a status bar, so only a notch deeper than that pushes it down, by
+/// the rest, keeping a small gap below the notch.
+hf::GameObject* HudRoot(hf::GameObject* screenFill);
+/// The safe root SafeRoot or HudRoot gave `screenFill`, or `screenFill` itself when it has none.
 hf::GameObject* SafeRootOf(hf::GameObject* screenFill);
 
 struct DimmedScreen {
