@@ -577,6 +577,18 @@ std::vector<std::string> Faults(Engine& engine, Frame& frame) {
         }
     }
 
+    // Every window's corner close button looks the same: a disc with a cross (a labelled pill,
+    // CLOSE or LATER, is a button of another kind).
+    for (const Target& t : targets) {
+        const std::string& name = t.go->name();
+        auto* image = t.go->GetComponent<Image>();
+        if (t.world || !name.ends_with("Close") || !image || image->sprite == "pill") continue;
+        const Transform* cross = t.go->transform().Find("X");
+        const Text* mark = cross ? cross->gameObject().GetComponent<Text>() : nullptr;
+        if (image->sprite != "circle" || !mark || mark->text != "X")
+            faults.push_back(PathOf(*t.go) + " is not the close button every window has");
+    }
+
     const ScreenRect safe = engine.services().device->safeArea();
     for (size_t i = 0; i < targets.size(); ++i)
         if (reachable[i] && !Inside(targets[i].rect, safe))

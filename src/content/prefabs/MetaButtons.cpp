@@ -108,10 +108,8 @@ Screen BuildScreen(const std::string& name, const char* titleEn, const char* tit
     ui::AddImage(window, kWindow, "panel", true);
     Translated(ui::Element(name + "Title", window, {0.5f, 1}, {0.5f, 1}, {0, -40}, {size.x - 240, 110}), titleEn,
                titleTr, 72);
-    hf::GameObject* close = ui::Element(name + "Close", window, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {110, 110});
-    ui::AddText(ui::Fill("X", close), "X", 60, hf::TextAnchor::MiddleCenter);
     hf::Ref<hf::GameObject> panel = root;
-    Clickable(close, kClose, "circle")->onClick.Connect([panel] {
+    ui::CloseButton(window, name + "Close")->onClick.Connect([panel] {
         if (panel) panel->SetActive(false);
     });
     return {root, window};

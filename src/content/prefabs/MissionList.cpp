@@ -110,8 +110,7 @@ void BuildMissionList() {
         ->translations = {{"en", "MISSIONS"}, {"tr", "G\xC3\x96REVLER"}};
     auto* list = window->AddComponent<MissionsListRenderer>();
     for (int i = 0; i < kRows; ++i) list->missionRenderers.push_back(BuildRow(window, i));
-    auto* close = AddButton(ui::Element("MissionsClose", window, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {110, 110}),
-                            hf::Color::Rgb(0xD9534F), "close");
+    hf::Button* close = ui::CloseButton(window, "MissionsClose");
     hf::Ref<hf::GameObject> panel = backdrop;
     close->onClick.Connect([panel] {
         if (panel) panel->SetActive(false);

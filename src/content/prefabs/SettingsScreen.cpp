@@ -93,10 +93,7 @@ void BuildScreen() {
     BuildToggle(window, SettingsManager::kSoundKey, "Sound", "Ses", 40);
     BuildToggle(window, SettingsManager::kHapticKey, "Haptic", "Titre\xC5\x9Fim", -150);
 
-    auto* close = ui::Element("SettingsClose", window, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {110, 110});
-    ui::AddImage(close, hf::Color::Rgb(0xD9534F), "circle", true);
-    ui::AddText(ui::Fill("X", close), "X", 64, hf::TextAnchor::MiddleCenter);
-    ClickableButton(close)->onClick.Connect(&CloseSettings);
+    ui::CloseButton(window, "SettingsClose")->onClick.Connect(&CloseSettings);
 }
 
 void BuildOpenButton() {

@@ -137,12 +137,7 @@ void BuildEggPanel() {
         ui::PillButton(card, "EggPanelClaim", {60, -40}, {400, 110}, kVideo, "FREE", "BEDAVA", true, &icon);
     rv->claimButton = claim;
     rv->watchAdIcon = icon;
-    hf::GameObject* close = ui::Element("EggPanelClose", card, {1, 1}, {0.5f, 0.5f}, {-12, -12}, {70, 70});
-    ui::AddImage(close, hf::Color::Rgb(0xB0A79C), "circle", true);
-    hf::GameObject* cross = ui::Element("Cross", close, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {44, 44});
-    ui::AddImage(cross, hf::Color::White(), "icon:close");
-    auto* closeButton = close->AddComponent<hf::Button>();
-    close->AddComponent<ButtonSound>();
+    hf::Button* closeButton = ui::CloseButton(card, "EggPanelClose", 70);
     hf::Ref<RV_EggPanel> ref(rv);
     claim->onClick.Connect([ref] {
         if (ref) ref->OnClick();

@@ -1,5 +1,7 @@
 #include "content/prefabs/UiBuild.h"
 
+#include <cmath>
+
 #include "game/framework/ButtonSound.h"
 #include "game/ui/SafeArea.h"
 #include "game/ui/TextTranslator.h"
@@ -110,6 +112,17 @@ hf::Button* PillButton(hf::GameObject* parent, const char* name, hf::Vec2 positi
         AddImage(glyph, hf::Color::White(), "icon:video");
         if (icon) *icon = glyph;
     }
+    return button;
+}
+
+hf::Button* CloseButton(hf::GameObject* window, const std::string& name, float side) {
+    const float inset = side * 0.18f;  // over the corner's rounding, a little outside the window
+    hf::GameObject* go = Element(name, window, {1, 1}, {0.5f, 0.5f}, {-inset, -inset}, {side, side});
+    auto* disc = AddImage(go, hf::Color::Rgb(0xD9534F), "circle", true);
+    AddText(Fill("X", go), "X", std::round(side * 0.56f), hf::TextAnchor::MiddleCenter);
+    auto* button = go->AddComponent<hf::Button>();
+    button->targetGraphic = disc;
+    go->AddComponent<ButtonSound>();
     return button;
 }
 

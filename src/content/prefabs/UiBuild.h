@@ -55,4 +55,8 @@ hf::Button* PillButton(hf::GameObject* parent, const char* name, hf::Vec2 positi
                        const char* en, const char* tr, bool video, hf::GameObject** icon = nullptr,
                        hf::Vec2 anchor = {0.5f, 0.5f});
 
+/// The close button every window has: a red disc with a white cross on the window's top-right
+/// corner, with the click sound; `side` is its diameter.
+hf::Button* CloseButton(hf::GameObject* window, const std::string& name, float side = 110);
+
 }  // namespace content::ui
