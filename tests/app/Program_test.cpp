@@ -176,14 +176,14 @@ TEST(AutoplayTest, EveryBattleOfALongSeededRunEnds) {
 // map leads back to the same level (not to the first point of its path).
 TEST(AutoplayTest, AfterADefeatWithBricksInHandThePlayerBuildsThenRetriesTheSameLevel) {
     TempDir data;
-    auto r = RunProgram({"--headless", "--autoplay", "--levels", "2", "--seed", "7", "--scene", "Level_5_Boss",
-                         "--set-pref", "Tutorial=1", "--set-pref", "CurrentLevel=15", "--set-pref", "resource=400",
+    auto r = RunProgram({"--headless", "--autoplay", "--levels", "2", "--seed", "7", "--scene", "Level_10_Boss",
+                         "--set-pref", "Tutorial=1", "--set-pref", "CurrentLevel=20", "--set-pref", "resource=400",
                          "--data-dir", data.str()});
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    const size_t lost = r.output.find("(Level_5_Boss) lost");
+    const size_t lost = r.output.find("(Level_10_Boss) lost");
     ASSERT_NE(lost, std::string::npos) << "the fixture must lose its first try:\n" << r.output;
     const size_t village = r.output.find("Loaded scene Village", lost);
-    const size_t retry = r.output.find("Autoplay: level 15 (Level_5_Boss) begins", lost);
+    const size_t retry = r.output.find("Autoplay: level 20 (Level_10_Boss) begins", lost);
     ASSERT_NE(retry, std::string::npos) << r.output;
     EXPECT_LT(village, retry) << r.output;
     EXPECT_NE(r.output.find("resource 0;", retry), std::string::npos) << "the bricks were not built with\n" << r.output;
