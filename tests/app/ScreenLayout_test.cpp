@@ -28,6 +28,7 @@
 #include "game/battle/EnemyBase.h"
 #include "game/board/Slot.h"
 #include "game/board/TapTarget.h"
+#include "game/meta/LevelPoint.h"
 #include "game/meta/MissionManager.h"
 #include "game/meta/MissionTrigger.h"
 #include "game/meta/QuestManager.h"
@@ -156,6 +157,7 @@ std::vector<ScreenState> States() {
         {"Village", "no connection", "wait 2.6\ntap SpinButton\n", {}, {}, 1.2f, true},
         {"Village", "offline earnings", "wait 2.6\n", {{"LastRemoteTime", "1000"}}},
         {"Map", "map", "wait 3\n", {{"CurrentLevel", "3"}, {"LastLevel", "2"}}},
+        {"Map", "map further on", "wait 3\n", {{"CurrentLevel", "8"}, {"LastLevel", "7"}}},
         {"Splash", "tutorial first egg", "wait 4\n", {{"Tutorial", "0"}}},
         {"Splash", "tutorial merge", "wait 2.5\ntap LockedSlot1\nwait 0.4\ntap SpawnerMergeSlot0\nwait 0.3\ntap SpawnerMergeSlot1\n",
          {{"Tutorial", "0"}}, {}, 1.3f},
@@ -215,6 +217,7 @@ struct Target {
     Rect rect;  // screen pixels, y up
     bool world;
     size_t order = 0;  // of its first graphic in the draw list (UI)
+    bool scenery = false;  // seen, not touched: the part on screen counts, and it may lie under a notch
 };
 
 struct Ink {
@@ -329,6 +332,14 @@ public:
             if (!dynamic_cast<EnemyBase*>(b)) world(b->gameObject());  // the player drops eggs on it
         for (Slot* s : engine_.FindObjectsOfType<Slot>()) world(s->gameObject());
         for (Dragon* d : engine_.FindObjectsOfType<Dragon>()) world(d->gameObject());
+        // The map's numbered stops are what the player reads the road by.
+        for (LevelPoint* p : engine_.FindObjectsOfType<LevelPoint>()) {
+            if (!p->gameObject().activeInHierarchy()) continue;
+            auto r = WorldRect(engine_, p->gameObject());
+            if (!r) continue;
+            const Rect seen = Intersection(*r, {0, 0, kFrame.x, kFrame.y});
+            if (seen.width > 0 && seen.height > 0) out.push_back({&p->gameObject(), seen, true, 0, true});
+        }
         return out;
     }
 
@@ -591,7 +602,7 @@ std::vector<std::string> Faults(Engine& engine, Frame& frame) {
 
     const ScreenRect safe = engine.services().device->safeArea();
     for (size_t i = 0; i < targets.size(); ++i)
-        if (reachable[i] && !Inside(targets[i].rect, safe))
+        if (reachable[i] && !targets[i].scenery && !Inside(targets[i].rect, safe))
             faults.push_back(PathOf(*targets[i].go) + " is outside the safe area");
     for (const Ink& ink : texts)
         if (!Inside(ink.rect, safe)) faults.push_back("the text of " + PathOf(ink.text->gameObject()) + " is outside the safe area");
