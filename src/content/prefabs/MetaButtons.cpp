@@ -246,10 +246,11 @@ void BuildSpin(hf::GameObject* hud, Spot at) {
             segment->Type = prize.type;
             segment->Sprite = prize.sprite;
             segment->image = img->GetComponent<hf::RectTransform>();
-            segment->text = ui::AddText(ui::Element("Value", go, {0.5f, 0}, {0.5f, 0}, {0, 8}, {160, 56}),
-                                        prize.type == SpinSegmentType::Item ? std::string(Localized("Gift", "Hediye"))
-                                                                            : std::to_string(prize.value),
-                                        40, hf::TextAnchor::MiddleCenter);
+            // As wide as the disc is at that height, so that no word reaches past its rim.
+            const bool item = prize.type == SpinSegmentType::Item;
+            segment->text = ui::AddText(ui::Element("Value", go, {0.5f, 0}, {0.5f, 0}, {0, 8}, {124, 56}),
+                                        item ? std::string(Localized("Gift", "Hediye")) : std::to_string(prize.value),
+                                        item ? 30.0f : 40.0f, hf::TextAnchor::MiddleCenter);
             spin->spinSegments.push_back(segment);
         }
     }
