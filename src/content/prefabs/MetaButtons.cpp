@@ -165,11 +165,8 @@ void BuildQuests(hf::GameObject* hud, Spot at) {
     pulse->shouldSaveStartScale = true;
     pulse->SetEnabled(false);
     hf::GameObject* reward = ui::Element("QuestReward", s.window, {0.5f, 1}, {0.5f, 1}, {0, -490}, {400, 100});
-    hf::GameObject* coin = ui::Element("QuestRewardCoin", reward, {0, 0.5f}, {0, 0.5f}, {0, 0}, {90, 90});
-    ui::AddImage(coin, hf::Color::White(), "icon:coin");
-    panel->coinTransform = coin->GetComponent<hf::RectTransform>();
-    panel->rewardText = ui::AddText(ui::Element("QuestRewardAmount", reward, {1, 0.5f}, {1, 0.5f}, {0, 0}, {290, 100}),
-                                    "", 64, hf::TextAnchor::MiddleLeft, kGold);
+    panel->rewardText = ui::MoneyAmount(reward, 90, 64, hf::TextAnchor::MiddleLeft, kGold);
+    panel->coinTransform = reward->transform().Find("Coin")->gameObject().GetComponent<hf::RectTransform>();
     Translated(ui::Element("QuestHint", s.window, {0.5f, 0}, {0.5f, 0}, {0, 90}, {880, 150}),
                "Quests advance as you play.\nFinish one to claim its coins.",
                "Maceralar oynadıkça ilerler.\nBitirince altınını al.", 40);

@@ -55,9 +55,7 @@ MissionRenderer* BuildRow(hf::GameObject* list, int index) {
         ui::AddText(ui::Element("Description", rowObject, {0, 1}, {0, 1}, {40, -30}, {520, 110}), "", 46,
                     hf::TextAnchor::UpperLeft);
     auto* reward = ui::Element("Reward", rowObject, {1, 1}, {1, 1}, {-40, -30}, {260, 80});
-    ui::AddImage(ui::Element("Coin", reward, {0, 0.5f}, {0, 0.5f}, {0, 0}, {70, 70}), kGold, "coin");
-    row->rewardText = ui::AddText(ui::Element("Amount", reward, {1, 0.5f}, {1, 0.5f}, {0, 0}, {180, 80}), "",
-                                  54, hf::TextAnchor::MiddleRight, kGold);
+    row->rewardText = ui::MoneyAmount(reward, 70, 54, hf::TextAnchor::MiddleRight, kGold);
 
     auto* sliderObject = ui::Element("Progress", rowObject, {0, 0}, {0, 0}, {40, 50}, {560, 56});
     ui::AddImage(sliderObject, kBar, "bar");

@@ -115,6 +115,17 @@ hf::Button* PillButton(hf::GameObject* parent, const char* name, hf::Vec2 positi
     return button;
 }
 
+hf::Text* MoneyAmount(hf::GameObject* box, float iconSide, float fontSize, hf::TextAnchor alignment, hf::Color color,
+                      const std::string& text) {
+    AddImage(Element("Coin", box, {0, 0.5f}, {0, 0.5f}, {0, 0}, {iconSide, iconSide}), hf::Color::White(), "icon:coin");
+    const float left = iconSide * 1.2f;
+    hf::GameObject* amount = Fill("Amount", box);
+    auto* rect = amount->GetComponent<hf::RectTransform>();
+    rect->sizeDelta = {-left, 0};
+    rect->anchoredPosition = {left / 2, 0};
+    return AddText(amount, text, fontSize, alignment, color);
+}
+
 hf::Button* CloseButton(hf::GameObject* window, const std::string& name, float side) {
     const float inset = side * 0.18f;  // over the corner's rounding, a little outside the window
     hf::GameObject* go = Element(name, window, {1, 1}, {0.5f, 0.5f}, {-inset, -inset}, {side, side});

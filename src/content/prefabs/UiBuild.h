@@ -55,6 +55,12 @@ hf::Button* PillButton(hf::GameObject* parent, const char* name, hf::Vec2 positi
                        const char* en, const char* tr, bool video, hf::GameObject** icon = nullptr,
                        hf::Vec2 anchor = {0.5f, 0.5f});
 
+/// How a screen writes an amount of money (a price, a reward): the coin, then the number, inside
+/// `box`; the coin is as tall as `iconSide`. Returns the number's text. The board's and the
+/// turrets' own labels keep their signed forms ("20 $", "$12K", "TURRET $ 150").
+hf::Text* MoneyAmount(hf::GameObject* box, float iconSide, float fontSize, hf::TextAnchor alignment,
+                      hf::Color color = hf::Color::White(), const std::string& text = {});
+
 /// The close button every window has: a red disc with a white cross on the window's top-right
 /// corner, with the click sound; `side` is its diameter.
 hf::Button* CloseButton(hf::GameObject* window, const std::string& name, float side = 110);

@@ -54,7 +54,7 @@ void Card(hf::GameObject* list, Upgrade* upgrade, int row) {
                 hf::TextAnchor::MiddleLeft, hf::Color::White());
     hf::GameObject* price = ui::Element("Price", card, {1, 0.5f}, {1, 0.5f}, {-30, 0}, {230, 130});
     ui::AddImage(price, {0, 0, 0, 0.25f}, "pill");
-    ui::AddText(ui::Fill("Amount", price, 10), "*price*", 50, hf::TextAnchor::MiddleCenter, hf::Color::White());
+    ui::MoneyAmount(ui::Fill("Money", price, 12), 52, 44, hf::TextAnchor::MiddleCenter, hf::Color::White(), "*price*");
 
     card->AddComponent<ButtonParser>();
     auto* ub = card->AddComponent<UpgradeButton>();
