@@ -7,6 +7,7 @@
 
 #include "app/InputFile.h"
 #include "content/data/GameData.h"
+#include "content/prefabs/Battlefield.h"
 #include "content/prefabs/Prefabs.h"
 #include "platform/engine/Engine.h"
 #include "platform/core/Json.h"
@@ -124,7 +125,8 @@ std::set<std::string> CollectSceneObjectNames(const std::vector<hf::SceneDef>& b
             scratch.activeScene()->ForEachObject([&](hf::GameObject& go) { names.insert(go.name()); });
         }
         scratch.survivors().ForEachObject([&](hf::GameObject& go) { names.insert(go.name()); });
-        // Objects the battle makes from templates as it runs (eggs, creatures) are named after them.
+        // Objects the battle makes from templates as it runs (eggs, creatures, turrets) are named after them.
+        names.insert(content::battlefield::TurretPrefab().name);
         for (int level = 0; level < content::kEggLevels; ++level)
             for (const hf::Prefab* p : {&content::EggPrefab(level), &content::EnemyEggPrefab(level),
                                         &content::PlayerCreaturePrefab(level), &content::EnemyCreaturePrefab(level)})

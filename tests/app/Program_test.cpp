@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/services/DeviceInfo.h"
 #include "support/Program.h"
+#include "support/Sql.h"
 
 namespace hf::test {
 namespace {
@@ -41,6 +42,27 @@ TEST(ProgramTest, TutorialLeftUnfinishedStartsAgainOnItsBoard) {
     r = RunProgram({"--headless", "--data-dir", data.str(), "--frames", "10"});
     EXPECT_NE(Find(r.output, "Loaded scene Tutorial_1"), std::string::npos) << r.output;
     EXPECT_EQ(Find(r.output, "Loaded scene Village"), std::string::npos) << r.output;
+}
+
+TEST(ProgramTest, ATurretBoughtInABattleStandsThereAfterARestartAndWasPaidForOnce) {
+    TempDir data;
+    const auto prefs = data.path() / "prefs.db";
+    const auto money = [&] { return SqlText(prefs, "SELECT value FROM prefs WHERE key = 'money'"); };
+    auto buy = data.path() / "buy.txt";
+    std::ofstream(buy) << "waitfor TurretPlatform0\nwait 1.5\ntap TurretPlatform0\nwait 0.5\nexpect Turret\n";
+    auto r = RunProgram({"--headless", "--set-pref", "Tutorial=1", "--set-pref", "money=1000", "--scene", "Level_1",
+                         "--script", buy.string(), "--seconds", "3", "--data-dir", data.str()});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::string paid = money();
+    ASSERT_FALSE(paid.empty());
+    EXPECT_LT(std::stod(paid), 1000);
+
+    auto look = data.path() / "look.txt";
+    std::ofstream(look) << "wait 1\nexpect Turret\n";
+    r = RunProgram({"--headless", "--scene", "Level_1", "--script", look.string(), "--seconds", "2", "--data-dir",
+                    data.str()});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(money(), paid);
 }
 
 TEST(ProgramTest, SecondStartRemembersTheStoreAndFinishedTutorialGoesToVillage) {
@@ -154,14 +176,14 @@ TEST(AutoplayTest, EveryBattleOfALongSeededRunEnds) {
 // map leads back to the same level (not to the first point of its path).
 TEST(AutoplayTest, AfterADefeatWithBricksInHandThePlayerBuildsThenRetriesTheSameLevel) {
     TempDir data;
-    auto r = RunProgram({"--headless", "--autoplay", "--levels", "2", "--seed", "7", "--scene", "Level_5_Boss",
-                         "--set-pref", "Tutorial=1", "--set-pref", "CurrentLevel=15", "--set-pref", "resource=400",
+    auto r = RunProgram({"--headless", "--autoplay", "--levels", "2", "--seed", "7", "--scene", "Level_10_Boss",
+                         "--set-pref", "Tutorial=1", "--set-pref", "CurrentLevel=20", "--set-pref", "resource=400",
                          "--data-dir", data.str()});
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    const size_t lost = r.output.find("(Level_5_Boss) lost");
+    const size_t lost = r.output.find("(Level_10_Boss) lost");
     ASSERT_NE(lost, std::string::npos) << "the fixture must lose its first try:\n" << r.output;
     const size_t village = r.output.find("Loaded scene Village", lost);
-    const size_t retry = r.output.find("Autoplay: level 15 (Level_5_Boss) begins", lost);
+    const size_t retry = r.output.find("Autoplay: level 20 (Level_10_Boss) begins", lost);
     ASSERT_NE(retry, std::string::npos) << r.output;
     EXPECT_LT(village, retry) << r.output;
     EXPECT_NE(r.output.find("resource 0;", retry), std::string::npos) << "the bricks were not built with\n" << r.output;

@@ -18,4 +18,18 @@ inline void RunSql(const std::filesystem::path& file, const std::string& sql) {
     sqlite3_close(db);
 }
 
+/// The first column of the first row `sql` returns, as text; empty when there is none.
+inline std::string SqlText(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string out;
+    if (sqlite3_open(file.string().c_str(), &db) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            if (const unsigned char* text = sqlite3_column_text(st, 0)) out = reinterpret_cast<const char*>(text);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
 }  // namespace hf::test

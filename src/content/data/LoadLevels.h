@@ -5,9 +5,10 @@
 // health; each creature that reaches it strikes 5), "spawnRate" (seconds between the enemy's eggs),
 // "enemyEggs" (the egg levels the enemy draws from, uniformly), "turretCost" (money for the first
 // turret platform; each further one costs that times its number), "consolation" (money a defeat
-// pays, a multiple of 10)}. The level scenes repeat after the last one while the level number
-// keeps growing: every further pass adds "repeat" once more ({"enemyHealth", "spawnRate",
-// "enemyEggLevels", "turretCost", "consolation"}), and "minSpawnRate" bounds the enemy's pace.
+// pays, a multiple of 10, at most half the level's plain win)}. The level scenes repeat after the
+// last one while the level number keeps growing: every further pass adds "repeat" once more
+// ({"enemyHealth", "spawnRate", "enemyEggLevels", "turretCost", "consolation"}), and
+// "minSpawnRate" bounds the enemy's pace.
 // A missing or unusable field, entry or file falls back to the shipped file's, as built into the
 // program.
 #include <filesystem>

@@ -7,8 +7,9 @@
 #include "game/framework/EventManager.h"
 #include "game/framework/SaveData.h"
 #include "game/meta/Localized.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/StorageTransaction.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Text.h"
@@ -22,11 +23,46 @@ std::string GeneralNumber(float v) {
 }
 }  // namespace
 
+using ZarnokGame::EventSystem::EventManager;
+
+std::string TurretPlatform::StoredKey() const {
+    return "Turret_" + gameObject().scene().name() + "/" + gameObject().name();
+}
+
 void TurretPlatform::Start() {
-    hf::Text* text = costText.get();
-    if (!text) return;
-    text->text = cost <= 0 ? Localized("TURRET FREE", "TARET BEDAVA")
-                           : std::string(Localized("TURRET $ ", "TARET $ ")) + GeneralNumber(cost);
+    if (hf::Text* text = costText.get())
+        text->text = cost <= 0 ? Localized("TURRET FREE", "TARET BEDAVA")
+                               : std::string(Localized("TURRET $ ", "TARET $ ")) + GeneralNumber(cost);
+    if (BoughtInThisBattle()) Spawn();
+}
+
+void TurretPlatform::OnEnable() {
+    EventManager::StartListening(Events::OnGameFinished, this, &TurretPlatform::OnLevelEnded);
+    EventManager::StartListening(Events::OnGameFailed, this, &TurretPlatform::OnLevelEnded);
+}
+
+void TurretPlatform::OnDisable() {
+    EventManager::StopListening(Events::OnGameFinished, this, &TurretPlatform::OnLevelEnded);
+    EventManager::StopListening(Events::OnGameFailed, this, &TurretPlatform::OnLevelEnded);
+}
+
+bool TurretPlatform::BoughtInThisBattle() const {
+    const std::string key = StoredKey();
+    if (!SaveData::HasKey(key)) return false;
+    // A value of another type is reported by the getter and reads as 0: no turret.
+    const int level = SaveData::GetInt(key);
+    if (level < 0 || level > SaveData::kMaxLevel) {
+        hf::Log::Info("TurretPlatform: \"" + key + "\" holds " + std::to_string(level) +
+                      ", which is no level number; the platform starts empty.");
+        return false;
+    }
+    // Another level's battle in the same scene (the scenes repeat) starts empty too.
+    return level == SaveData::CurrentLevel();
+}
+
+void TurretPlatform::OnLevelEnded() {
+    const std::string key = StoredKey();
+    if (SaveData::HasKey(key) && SaveData::GetInt(key) != 0) SaveData::SetInt(key, 0);
 }
 
 void TurretPlatform::OnClick() {
@@ -36,12 +72,13 @@ void TurretPlatform::OnClick() {
         engine().tweens().Kill(&transform());
         transform().SetLocalScale(hf::Vec3::One());
         hf::PunchScale(transform(), {0.15f, 0.15f, 0.15f}, 0.35f, 8, 1);
-        ZarnokGame::EventSystem::EventManager::TriggerEvent(Events::OnNotEnoughMoney);
+        EventManager::TriggerEvent(Events::OnNotEnoughMoney);
         return;
     }
     // A free platform leaves the balance untouched (and raises no money event).
     hf::StorageTransaction purchase;
     if (cost > 0) SaveData::SetMoney(SaveData::Money() - cost);
+    SaveData::SetInt(StoredKey(), SaveData::CurrentLevel());
     Spawn();
 }
 

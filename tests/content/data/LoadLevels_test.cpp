@@ -4,8 +4,10 @@
 
 #include <fstream>
 
+#include "content/BuildList.h"
 #include "content/data/LoadLevels.h"
 #include "content/prefabs/Prefabs.h"
+#include "game/ads/CanvasSuccess.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
@@ -70,6 +72,25 @@ TEST_F(LevelPasses, EveryPassAddsTheRepeatOnceMore) {
         EXPECT_EQ(s.enemyEggs, c.eggs);         // never past the top egg
         EXPECT_EQ(s.turretCost, c.turret);
         EXPECT_EQ(s.consolation, c.consolation);
+    }
+}
+
+// Losing on purpose must never pay: on every level the plain win (no video) pays at least twice
+// what a defeat's consolation does.
+TEST_F(LevelPasses, EveryWinPaysAtLeastTwiceTheDefeat) {
+    content::LoadLevels(engine->assets(), AssetsDir() / "data");
+    const std::vector<std::string> scenes = content::LevelScenePaths();
+    const int cycle = int(scenes.size());
+    ASSERT_GT(cycle, 0);
+    // The win stops growing after the first pass; a consolation that grew with every pass would
+    // overtake it some pass later, past any range checked here.
+    EXPECT_LE(engine->assets().Find<content::LevelRepeat>(content::LevelRepeat::kAssetName)->consolation, 0);
+    for (int level = 1; level <= 3 * cycle; ++level) {
+        const int scene = (level - 1) % cycle + 1;
+        const bool boss = scenes[size_t(scene - 1)].find("Boss") != std::string::npos;
+        const int consolation = content::FindLevelSpec(scene, (level - 1) / cycle).consolation;
+        EXPECT_LE(2 * consolation, CanvasSuccess::RewardFor(level, boss).money)
+            << "level " << level << " (" << scenes[size_t(scene - 1)] << ") consoles a defeat with " << consolation;
     }
 }
 

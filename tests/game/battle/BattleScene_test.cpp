@@ -2,6 +2,8 @@
 // onto the base, start the battle, and win or lose it.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "content/data/LoadLevels.h"
 #include "content/BuildList.h"
 #include "content/EngineSetup.h"
@@ -22,6 +24,7 @@
 #include "game/framework/LevelManager.h"
 #include "game/ui/ActionFeedback.h"
 #include "platform/core/Json.h"
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -123,6 +126,62 @@ TEST_F(BattleSceneTest, TappedTurretPlatformBuildsATurretThatShootsEnemies) {
     hf::Ref<Creature> enemy = go->GetComponent<Creature>();
     enemy->health = 1000;
     ASSERT_TRUE(RunUntil([&] { return enemy->health < 1000; }, 5));
+}
+
+// The same store across scene loads stands in for a restart of the program on the same folder.
+TEST_F(BattleSceneTest, ABoughtTurretStandsAgainWhenItsBattleReopensUntilTheLevelEnds) {
+    for (const auto& ending : {Events::OnGameFinished, Events::OnGameFailed}) {
+        SCOPED_TRACE(std::string(ending.name()));
+        SaveData::SetMoney(1000);
+        OpenLevel("Level_1");
+        TurretPlatform* platform = engine->FindObjectOfType<TurretPlatform>();
+        ASSERT_NE(platform, nullptr);
+        const float cost = platform->cost;
+        TapWorld(platform->transform().position() + hf::Vec3{0, 0.3f, 0});
+        ASSERT_TRUE(platform->active);
+
+        OpenLevel("Level_1");
+        platform = engine->FindObjectOfType<TurretPlatform>();
+        EXPECT_TRUE(platform->active) << "the turret paid for is gone";
+        EXPECT_FLOAT_EQ(SaveData::Money(), 1000 - cost) << "charged once";
+
+        ZarnokGame::EventSystem::EventManager::TriggerEvent(ending);
+        OpenLevel("Level_1");
+        EXPECT_FALSE(engine->FindObjectOfType<TurretPlatform>()->active) << "the level is over";
+    }
+}
+
+// The scenes repeat: level 11 is fought on the first level's scene, and starts with its own platforms.
+TEST_F(BattleSceneTest, ATurretBoughtInOneLevelIsNotStandingInAnotherOnTheSameScene) {
+    OpenLevel("Level_1");
+    TurretPlatform* platform = engine->FindObjectOfType<TurretPlatform>();
+    TapWorld(platform->transform().position() + hf::Vec3{0, 0.3f, 0});
+    ASSERT_TRUE(platform->active);
+    SaveData::SetCurrentLevel(11);
+    OpenLevel("Level_1");
+    EXPECT_FALSE(engine->FindObjectOfType<TurretPlatform>()->active);
+}
+
+TEST_F(BattleSceneTest, ADamagedStoredTurretIsReportedByKeyAndThePlatformStartsEmpty) {
+    const std::string key = "Turret_Level_1/TurretPlatform0";
+    for (const auto& damage : {std::function<void()>([&] { SaveData::SetString(key, "built"); }),
+                               std::function<void()>([&] { SaveData::SetInt(key, -3); })}) {
+        damage();
+        SaveData::SetMoney(321);
+        hf::LogCapture log;
+        OpenLevel("Level_1");
+        TurretPlatform* platform = engine->FindObjectOfType<TurretPlatform>();
+        ASSERT_EQ(platform->StoredKey(), key);
+        EXPECT_FALSE(platform->active);
+        EXPECT_TRUE(log.Contains("\"" + key + "\" holds")) << "the line names the key";
+        EXPECT_FLOAT_EQ(SaveData::Money(), 321);
+        EXPECT_EQ(SaveData::CurrentLevel(), 1);
+        // A purchase replaces the damaged value.
+        platform->OnClick();
+        OpenLevel("Level_1");
+        EXPECT_TRUE(engine->FindObjectOfType<TurretPlatform>()->active);
+        ZarnokGame::EventSystem::EventManager::TriggerEvent(Events::OnGameFailed);
+    }
 }
 
 TEST_F(BattleSceneTest, AWonLevelPaysByTheArrowFillsTheNextSkinAndReturnsToTheVillageALevelUp) {

@@ -145,6 +145,7 @@ TEST_F(TurretTest, FreePlatformBuildsWithoutMoneyAndAShortPurseIsRefused) {
         EXPECT_EQ(platform->costText->gameObject().activeSelf(), !c.built) << "a bought platform has no price";
         platform->OnClick();
         EXPECT_FLOAT_EQ(SaveData::Money(), c.moneyAfter) << "one turret per platform";
+        EventManager::TriggerEvent(Events::OnGameFinished);  // the next case's battle starts empty
     }
 }
 
