@@ -5,6 +5,7 @@
 #include "game/economy/MoneyPopper.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/SaveData.h"
+#include "game/village/OfflineEarning.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/storage/StorageTransaction.h"
@@ -20,10 +21,15 @@ void Pay(int pieces, int amount) {
     {
         hf::StorageTransaction tx;
         SaveData::SetMoney(SaveData::Money() + float(amount));
+        SaveData::SetInt(OfflineEarning::kOwedKey, 0);
     }
     MoneyPopper::Instance().ShowCredited(pieces, float(amount), {}, RV_OfflineEarnings::kScatter, false);
 }
 }  // namespace
+
+void RV_OfflineEarnings::Start() {
+    if (const int owed = OfflineEarning::Owed(); owed > 0 && !shown_) OnShow(owed);
+}
 
 void RV_OfflineEarnings::OnEnable() {
     EventManager::StartListening(Events::ShowOfflineEarnings, this, &RV_OfflineEarnings::OnShow);
@@ -50,7 +56,11 @@ void RV_OfflineEarnings::ClaimOfflineEarnings() {
     if (hf::GameObject* p = panel.get()) p->SetActive(false);
     const int reward = multiplier * offlineEarnings_;
     RequestVideo(kPlacement, [reward](bool success) {
-        if (success) Pay(kClaimPieces, reward);
+        if (success) {
+            Pay(kClaimPieces, reward);
+        } else {
+            SaveData::SetInt(OfflineEarning::kOwedKey, 0);  // the video was the player's answer
+        }
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The welcome-back panel: shows the offline earnings raised by OfflineEarning and pays them, the
-// plain amount when declined, `multiplier` times it after a watched video.
+// plain amount when declined, `multiplier` times it after a watched video. Earnings still owed from
+// an earlier run (the game stopped before the panel was answered) show when the panel starts.
 #include "game/ads/RV.h"
 
 namespace hf {
@@ -27,6 +28,7 @@ public:
     /// The decline button: pays the plain amount.
     void RefuseOfflineEarnings();
 
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 

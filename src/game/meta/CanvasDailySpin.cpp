@@ -7,6 +7,7 @@
 
 #include "game/meta/ClaimPayout.h"
 #include "game/framework/AudioManager.h"
+#include "game/framework/SaveData.h"
 #include "game/meta/DailySpinTimer.h"
 #include "game/meta/SpinSegment.h"
 #include "platform/engine/Engine.h"
@@ -27,6 +28,24 @@ constexpr const char* kPlacement = "RV_DailySpin3x";
 void CanvasDailySpin::Start() {
     audioManager = &AudioManager::Instance();
     LayOut();
+    if (const int prize = StoredPrize(); prize >= 0) {
+        // The spin was spent on this prize before the game stopped: the wheel rests on it again.
+        SetAngle((float(prize) + 0.5f) * 360.0f / float(spinSegments.size()));
+        ShowPrize(prize);
+    }
+}
+
+int CanvasDailySpin::StoredPrize() const {
+    if (!SaveData::HasKey(kPrizeKey)) return -1;
+    // A value of another type is reported by the getter and reads as 0: no prize.
+    const int stored = SaveData::GetInt(kPrizeKey);
+    if (stored < 0 || stored > int(spinSegments.size())) {
+        hf::Log::Info(std::string("CanvasDailySpin: \"") + kPrizeKey + "\" holds " + std::to_string(stored) +
+                      ", which is no segment of the " + std::to_string(spinSegments.size()) +
+                      "; no prize is waiting.");
+        return -1;
+    }
+    return stored - 1;
 }
 
 void CanvasDailySpin::OnDestroy() { engine().tweens().Kill(this); }
@@ -72,18 +91,21 @@ void CanvasDailySpin::LayOut() {
 void CanvasDailySpin::Spin() {
     if (spinSegments.empty() || isSpinning || prizePending_) return;
     DailySpinTimer* t = timer.get();
+    const float w = 360.0f / float(spinSegments.size());
+    const float from = angle_;
+    float to = from;
     {
-        // The spin is spent the moment it starts: a kill during the turn cannot give a second one.
+        // The spin is spent the moment it starts, with the prize it lands on: a kill during the turn
+        // can neither give a second spin nor lose the prize.
         hf::StorageTransaction transaction;
         if (!t || !t->SetSpinTime()) return;
+        const int k = engine().random().Range(kMinTurns, kMaxTurns + 1);
+        // Counted from the start of the segment under the pointer, so every spin ends on a segment's
+        // centre: a wheel already resting on a centre would otherwise stop on a boundary.
+        to = from - std::fmod(WheelAngle(), w) + float(k) * w + w / 2;
+        SaveData::SetInt(kPrizeKey, SegmentAt(to, int(spinSegments.size())) + 1);
     }
     isSpinning = true;
-    const float w = 360.0f / float(spinSegments.size());
-    const int k = engine().random().Range(kMinTurns, kMaxTurns + 1);
-    const float from = angle_;
-    // Counted from the start of the segment under the pointer, so every spin ends on a segment's
-    // centre: a wheel already resting on a centre would otherwise stop on a boundary.
-    const float to = from - std::fmod(WheelAngle(), w) + float(k) * w + w / 2;
     hf::Ref<CanvasDailySpin> self(this);
     engine()
         .tweens()
@@ -100,8 +122,11 @@ void CanvasDailySpin::Spin() {
 
 void CanvasDailySpin::OnSpinComplete() {
     isSpinning = false;
-    const int index = SegmentAt(WheelAngle(), int(spinSegments.size()));
-    if (index < 0) return;
+    ShowPrize(SegmentAt(WheelAngle(), int(spinSegments.size())));
+}
+
+void CanvasDailySpin::ShowPrize(int index) {
+    if (index < 0 || index >= int(spinSegments.size())) return;
     currentSegment = spinSegments[size_t(index)];
     SpinSegment* s = currentSegment.get();
     if (!s) return;
@@ -119,9 +144,10 @@ void CanvasDailySpin::OnSpinComplete() {
 void CanvasDailySpin::Pay(int multiplier) {
     SpinSegment* s = currentSegment.get();
     prizePending_ = false;
+    hf::StorageTransaction transaction;
+    SaveData::SetInt(kPrizeKey, 0);
     if (!s) return;
     const float value = float(s->Value) * float(multiplier);
-    hf::StorageTransaction transaction;
     switch (s->Type) {
         case SpinSegmentType::Money:
             PayClaim(ClaimCurrency::Money, kPrizePieces, value, s->imagePosition(), kScatter, true);

@@ -2,7 +2,9 @@
 // The spin screen: a spin (only when the timer allows one, recorded at once) turns the wheel on by 12
 // to 24 segments to the centre of a segment along an authored curve; the segment under the pointer is the prize,
 // claimed plainly or three times over after the video "RV_DailySpin3x". A prize is paid once,
-// whichever claim comes first, and committed with the claim.
+// whichever claim comes first, and committed with the claim. The prize is decided and stored with
+// the spent spin, so a prize not yet claimed when the game stops waits on the wheel when the screen
+// starts again.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -43,6 +45,8 @@ public:
     static constexpr int kPrizePieces = 10;
     static constexpr float kScatter = 250;
     static constexpr float kSoundDelay = 0.6f;
+    /// 1 + the index of the segment won and not yet claimed; 0 when none.
+    static constexpr const char* kPrizeKey = "SpinPrize";
 
     void Spin();
     void OnClaimClick();
@@ -64,6 +68,9 @@ private:
     void SetAngle(float degrees);
     void Pay(int multiplier);
     void LayOut();
+    void ShowPrize(int index);
+    /// The stored unclaimed prize's segment index, or -1.
+    int StoredPrize() const;
 
     float angle_ = 0;
     bool prizePending_ = false;

@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/services/ServerTime.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/storage/StorageTransaction.h"
 
 using ZarnokGame::EventSystem::EventManager;
 
@@ -56,6 +57,16 @@ void OfflineEarning::Start() {
     });
 }
 
+int OfflineEarning::Owed() {
+    if (!SaveData::HasKey(kOwedKey)) return 0;
+    // A value of another type is reported by the getter and reads as 0.
+    const int owed = SaveData::GetInt(kOwedKey);
+    if (owed >= 0) return owed;
+    hf::Log::Info(std::string("OfflineEarning: \"") + kOwedKey + "\" holds " + std::to_string(owed) +
+                  ", which is no amount; nothing is owed.");
+    return 0;
+}
+
 void OfflineEarning::OnTimeRetrieved(bool success, int64_t unixSeconds) {
     if (!success) {
         hf::Log::Info("Time retrieval failed");
@@ -64,21 +75,32 @@ void OfflineEarning::OnTimeRetrieved(bool success, int64_t unixSeconds) {
     }
     hf::Log::Info("Time retrieved: " + std::to_string(unixSeconds));
     const int64_t previous = SaveData::GetInt(kLastRemoteTimeKey);
-    SaveData::SetInt(kLastRemoteTimeKey, Stored(unixSeconds));
+    const int earned = Earned(previous, unixSeconds);
+    const int owed = int(std::min<int64_t>(int64_t(Owed()) + earned, std::numeric_limits<int>::max()));
+    {
+        // The time seen and what the span up to it earned: one commit, so the span is never both
+        // counted and lost.
+        hf::StorageTransaction transaction;
+        SaveData::SetInt(kLastRemoteTimeKey, Stored(unixSeconds));
+        if (earned > 0) SaveData::SetInt(kOwedKey, owed);
+    }
     SaveData::Store().Save();
     time_ = unixSeconds;
     lastAppTime_ = SecondsSinceStart(engine());
     isTimeRetrieved_ = true;
+    if (earned > 0) EventManager::TriggerEvent(Events::ShowOfflineEarnings, owed);
+}
 
+int OfflineEarning::Earned(int64_t previous, int64_t unixSeconds) const {
     if (previous == 0) {
         hf::Log::Info("Last offline time is 0, no offline earnings");
-        return;
+        return 0;
     }
     if (previous < 0) {
         // Never written by the game (it stores 0 or later): a damaged value would pay the cap.
         hf::Log::Info("OfflineEarning: the stored LastRemoteTime " + std::to_string(previous) +
                       " is not a time; it now holds the server's time, no offline earnings");
-        return;
+        return 0;
     }
     const int64_t seconds = unixSeconds - previous;
     hf::Log::Info("Offline time: " + std::to_string(seconds));
@@ -86,13 +108,13 @@ void OfflineEarning::OnTimeRetrieved(bool success, int64_t unixSeconds) {
     hf::Log::Info("Offline time in hours: " + Number(hours));
     if (hours < minNeededOfflineHours) {
         hf::Log::Info("Offline time is less than " + Number(minNeededOfflineHours) + " hours, no offline earnings");
-        return;
+        return 0;
     }
     const int structures = SaveData::CompletedStructureCount();
     hf::Log::Info("Completed structure count: " + std::to_string(structures));
     const float earnings = std::clamp(hours, 0.0f, maxOfflineHours) * (kPerStructureHour * float(structures) + kPerHour);
     hf::Log::Info("Offline earnings: " + Number(earnings));
-    EventManager::TriggerEvent(Events::ShowOfflineEarnings, int(earnings));
+    return int(earnings);
 }
 
 void OfflineEarning::OnDestroy() {

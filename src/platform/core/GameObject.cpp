@@ -41,7 +41,6 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
     components_.push_back(std::move(component));
-    ++componentsVersion_;
     ++Scene::structureVersion_;
     transform_.ShapeChanged();
     ObjectHost::Current().OnAttached(c);

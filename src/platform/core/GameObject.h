@@ -92,8 +92,6 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-    /// Changes whenever a component is added to or removed from this object.
-    uint32_t componentListVersion() const { return componentsVersion_; }
 
 private:
     friend class Engine;
@@ -128,7 +126,6 @@ private:
     std::string tag_ = "Untagged";
     Scene* scene_;
     int32_t sceneSlot_ = -1;
-    uint32_t componentsVersion_ = 0;
     uint64_t serial_ = 0;
     const Prefab* prefab_ = nullptr;
 };

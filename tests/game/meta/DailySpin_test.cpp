@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -185,6 +186,43 @@ TEST_F(DailySpinTest, ThePrizeIsTheSegmentUnderThePointerPaidOnceByWhicheverClai
         EXPECT_EQ(SaveData::Resource(), resource);
     }
     EXPECT_FALSE(wheel->popup->activeSelf());
+}
+
+TEST_F(DailySpinTest, APrizeUnclaimedWhenTheGameStopsWaitsOnTheWheelAndIsPaidOnce) {
+    const std::vector<std::pair<int, SpinSegmentType>> prizes = {
+        {100, SpinSegmentType::Money}, {200, SpinSegmentType::Money}, {300, SpinSegmentType::Money}};
+    Start(prizes);
+    wheel->Spin();
+    RunSeconds(0.3f);  // stopped while the wheel turns
+    Start(prizes);
+    ASSERT_TRUE(wheel->popup->activeSelf()) << "the spent spin's prize is lost";
+    SpinSegment* prize = wheel->currentSegment.get();
+    ASSERT_TRUE(prize);
+    EXPECT_EQ(prize, wheel->spinSegments[size_t(CanvasDailySpin::SegmentAt(wheel->WheelAngle(), 3))].get())
+        << "the wheel rests on the prize it shows";
+    EXPECT_FALSE(timer->IsSpinReady());
+    const float expected = SaveData::Money() + float(prize->Value);
+    wheel->OnClaimClick();
+    EXPECT_EQ(SaveData::Money(), expected);
+    Start(prizes);
+    EXPECT_FALSE(wheel->popup->activeSelf());
+    wheel->OnClaimClick();
+    EXPECT_EQ(SaveData::Money(), expected) << "paid once";
+}
+
+TEST_F(DailySpinTest, ADamagedWaitingPrizeIsReportedByKeyAndNothingIsPaid) {
+    for (const auto& damage : {std::function<void()>([] { SaveData::SetString(CanvasDailySpin::kPrizeKey, "x"); }),
+                               std::function<void()>([] { SaveData::SetInt(CanvasDailySpin::kPrizeKey, 9); })}) {
+        damage();
+        const float money = SaveData::Money();
+        LogCapture log;
+        Start();
+        EXPECT_FALSE(wheel->popup->activeSelf());
+        EXPECT_TRUE(log.Contains(std::string("\"") + CanvasDailySpin::kPrizeKey + "\" holds"));
+        wheel->OnClaimClick();
+        EXPECT_EQ(SaveData::Money(), money);
+        EXPECT_TRUE(timer->IsSpinReady()) << "the spin itself is untouched";
+    }
 }
 
 TEST_F(DailySpinTest, ASecondSpinOfTheSameVisitAlsoStopsOnASegmentsCentre) {

@@ -2,6 +2,7 @@
 // forward or back, no time at all; and the welcome-back panel that pays them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,25 @@ protected:
         LoadTestScene([](Scene&) { GameObject::Create("OfflineEarning")->AddComponent<OfflineEarning>(); });
         Run(3);
         LoadTestScene([](Scene&) {}, "Scenes/Elsewhere.scene");
+        SaveData::SetInt(OfflineEarning::kOwedKey, 0);  // as the welcome-back panel does once answered
+    }
+    /// A visit of the village with its welcome-back panel, left open.
+    RV_OfflineEarnings* Welcome() {
+        serverTime->SetSettings({});
+        RV_OfflineEarnings* rv = nullptr;
+        LoadTestScene([&rv](Scene&) {
+            GameObject::Create("MoneyPopper")->AddComponent<MoneyPopper>();
+            GameObject::Create("OfflineEarning")->AddComponent<OfflineEarning>();
+            GameObject* canvas = GameObject::Create("Canvas");
+            rv = canvas->AddComponent<RV_OfflineEarnings>();
+            GameObject* panel = GameObject::Create("Panel", canvas);
+            rv->panel = panel;
+            rv->rewardText = GameObject::Create("Reward", panel)->AddComponent<Text>();
+            rv->claimButton = GameObject::Create("Claim", panel)->AddComponent<Button>();
+            panel->SetActive(false);
+        });
+        Run(3);
+        return rv;
     }
     void LastSeen(int64_t seconds) { SaveData::SetInt(OfflineEarning::kLastRemoteTimeKey, int(seconds)); }
     int LastSeen() { return SaveData::GetInt(OfflineEarning::kLastRemoteTimeKey); }
@@ -79,6 +99,45 @@ TEST_F(OfflineEarningTest, TimeAwayPaysByTheHourAndStructuresUpToTheCap) {
             EXPECT_TRUE(raised.empty()) << c.hoursAway;
         }
         EXPECT_GT(LastSeen(), 0);
+    }
+}
+
+TEST_F(OfflineEarningTest, EarningsUnansweredWhenTheGameStopsAreOwedAtTheNextStartAndPaidOnce) {
+    SaveData::SetCompletedStructureCount(3);
+    SaveData::SetMoney(0);
+    LastSeen(Now() - 2 * kHour);
+    RV_OfflineEarnings* rv = Welcome();
+    ASSERT_TRUE(rv->panel->activeSelf());
+    EXPECT_EQ(rv->offlineEarnings(), 200);
+
+    // Stopped with the panel open, then while its video plays: still owed, not earned twice.
+    rv = Welcome();
+    EXPECT_TRUE(rv->panel->activeSelf());
+    EXPECT_EQ(rv->offlineEarnings(), 200);
+    rv->ClaimOfflineEarnings();
+    rv = Welcome();
+    EXPECT_EQ(rv->offlineEarnings(), 200);
+
+    clock->AdvanceSeconds(2.0 * double(kHour));
+    rv = Welcome();
+    EXPECT_EQ(rv->offlineEarnings(), 400) << "a new absence adds to what is owed";
+    rv->RefuseOfflineEarnings();
+    EXPECT_FLOAT_EQ(SaveData::Money(), 400);
+    rv = Welcome();
+    EXPECT_FALSE(rv->panel->activeSelf());
+    EXPECT_FLOAT_EQ(SaveData::Money(), 400);
+}
+
+TEST_F(OfflineEarningTest, ADamagedOwedAmountIsNamedAndNothingIsShown) {
+    for (const auto& damage : {std::function<void()>([] { SaveData::SetString(OfflineEarning::kOwedKey, "x"); }),
+                               std::function<void()>([] { SaveData::SetInt(OfflineEarning::kOwedKey, -4); })}) {
+        damage();
+        LastSeen(Now());
+        LogCapture log;
+        RV_OfflineEarnings* rv = Welcome();
+        EXPECT_FALSE(rv->panel->activeSelf());
+        EXPECT_TRUE(log.Contains(std::string("\"") + OfflineEarning::kOwedKey + "\" holds"));
+        EXPECT_GE(LastSeen(), Now() - 1);
     }
 }
 
