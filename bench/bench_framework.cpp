@@ -1,4 +1,5 @@
-// The event bus: one dispatch to ten listeners.
+// The event bus: one dispatch to ten listeners; a listener leaving and coming back among many (as
+// creatures do when they are pooled), which should cost the same however many listen.
 #include <benchmark/benchmark.h>
 
 #include "game/framework/EventManager.h"
@@ -33,5 +34,26 @@ void BM_DispatchToTenListeners(benchmark::State& state) {
     benchmark::DoNotOptimize(listeners[0]->sum);
 }
 BENCHMARK(BM_DispatchToTenListeners)->Unit(benchmark::kNanosecond);
+
+void BM_StopAndStartAmongMany(benchmark::State& state) {
+    hf::Log::SetStderr(false);
+    hf::Engine engine;
+    engine.SetBuildList({{"Scenes/Bench.scene", {}}});
+    engine.LoadSceneNow(0);
+    std::vector<Listener*> listeners;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        auto* l = hf::GameObject::Create("l")->AddComponent<Listener>();
+        EventManager::StartListening(Events::OnSpeedChanged, l, &Listener::OnMoney);
+        listeners.push_back(l);
+    }
+    size_t next = 0;
+    for (auto _ : state) {
+        Listener* l = listeners[next];
+        next = (next + 7) % listeners.size();
+        EventManager::StopListening(Events::OnSpeedChanged, l, &Listener::OnMoney);
+        EventManager::StartListening(Events::OnSpeedChanged, l, &Listener::OnMoney);
+    }
+}
+BENCHMARK(BM_StopAndStartAmongMany)->Arg(100)->Arg(4000)->Unit(benchmark::kNanosecond);
 
 }  // namespace

@@ -1,24 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "app/Recording.h"
 #include "support/Program.h"
 
 namespace hf::test {
 namespace {
-
-std::string ReadAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::filesystem::path Write(const TempDir& d, const std::string& name, const std::string& text) {
-    auto file = d.path() / name;
-    std::ofstream(file, std::ios::binary) << text;
-    return file;
-}
 
 // The recorded run and its replay each get an empty data folder of their own.
 struct RecordedRun {
@@ -38,17 +24,18 @@ TEST(ReplayProgramTest, AReplayedAutoplayRunLogsTheSameEventsWithoutTheBuiltInPl
                     run.replayEvents.string()});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("Autoplay"), std::string::npos) << r.output;
-    const std::string played = ReadAll(run.events);
+    const std::string played = ReadFile(run.events);
     EXPECT_NE(played.find("\"OnGameFinished\""), std::string::npos) << "the run should have won a battle";
-    EXPECT_TRUE(played == ReadAll(run.replayEvents)) << "the replay's event log differs";
+    EXPECT_TRUE(played == ReadFile(run.replayEvents)) << "the replay's event log differs";
 }
 
 TEST(ReplayProgramTest, AReplayedScriptLogsTheSameEventsAndKeepsTheRecordedOptions) {
     RecordedRun run;
-    auto script = Write(run.played, "play.txt",
-                        "wait 3\ntap LockedSlot1\nwait 0.5\ntap SpawnerMergeSlot0\nwait 0.3\ntap SpawnerMergeSlot1\n"
-                        "wait 0.5\ntap StartButton\nwait 1\ndrag SpawnerMergeSlot1 SpawnerMergeSlot0\nwait 0.5\n"
-                        "drag SpawnerMergeSlot0 PlayerBase\nwait 4\n");
+    const auto script = run.played.path() / "play.txt";
+    WriteFile(script,
+              "wait 3\ntap LockedSlot1\nwait 0.5\ntap SpawnerMergeSlot0\nwait 0.3\ntap SpawnerMergeSlot1\n"
+              "wait 0.5\ntap StartButton\nwait 1\ndrag SpawnerMergeSlot1 SpawnerMergeSlot0\nwait 0.5\n"
+              "drag SpawnerMergeSlot0 PlayerBase\nwait 4\n");
     auto r = RunProgram({"--headless", "--scene", "Level_1", "--set-pref", "money=100000", "--data-dir",
                          run.played.str(), "--script", script.string(), "--events", run.events.string(), "--record",
                          run.recording.string()});
@@ -57,10 +44,10 @@ TEST(ReplayProgramTest, AReplayedScriptLogsTheSameEventsAndKeepsTheRecordedOptio
     r = RunProgram({"--replay", run.recording.string(), "--data-dir", run.replayed.str(), "--events",
                     run.replayEvents.string()});
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    const std::string played = ReadAll(run.events);
+    const std::string played = ReadFile(run.events);
     EXPECT_NE(played.find("\"OnMerge\""), std::string::npos);
     EXPECT_NE(played.find("\"OnEggDropped\""), std::string::npos);
-    EXPECT_TRUE(played == ReadAll(run.replayEvents)) << "the replay's event log differs";
+    EXPECT_TRUE(played == ReadFile(run.replayEvents)) << "the replay's event log differs";
 
     // Other game-changing options would play another game; a used data folder another start.
     TempDir other;
@@ -76,7 +63,8 @@ TEST(ReplayProgramTest, AReplayedScriptLogsTheSameEventsAndKeepsTheRecordedOptio
 
 TEST(ReplayProgramTest, ADamagedRecordingIsRefusedWithItsLine) {
     TempDir d;
-    auto file = Write(d, "bad.rec", "hatchfield-recording 1\nstep fixed\n3 down 10 20\n2 up 10 20\n");
+    const auto file = d.path() / "bad.rec";
+    WriteFile(file, "hatchfield-recording 1\nstep fixed\n3 down 10 20\n2 up 10 20\n");
     auto r = RunProgram({"--replay", file.string(), "--data-dir", d.str()});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find(file.string() + ":4: frame 2 comes after frame 3"), std::string::npos) << r.output;

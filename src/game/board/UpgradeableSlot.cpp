@@ -120,11 +120,12 @@ void UpgradeableSlot::Render() {
 void UpgradeableSlot::Unlock() {
     if (unlocked || upgradeOpened) return;
     if (price > SaveData::Money()) return;
+    // Bought before the charge is announced, so whoever hears the money change sees the slot as it is now.
     hf::StorageTransaction purchase;
-    SaveData::SetMoney(SaveData::Money() - price);
     if (Slot* s = mergeSlot.get()) s->level = 1;
     ShowBought();
     unlocked = true;
+    SaveData::SetMoney(SaveData::Money() - price);
     Platform::SaveAllNow();
     Recolor(SaveData::Money());
     Render();
@@ -136,8 +137,8 @@ void UpgradeableSlot::Upgrade() {
     float cost = UpgradeCost();
     if (cost > SaveData::Money()) return;
     hf::StorageTransaction purchase;
+    if (Slot* s = mergeSlot.get()) s->level += 1;  // before the charge is announced, as in Unlock
     SaveData::SetMoney(SaveData::Money() - cost);
-    if (Slot* s = mergeSlot.get()) s->level += 1;
     MissionManager::Instance().Progress(MissionTrigger::Upgrade, 1);
     Platform::SaveAllNow();
     Recolor(SaveData::Money());

@@ -11,21 +11,16 @@ void ButtonUpgrade::OnEnable() {
     OnMoneyChanged(SaveData::Money());
 }
 
-// Saved slots are restored before Start, after this button was first enabled.
+// The slots settle after this button is first enabled: saved ones are restored before any Start,
+// and a slot the scene gives bought counts as bought from its own Start, which runs before this
+// one (the board builds its slots first).
 void ButtonUpgrade::Start() { OnMoneyChanged(SaveData::Money()); }
 
 void ButtonUpgrade::OnDisable() {
     EventManager::StopListening(Events::OnMoneyChanged, this, &ButtonUpgrade::OnMoneyChanged);
 }
 
-void ButtonUpgrade::LateUpdate() {
-    if (!recheck_) return;
-    OnMoneyChanged(SaveData::Money());
-    recheck_ = false;
-}
-
 void ButtonUpgrade::OnMoneyChanged(float money) {
-    recheck_ = true;
     hf::GameObject* overlay = disabledButton.get();
     if (!overlay || slots.empty()) return;
     bool affordable = false;

@@ -1,7 +1,7 @@
 #pragma once
 // The entry to the board's slot-upgrade mode: covered by its disabled overlay while no bought
-// slot's next upgrade is affordable. It looks again at the end of a frame in which the money
-// changed, since a slot raises its level only after charging for it.
+// slot's next upgrade is affordable. It looks when the money changes (a slot is bought or raised
+// before its charge is announced) and once the slots have settled at the start.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -18,9 +18,5 @@ public:
 
     void OnEnable() override;
     void Start() override;
-    void LateUpdate() override;
     void OnDisable() override;
-
-private:
-    bool recheck_ = false;
 };

@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <array>
 #include <concepts>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -61,6 +63,25 @@ std::string PayloadText(const A* asset) {
 }
 }  // namespace detail
 
+/// Who a listener is: its receiving object and method (or, for a plain function, its key).
+struct ListenerKey {
+    const void* receiver = nullptr;
+    const std::type_info* methodType = nullptr;
+    std::array<unsigned char, 16> method{};
+    bool operator==(const ListenerKey&) const = default;
+};
+
+struct ListenerKeyHash {
+    size_t operator()(const ListenerKey& k) const {
+        uint64_t words[2];
+        std::memcpy(words, k.method.data(), sizeof words);
+        size_t h = std::hash<const void*>{}(k.receiver);
+        for (size_t part : {std::hash<const void*>{}(k.methodType), size_t(words[0]), size_t(words[1])})
+            h ^= part + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        return h;
+    }
+};
+
 /// A callback with its identity: receiving object and method (or, for a plain function, a key).
 template <BusPayload P = void>
 class Listener {
@@ -75,25 +96,23 @@ public:
     template <class C>
     static Listener Of(C* receiver, Method<C> method) {
         Listener l;
-        l.receiver_ = receiver;
+        l.key_.receiver = receiver;
         if constexpr (std::is_base_of_v<hf::Object, C>) l.handle_ = static_cast<hf::Object*>(receiver)->handle();
-        static_assert(sizeof(method) <= sizeof(l.method_), "method pointer too large");
-        std::memcpy(l.method_.data(), &method, sizeof(method));
-        l.methodType_ = &typeid(Method<C>);
+        static_assert(sizeof(method) <= sizeof(l.key_.method), "method pointer too large");
+        std::memcpy(l.key_.method.data(), &method, sizeof(method));
+        l.key_.methodType = &typeid(Method<C>);
         l.fn_ = detail::MemberCall<C, Call>::Bind(receiver, method);
         return l;
     }
     /// Listener on a plain callable; `key` is its identity (two listeners with one key are equal).
     static Listener Fn_(const void* key, Fn fn) {
         Listener l;
-        l.receiver_ = key;
+        l.key_.receiver = key;
         l.fn_ = std::move(fn);
         return l;
     }
 
-    bool SameAs(const Listener& o) const {
-        return receiver_ == o.receiver_ && methodType_ == o.methodType_ && method_ == o.method_;
-    }
+    const ListenerKey& key() const { return key_; }
     /// False once the receiving scene object has been destroyed.
     bool ReceiverAlive() const { return !handle_ || hf::ObjectRegistry::Resolve(handle_) != nullptr; }
     template <class... A>
@@ -102,10 +121,8 @@ public:
     }
 
 private:
-    const void* receiver_ = nullptr;
+    ListenerKey key_;
     hf::ObjectHandle handle_{};
-    std::array<unsigned char, 16> method_{};
-    const std::type_info* methodType_ = nullptr;
     Fn fn_;
 };
 
@@ -162,13 +179,25 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    // A dispatch holds the list it began with; a subscription made meanwhile copies the list
-    // first (copy on write), so the running dispatch calls exactly the listeners it began with.
-    // With no dispatch running, subscriptions change the list in place.
+    // Listeners of one name, in subscription order. A stopped one leaves a hole, found through
+    // `where` and swept once holes are the majority, so stopping costs no search and the order of
+    // the rest never changes. A dispatch holds the list it began with; a change made meanwhile
+    // copies the list first (copy on write), so the running dispatch calls exactly the listeners
+    // it began with. With no dispatch running, changes are made in place.
     template <class P>
-    using List = std::shared_ptr<std::vector<Listener<P>>>;
+    struct Channel {
+        std::shared_ptr<std::vector<std::optional<Listener<P>>>> list =
+            std::make_shared<std::vector<std::optional<Listener<P>>>>();
+        std::unordered_multimap<ListenerKey, uint32_t, ListenerKeyHash> where;  // into list
+        size_t holes = 0;
+
+        void Own() {
+            if (list.use_count() > 1) list = std::make_shared<std::vector<std::optional<Listener<P>>>>(*list);
+        }
+        void Sweep();
+    };
     template <class P>
-    using Table = std::unordered_map<std::string, List<P>, NameHash, std::equal_to<>>;
+    using Table = std::unordered_map<std::string, Channel<P>, NameHash, std::equal_to<>>;
 
     template <class P>
     Table<P>& table() {
@@ -191,13 +220,29 @@ private:
 };
 
 template <class P>
+void EventManager::Channel<P>::Sweep() {
+    auto& all = *list;
+    where.clear();
+    uint32_t kept = 0;
+    for (auto& l : all)
+        if (l) {
+            where.emplace(l->key(), kept);
+            if (&all[kept] != &l) all[kept] = std::move(l);
+            ++kept;
+        }
+    all.resize(kept);
+    holes = 0;
+}
+
+template <class P>
 void EventManager::Add(std::string_view eventName, Listener<P> l) {
     auto& t = instance().table<P>();
     auto it = t.find(eventName);
-    if (it == t.end())
-        it = t.emplace(std::string(eventName), std::make_shared<std::vector<Listener<P>>>()).first;
-    if (it->second.use_count() > 1) it->second = std::make_shared<std::vector<Listener<P>>>(*it->second);
-    it->second->push_back(std::move(l));
+    if (it == t.end()) it = t.emplace(std::string(eventName), Channel<P>{}).first;
+    Channel<P>& ch = it->second;
+    ch.Own();
+    ch.where.emplace(l.key(), uint32_t(ch.list->size()));
+    ch.list->push_back(std::move(l));
 }
 
 template <class P>
@@ -207,11 +252,13 @@ void EventManager::Remove(std::string_view eventName, const Listener<P>& l) {
     auto& t = bus->table<P>();
     auto it = t.find(eventName);
     if (it == t.end()) return;
-    auto& list = it->second;
-    auto same = [&](const Listener<P>& x) { return x.SameAs(l); };
-    if (std::none_of(list->begin(), list->end(), same)) return;
-    if (list.use_count() > 1) list = std::make_shared<std::vector<Listener<P>>>(*list);
-    std::erase_if(*list, same);  // an emptied list stays in the table
+    Channel<P>& ch = it->second;
+    auto [first, last] = ch.where.equal_range(l.key());
+    if (first == last) return;
+    ch.Own();  // also before a sweep, which works in place
+    for (auto at = first; at != last; ++at, ++ch.holes) (*ch.list)[at->second].reset();
+    ch.where.erase(first, last);
+    if (ch.holes * 2 > ch.list->size()) ch.Sweep();  // an emptied channel stays in the table
 }
 
 template <class P, class... V>
@@ -220,9 +267,9 @@ void EventManager::Dispatch(std::string_view eventName, const V&... value) {
     if (observer()) observer()(eventName, Payload<P>::kind, detail::PayloadText(value...));
     auto it = t.find(eventName);
     if (it == t.end()) return;
-    const List<P> snapshot = it->second;
+    const auto snapshot = it->second.list;
     for (const auto& l : *snapshot)
-        if (l.ReceiverAlive()) l(value...);
+        if (l && l->ReceiverAlive()) (*l)(value...);
 }
 
 }  // namespace ZarnokGame::EventSystem

@@ -182,19 +182,9 @@ void Animator::Advance(float dt) {
 }
 
 void Animator::Deliver(const std::string& function) {
-    GameObject& go = gameObject();
-    const auto& components = go.components();
-    if (receiversVersion_ != go.componentListVersion()) {
-        receivers_.clear();
-        for (auto& c : components)
-            if (auto* r = ComponentCast<AnimationEventReceiver>(c.get())) receivers_.push_back(r);
-        receiversVersion_ = go.componentListVersion();
-        receiversSeen_ = components.size();
-    }
     // By index: a receiver may add components while we walk; receivers among them hear this event too.
-    const size_t known = receivers_.size(), seen = receiversSeen_;
-    for (size_t i = 0; i < known && i < receivers_.size(); ++i) receivers_[i]->OnAnimationEvent(function);
-    for (size_t i = seen; i < components.size(); ++i)
+    const auto& components = gameObject().components();
+    for (size_t i = 0; i < components.size(); ++i)
         if (auto* r = ComponentCast<AnimationEventReceiver>(components[i].get())) r->OnAnimationEvent(function);
 }
 

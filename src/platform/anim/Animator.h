@@ -27,8 +27,6 @@
 
 namespace hf {
 
-class AnimationEventReceiver;
-
 template <class K>
 concept AnimatorParamKey = std::convertible_to<K, std::string_view> || std::same_as<K, AnimatorParam>;
 
@@ -130,10 +128,6 @@ private:
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Value> values_;
     mutable std::vector<std::string> reported_;  // names already logged as missing
-    // The object's event receivers, found again only when its component list changed.
-    std::vector<AnimationEventReceiver*> receivers_;
-    uint32_t receiversVersion_ = UINT32_MAX;
-    size_t receiversSeen_ = 0;  // components looked at
     int state_ = -1;
     double clipTime_ = 0;        // seconds into the state, not wrapped for loops
     bool entering_ = false;      // the next advance includes its start moment (events at the entry time)

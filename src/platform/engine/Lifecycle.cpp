@@ -219,7 +219,6 @@ void Lifecycle::DestroyComponentNow(Component& c) {
     auto& list = go.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);
-    ++go.componentsVersion_;
     ++Scene::structureVersion_;
     go.transform().ShapeChanged();
 }

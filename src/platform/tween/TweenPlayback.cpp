@@ -68,6 +68,22 @@ void Write(void* pointer, detail::ValueType type, const float* in) {
     }
 }
 
+/// Where a tween lands `dt` seconds on from `time` into pass `pass`, once that crosses the end of
+/// the pass (`d` > 0 seconds long): in a later pass, or at the end of the last of `loops` (< 0:
+/// forever), which is `done`.
+struct LoopPoint {
+    int pass;
+    float time;
+    bool done;
+};
+LoopPoint WrapLoops(int pass, float time, float dt, float d, int loops) {
+    const double t = static_cast<double>(time) + dt;
+    double k = std::floor(t / d);
+    if (loops > 0 && pass + k >= loops) return {loops - 1, d, true};
+    k = std::min(k, 1e9);
+    return {pass + static_cast<int>(k), std::clamp(static_cast<float>(t - k * d), 0.0f, d), false};
+}
+
 }  // namespace
 
 bool TweenEngine::Impl::Fire(uint32_t index, std::function<void()> TweenCold::*slot, uint8_t bit) {
@@ -143,17 +159,10 @@ bool TweenEngine::Impl::AdvanceTop(uint32_t index, float dt) {
         targetPass = n.pass;
         targetTime = n.passTime + dt;
     } else {
-        double t = static_cast<double>(n.passTime) + dt;
-        double k = std::floor(t / d);
-        if (nc.loops > 0 && n.pass + k >= nc.loops) {
-            targetPass = nc.loops - 1;
-            targetTime = d;
-            done = true;
-        } else {
-            k = std::min(k, 1e9);
-            targetPass = n.pass + static_cast<int>(k);
-            targetTime = std::clamp(static_cast<float>(t - k * d), 0.0f, d);
-        }
+        const LoopPoint at = WrapLoops(n.pass, n.passTime, dt, d, nc.loops);
+        targetPass = at.pass;
+        targetTime = at.time;
+        done = at.done;
     }
     return MoveTo(index, targetPass, targetTime, done);
 }
@@ -172,14 +181,12 @@ bool TweenEngine::Impl::AdvanceRunningFloat(TweenHot& n, uint32_t index, float d
     float time = n.passTime + dt;
     if (!(time < d)) {
         // Past a loop boundary; with no step callback the values written at the boundaries are
-        // overwritten unseen, so only the landing point counts. As in AdvanceTop.
+        // overwritten unseen, so only the landing point counts.
         if (n.callbacks & kOnStepComplete) return false;
-        const double t = static_cast<double>(n.passTime) + dt;
-        double k = std::floor(t / d);
-        if (!n.endless && n.pass + k >= Cold(index).loops) return false;  // the end: the full path's
-        k = std::min(k, 1e9);
-        pass = n.pass + static_cast<int>(k);
-        time = std::clamp(static_cast<float>(t - k * d), 0.0f, d);
+        const LoopPoint at = WrapLoops(n.pass, n.passTime, dt, d, Cold(index).loops);
+        if (at.done) return false;  // the end: the full path's
+        pass = at.pass;
+        time = at.time;
     }
     float p = time / d;
     if (n.loopType == LoopType::Yoyo && (pass % 2 == 1)) p = 1 - p;

@@ -93,11 +93,14 @@ void UIEvents::Replan() const {
         plan.frameCanvas = go.GetComponent<Canvas>();
         plan.scaler = go.GetComponent<CanvasScaler>();
         plan.rect = go.GetComponent<RectTransform>();
+        // Gathered bottom up, kept top down: the order they combine in, each object's in component order.
         plan.chain = uint32_t(chain_.size());
-        uint32_t level = 0;
-        for (Transform* t = &go.transform(); t; t = t->parent(), ++level)
-            for (auto& c : t->gameObject().components())
-                if (auto* g = ComponentCast<const CanvasGroup>(c.get())) chain_.push_back({level, g});
+        for (Transform* t = &go.transform(); t; t = t->parent()) {
+            const auto& components = t->gameObject().components();
+            for (auto c = components.rbegin(); c != components.rend(); ++c)
+                if (auto* g = ComponentCast<const CanvasGroup>(c->get())) chain_.push_back(g);
+        }
+        std::reverse(chain_.begin() + plan.chain, chain_.end());
         plan.chainEnd = uint32_t(chain_.size());
     }
     planStructure_ = Scene::StructureVersion();
@@ -120,20 +123,11 @@ void UIEvents::BuildNodes(Plan& plan, GameObject& go, uint32_t parent) {
     plan.nodes[index].end = uint32_t(plan.nodes.size());
 }
 
-// As CanvasGroup::Resolve: fresh from the nearest level whose enabled group ignores the groups
-// above it (else from the top), then every level down to the canvas's object.
+// As CanvasGroup::Resolve: a group that ignores its parents starts afresh, so what lies above it
+// drops out by itself.
 GroupState UIEvents::ResolveGroups(const Plan& plan) const {
-    uint32_t end = plan.chain;
-    for (uint32_t cut = UINT32_MAX; end < plan.chainEnd && chain_[end].level <= cut; ++end)
-        if (const CanvasGroup* g = chain_[end].group; g->isActiveAndEnabled() && g->ignoreParentGroups)
-            cut = chain_[end].level;
     GroupState s;
-    while (end > plan.chain) {
-        uint32_t begin = end - 1;
-        while (begin > plan.chain && chain_[begin - 1].level == chain_[end - 1].level) --begin;
-        for (uint32_t k = begin; k < end; ++k) s = chain_[k].group->Under(s);
-        end = begin;
-    }
+    for (uint32_t k = plan.chain; k < plan.chainEnd; ++k) s = chain_[k]->Under(s);
     return s;
 }
 

@@ -97,10 +97,6 @@ private:
         uint32_t end;               // one past the node's subtree
         uint32_t graphics, graphicsEnd, groups, groupsEnd;  // into the plan's graphics and groups
     };
-    struct ChainGroup {
-        uint32_t level;  // 0: on the canvas's object, 1: its parent, ...
-        const CanvasGroup* group;
-    };
     struct Plan {
         // From the canvas's object up, kept until any structure or hierarchy changes.
         bool root = false;                 // no canvas above
@@ -108,7 +104,7 @@ private:
         const Canvas* frameCanvas = nullptr;  // the object's first canvas, which its frame comes from
         const CanvasScaler* scaler = nullptr;
         const RectTransform* rect = nullptr;
-        uint32_t chain = 0, chainEnd = 0;  // groups on the object and above it, into chain_
+        uint32_t chain = 0, chainEnd = 0;  // groups on the object and above it, topmost first, into chain_
         // Below it, kept while the object's shape stamp is not past `builtAt`.
         uint64_t builtAt = 0;
         std::vector<Node> nodes;
@@ -126,7 +122,7 @@ private:
     mutable std::vector<UIDrawItem> scratch_;
     mutable std::vector<Plan> plans_;  // one per canvas of canvases_
     mutable std::vector<const Canvas*> above_;
-    mutable std::vector<ChainGroup> chain_;
+    mutable std::vector<const CanvasGroup*> chain_;
     mutable std::vector<UIFrame> frames_;  // per node of the walk under way
     mutable std::vector<GroupState> states_;
     mutable uint64_t planStructure_ = 0, planHierarchy_ = 0;  // what the plans' upper parts hold for; 0: none

@@ -102,28 +102,39 @@ TEST_F(UpgradeableSlotTest, UpgradesCostTheDefaultFormula) {
     EXPECT_EQ(SaveData::Money(), 999);
 }
 
-TEST_F(UpgradeableSlotTest, TheUpgradeEntryIsDimmedWhileNoBoughtSlotsUpgradeIsAffordable) {
-    SaveData::SetMoney(300);
+class UpgradeEntryTest : public UpgradeableSlotTest {
+protected:
+    /// A board of one slot and its upgrade entry; returns the entry's overlay.
+    hf::GameObject& LoadEntry(float price, int level) {
+        LoadBoard([&] {
+            slot = MakeUpgradeableSlot("Upgradeable", {0, 0, 0}, price, level, chain);
+            entry = hf::GameObject::Create("UpgradeButton")->AddComponent<ButtonUpgrade>();
+            entry->disabledButton = hf::GameObject::Create("Disabled", &entry->gameObject());
+            entry->slots = {slot};
+        });
+        return *entry->disabledButton;
+    }
     hf::Ref<ButtonUpgrade> entry;
-    LoadBoard([&] {
-        slot = MakeUpgradeableSlot("Upgradeable", {0, 0, 0}, 250, 0, chain);
-        entry = hf::GameObject::Create("UpgradeButton")->AddComponent<ButtonUpgrade>();
-        entry->disabledButton = hf::GameObject::Create("Disabled", &entry->gameObject());
-        entry->slots = {slot};
-    });
-    hf::GameObject& dim = *entry->disabledButton;
+};
+
+// Looked at when the money changes, which a purchase announces after the slot has changed.
+TEST_F(UpgradeEntryTest, IsDimmedWhileNoBoughtSlotsUpgradeIsAffordable) {
+    SaveData::SetMoney(600);
+    hf::GameObject& dim = LoadEntry(250, 0);
     EXPECT_TRUE(dim.activeSelf()) << "a slot not bought has no upgrade to sell";
-    slot->Unlock();  // 50 left, the next level costs 250
-    EXPECT_TRUE(dim.activeSelf());
-    SaveData::SetMoney(250);
-    EXPECT_FALSE(dim.activeSelf()) << "the price the slot charges, not the one after it";
-    slot->Upgrade();  // 0 left; charged before the level rises, so the look is taken again
-    Run(1);
-    EXPECT_TRUE(dim.activeSelf());
+    slot->Unlock();  // 350 left, the next level costs 250
+    EXPECT_FALSE(dim.activeSelf()) << "the slot counts as bought when its charge is heard";
+    slot->Upgrade();  // 100 left, the next level costs 500
+    EXPECT_TRUE(dim.activeSelf()) << "the price after the raise, not the one charged";
     SaveData::SetMoney(499);
     EXPECT_TRUE(dim.activeSelf());
     SaveData::SetMoney(500);
     EXPECT_FALSE(dim.activeSelf());
+}
+
+TEST_F(UpgradeEntryTest, ASlotTheSceneGivesBoughtCountsFromTheStart) {
+    SaveData::SetMoney(300);
+    EXPECT_FALSE(LoadEntry(0, 1).activeSelf());
 }
 
 TEST_F(UpgradeableSlotTest, TheLevelTextsSpeakTheDevicesLanguage) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "game/framework/EventManager.h"
 #include "platform/core/Log.h"
 #include "support/EngineFixture.h"
@@ -114,6 +116,53 @@ TEST_F(EventManagerTest, DispatchCallsExactlyTheListenersPresentWhenItBegan) {
     log.clear();
     EventManager::TriggerEvent(kE);
     EXPECT_THAT(log, ElementsAre("a", "b", "late"));
+}
+
+// Against a plain list of who subscribed, in order, where a stop removes every copy.
+TEST_F(EventManagerTest, StopsKeepTheOrderOfTheRestThroughAnyChurn) {
+    LoadTestScene();
+    std::vector<Recorder*> recorders;
+    for (int i = 0; i < 10; ++i) recorders.push_back(Make("r" + std::to_string(i)));
+    std::vector<std::string> expected;
+    std::mt19937 random(7);
+    for (int step = 0; step < 400; ++step) {
+        Recorder* r = recorders[random() % recorders.size()];
+        if (random() % 2) {
+            EventManager::StartListening(kE, r, &Recorder::OnPlain);
+            expected.push_back(r->label);
+        } else {
+            EventManager::StopListening(kE, r, &Recorder::OnPlain);
+            std::erase(expected, r->label);
+        }
+        log.clear();
+        EventManager::TriggerEvent(kE);
+        ASSERT_EQ(log, expected) << "after step " << step;
+    }
+}
+
+TEST_F(EventManagerTest, StopsDuringADispatchLeaveItWhole) {
+    LoadTestScene();
+    struct Stopper : Component {
+        std::vector<std::string>* log;
+        std::vector<Recorder*> others;
+        void OnPlain() {
+            log->push_back("stopper");
+            for (Recorder* r : others) EventManager::StopListening(kE, r, &Recorder::OnPlain);
+        }
+    };
+    auto* stopper = GameObject::Create("stopper")->AddComponent<Stopper>();
+    stopper->log = &log;
+    EventManager::StartListening(kE, stopper, &Stopper::OnPlain);
+    for (const char* label : {"a", "b", "c", "d"}) {
+        stopper->others.push_back(Make(label));
+        EventManager::StartListening(kE, stopper->others.back(), &Recorder::OnPlain);
+    }
+    EventManager::TriggerEvent(kE);  // most of the list goes while it runs
+    EXPECT_THAT(log, ElementsAre("stopper", "a", "b", "c", "d"));
+    log.clear();
+    EventManager::StartListening(kE, stopper->others[1], &Recorder::OnPlain);
+    EventManager::TriggerEvent(kE);
+    EXPECT_THAT(log, ElementsAre("stopper", "b"));
 }
 
 TEST_F(EventManagerTest, DestroyedReceiverIsSkipped) {

@@ -164,6 +164,42 @@ TEST_F(UIEventsTest, CanvasGroupsGateRaycastsAndInteraction) {
     EXPECT_EQ(highClicks, 1);
 }
 
+// A canvas sorted on its own starts from the groups over its object, the same as a lookup from
+// the element itself: a group that ignores its parents cuts off the ones above it, even another
+// group on its own object that comes before it; a disabled one cuts off nothing.
+TEST_F(UIEventsTest, GroupsAboveANestedCanvasCombineAsTheElementsOwnLookup) {
+    auto* top = MakeCanvas("top", 0);
+    auto* mid = GameObject::Create("mid", top);
+    auto* nested = GameObject::Create("nested", mid);
+    nested->AddComponent<Canvas>()->overrideSorting = true;
+    Image* image = Make(nested, "image", {0, 0, 100, 100});
+    auto group = [](GameObject* go, float alpha) {
+        auto* g = go->AddComponent<CanvasGroup>();
+        g->alpha = alpha;
+        return g;
+    };
+    CanvasGroup* groups[] = {group(top, 0.5f), group(mid, 0.8f), group(mid, 0.6f), group(nested, 0.9f)};
+    groups[0]->blocksRaycasts = false;
+
+    std::vector<UIDrawItem> items;
+    for (unsigned ignoring = 0; ignoring < 16; ++ignoring)
+        for (bool secondOnMidEnabled : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "ignoring " << ignoring << (secondOnMidEnabled ? "" : ", one disabled"));
+            for (int k = 0; k < 4; ++k) groups[k]->ignoreParentGroups = (ignoring >> k) & 1;
+            groups[2]->SetEnabled(secondOnMidEnabled);
+            const GroupState expected = CanvasGroup::Resolve(image->gameObject());
+            engine->ui().CollectDrawList(items);
+            ASSERT_EQ(items.size(), 1u);
+            EXPECT_FLOAT_EQ(items[0].alpha, expected.alpha);
+            EXPECT_EQ(items[0].blocksRaycasts, expected.blocksRaycasts);
+        }
+    for (CanvasGroup* g : groups) g->ignoreParentGroups = false;
+    groups[2]->SetEnabled(true);
+    engine->ui().CollectDrawList(items);
+    EXPECT_FLOAT_EQ(items[0].alpha, 0.5f * 0.8f * 0.6f * 0.9f);
+    EXPECT_FALSE(items[0].blocksRaycasts);
+}
+
 TEST_F(UIEventsTest, NonInteractableButtonTakesThePressButDoesNotClick) {
     int clicks = 0;
     auto* button = MakeButton(MakeCanvas("c", 0), "b", {0, 0, 100, 100}, &clicks);
