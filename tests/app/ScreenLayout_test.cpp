@@ -33,6 +33,8 @@
 #include "game/meta/MissionTrigger.h"
 #include "game/meta/QuestManager.h"
 #include "game/meta/SideRewardedRenderer.h"
+#include "game/ui/ButtonRow.h"
+#include "game/village/Builder.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -156,6 +158,10 @@ std::vector<ScreenState> States() {
          {{"resource", "20"}}},
         {"Village", "no connection", "wait 2.6\ntap SpinButton\n", {}, {}, 1.2f, true},
         {"Village", "offline earnings", "wait 2.6\n", {{"LastRemoteTime", "1000"}}},
+        {"Village", "every village built", kOpened, rich,
+         [](Engine& e) {
+             for (Builder* b : e.FindObjectsOfType<Builder>()) b->OnAllVillagesCompleted();
+         }},
         {"Map", "map", "wait 3\n", {{"CurrentLevel", "3"}, {"LastLevel", "2"}}},
         {"Map", "map further on", "wait 3\n", {{"CurrentLevel", "8"}, {"LastLevel", "7"}}},
         {"Splash", "tutorial first egg", "wait 4\n", {{"Tutorial", "0"}}},
@@ -598,6 +604,19 @@ std::vector<std::string> Faults(Engine& engine, Frame& frame) {
         const Text* mark = cross ? cross->gameObject().GetComponent<Text>() : nullptr;
         if (image->sprite != "circle" || !mark || mark->text != "X")
             faults.push_back(PathOf(*t.go) + " is not the close button every window has");
+    }
+
+    // A row of buttons stands about the screen's middle, whichever of them are shown.
+    for (ButtonRow* row : engine.FindObjectsOfType<ButtonRow>()) {
+        float lo = 1e9f, hi = -1e9f;
+        for (auto& item : row->items)
+            if (RectTransform* r = item.get(); r && r->gameObject().activeInHierarchy()) {
+                const Rect box = RectTransform::ScreenRectOf(r->gameObject());
+                lo = std::min(lo, box.x);
+                hi = std::max(hi, box.x + box.width);
+            }
+        if (lo < hi && std::abs((lo + hi) / 2 - kFrame.x / 2) > 4 * kSlack)
+            faults.push_back("the buttons of " + PathOf(row->gameObject()) + " stand off the screen's middle");
     }
 
     const ScreenRect safe = engine.services().device->safeArea();

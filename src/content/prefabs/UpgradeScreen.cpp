@@ -15,6 +15,7 @@
 #include "game/framework/Platform.h"
 #include "game/framework/UIManager.h"
 #include "game/ui/ButtonParser.h"
+#include "game/ui/ButtonRow.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/DeviceInfo.h"
@@ -102,6 +103,9 @@ void BuildUpgradeScreen(const char* villageCanvas) {
                                       {330, 190}, kCard,
                                       "UPGRADES", "GELİŞTİR", false, nullptr, {1, 0});
     open->gameObject().GetComponentInChildren<hf::Text>()->fontSize = 44;
+    if (parent)
+        if (auto* row = ui::SafeRootOf(parent)->GetComponent<ButtonRow>())
+            row->items.emplace_back(open->gameObject().GetComponent<hf::RectTransform>());
     auto* side = open->gameObject().AddComponent<ButtonSide>();
     hf::Ref<ButtonSide> ref(side);
     open->onClick.Connect([ref] {
