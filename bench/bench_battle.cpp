@@ -27,6 +27,9 @@ namespace {
 constexpr int kPerSide = 8;       // creatures of each side on one lane
 constexpr float kLaneLength = 24;
 constexpr float kLaneGap = 3;     // far beyond the sensing box: lanes never see each other
+// Lanes run half-way between whole units, so crowds of every size lie alike on the physics grid
+// (whole-unit lanes straddle its cells in some sizes and not in others).
+constexpr float kLaneOffset = 0.5f;
 
 void Place(hf::Spline& lane, const hf::Prefab& prefab, double fraction, bool reverse) {
     hf::GameObject* go = hf::Instantiate(prefab, lane.Evaluate(fraction), hf::Quat::Identity());
@@ -51,7 +54,7 @@ public:
         engine_->SetBuildList({{"Scenes/Bench.scene", [lanes](hf::Scene&) {
                                     content::BuildCurrencyCounters(false);
                                     for (int l = 0; l < lanes; ++l) {
-                                        float x = (float(l) - float(lanes) * 0.5f) * kLaneGap;
+                                        float x = float(l - lanes / 2) * kLaneGap + kLaneOffset;
                                         auto* lane = hf::GameObject::Create("Lane")->AddComponent<hf::Spline>();
                                         lane->SetPoints({{x, 0, 0}, {x, 0, kLaneLength}});
                                         for (int i = 0; i < kPerSide; ++i) {

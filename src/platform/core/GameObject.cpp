@@ -7,7 +7,7 @@
 
 namespace hf {
 
-GameObject::GameObject(std::string name, Scene& scene) : name_(std::move(name)), scene_(&scene), transform_(*this) {}
+GameObject::GameObject(std::string name, Scene& scene) : transform_(*this), name_(std::move(name)), scene_(&scene) {}
 
 GameObject::~GameObject() {
     // Components go first, in reverse, while the object they point to is still whole.

@@ -29,7 +29,12 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        layer_ = layer;
+        ++layerClock_;
+    }
+    /// Grows with every SetLayer of any object, for caches of layers.
+    static uint64_t LayerClock() { return layerClock_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -107,19 +112,22 @@ private:
         for (auto* child : transform_.children()) child->gameObject().CollectInChildren(out, includeInactive);
     }
 
-    std::string name_;
-    std::string tag_ = "Untagged";
+    static inline uint64_t layerClock_ = 0;
+
+    // The layer and the transform lead: the physics reads them of every collider's object each sync.
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyQueued_ = false;
     bool activationQueued_ = false;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::string name_;
+    std::string tag_ = "Untagged";
     Scene* scene_;
     int32_t sceneSlot_ = -1;
     uint64_t serial_ = 0;
     const Prefab* prefab_ = nullptr;
-    Transform transform_;
-    std::vector<std::unique_ptr<Component>> components_;
 };
 
 template <class T>

@@ -111,14 +111,15 @@ private:
     static inline uint64_t hierarchyClock_ = 0;
     static inline uint64_t shapeClock_ = 0;
 
+    // What world matrices and change tests read comes first, the children last.
     GameObject* owner_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    uint64_t changed_;
+    uint64_t shapeChanged_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
-    uint64_t changed_;
-    uint64_t shapeChanged_;
+    std::vector<Transform*> children_;
 };
 
 }  // namespace hf

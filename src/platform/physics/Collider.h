@@ -43,11 +43,11 @@ private:
     /// The world-space shape for the object's local-to-world matrix.
     virtual void ComputeShape(const Mat4& localToWorld, geom::Shape& out) const = 0;
 
+    // Packed ahead of the shape fields: a sync reads the kind and the fields of every collider.
     Kind kind_;
-    uint64_t seq_;           // creation order among colliders, breaks ties between colliders of one object
     int32_t slot_ = -1;      // index in the world's collider list while registered
-    int32_t entry_ = -1;     // index in the world's current snapshot
     uint32_t contacts_ = 0;  // current contact pairs that involve this collider
+    uint64_t seq_;           // creation order among colliders, breaks ties between colliders of one object
     static inline uint64_t nextSeq_ = 0;
 };
 

@@ -27,6 +27,7 @@ constexpr size_t kMaxLoose = 64;
 // colliders are fetched first.
 constexpr size_t kColliderAhead = 8, kObjectAhead = 4;
 constexpr size_t kColliderBytes = 96;  // the base and a shape's fields
+constexpr size_t kObjectBytes = 128;   // an object's layer and the hot part of its transform
 
 void PrefetchBytes(const void* p, size_t bytes) {
     const char* c = static_cast<const char*>(p);
@@ -69,7 +70,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(&engine) {
 
 PhysicsWorld::~PhysicsWorld() {
     engine_->RemoveFixedStepHook(hookId_);
-    for (Collider* c : colliders_) c->slot_ = c->entry_ = -1;
+    for (Collider* c : colliders_) c->slot_ = -1;
 }
 
 void PhysicsWorld::Register(Collider& c) {
@@ -100,27 +101,34 @@ void PhysicsWorld::RetireIfUnused() {
 
 void PhysicsWorld::Add(Collider& c) {
     c.slot_ = int32_t(colliders_.size());
+    const Key key{c.gameObject().serial(), c.seq_};
     Push(colliders_, &c);
-    cached_.emplace_back();
+    Push(cached_, Cached{});
+    Push(shapes_, geom::Shape{});
+    Push(idents_, Ident{key, c.handle(), int32_t(entries_.size())});
     membershipChanged_ = true;
-    c.entry_ = int32_t(entries_.size());
-    Push(entries_, Entry{-1, false, true, {}, &c, c.handle(), {c.gameObject().serial(), c.seq_}});
+    Push(entries_, Entry{-1, false, true, {}, &c, c.handle(), key});
 }
 
 void PhysicsWorld::Remove(Collider& c) {
+    const size_t slot = size_t(c.slot_);
+    const int32_t entry = idents_[slot].entry;
+    if (entry >= 0) {
+        entries_[size_t(entry)].collider = nullptr;
+        entries_[size_t(entry)].live = false;
+    }
     Collider* last = colliders_.back();
-    colliders_[size_t(c.slot_)] = last;
-    cached_[size_t(c.slot_)] = cached_.back();
+    colliders_[slot] = last;
+    cached_[slot] = cached_.back();
+    shapes_[slot] = shapes_.back();
+    idents_[slot] = idents_.back();
     last->slot_ = c.slot_;
     colliders_.pop_back();
     cached_.pop_back();
+    shapes_.pop_back();
+    idents_.pop_back();
     membershipChanged_ = true;
     c.slot_ = -1;
-    if (c.entry_ >= 0) {
-        entries_[size_t(c.entry_)].collider = nullptr;
-        entries_[size_t(c.entry_)].live = false;
-    }
-    c.entry_ = -1;
 }
 
 void PhysicsWorld::SetIgnoreLayerCollision(int a, int b, bool ignore) {
@@ -185,9 +193,14 @@ void FieldsOf(const Collider& c, float (&out)[8]) {
     }
 }
 
+// Compared bit for bit: a NaN field never matches, so it is reshaped every time, as before.
+bool SameFields(const float (&a)[8], const float (&b)[8]) {
+    return std::equal(std::begin(a), std::end(a), std::begin(b), [](float x, float y) { return x == y; });
+}
+
 }  // namespace
 
-bool PhysicsWorld::Refresh(Collider& c, Cached& cached) {
+bool PhysicsWorld::Refresh(Collider& c, Cached& cached, geom::Shape& shape) {
     bool changed = false;
     const int layer = c.gameObject().layer();
     if (cached.layer != layer || cached.trigger != c.isTrigger) {
@@ -197,13 +210,29 @@ bool PhysicsWorld::Refresh(Collider& c, Cached& cached) {
     }
     float fields[8] = {};
     FieldsOf(c, fields);
-    // Compared bit for bit: a NaN field never matches, so it is reshaped every time, as before.
-    const bool sameFields = std::equal(std::begin(fields), std::end(fields), std::begin(cached.fields),
-                                       [](float a, float b) { return a == b; });
-    if (cached.shapedAt == 0 || !sameFields || c.transform().ChangedSince(cached.shapedAt)) {
+    if (cached.shapedAt == 0 || !SameFields(fields, cached.fields) || c.transform().ChangedSince(cached.shapedAt)) {
         std::copy(std::begin(fields), std::end(fields), std::begin(cached.fields));
         cached.shapedAt = Transform::ChangeClock();
-        c.ComputeShape(c.transform().localToWorld(), cached.shape);
+        c.ComputeShape(c.transform().localToWorld(), shape);
+        changed = true;
+    }
+    return changed;
+}
+
+bool PhysicsWorld::RefreshFields(Collider& c, Cached& cached, geom::Shape& shape) {
+    // Every collider was shaped at the last sync and nothing moved since, so its object and
+    // transform need no reading: only what lies in the collider itself can differ.
+    bool changed = false;
+    if (cached.trigger != c.isTrigger) {
+        cached.trigger = c.isTrigger;
+        changed = true;
+    }
+    float fields[8] = {};
+    FieldsOf(c, fields);
+    if (!SameFields(fields, cached.fields)) {
+        std::copy(std::begin(fields), std::end(fields), std::begin(cached.fields));
+        cached.shapedAt = Transform::ChangeClock();
+        c.ComputeShape(c.transform().localToWorld(), shape);
         changed = true;
     }
     return changed;
@@ -212,13 +241,21 @@ bool PhysicsWorld::Refresh(Collider& c, Cached& cached) {
 void PhysicsWorld::Sync() {
     bool changed = membershipChanged_ || entries_.size() != colliders_.size();
     const size_t n = colliders_.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (i + kColliderAhead < n) PrefetchBytes(colliders_[i + kColliderAhead], kColliderBytes);
-        if (i + kObjectAhead < n)
-            PrefetchBytes(&colliders_[i + kObjectAhead]->gameObject(), sizeof(GameObject));
-        changed |= Refresh(*colliders_[i], cached_[i]);
+    if (!membershipChanged_ && syncedMoves_ == Transform::ChangeClock() && syncedLayers_ == GameObject::LayerClock()) {
+        for (size_t i = 0; i < n; ++i) {
+            if (i + kColliderAhead < n) PrefetchBytes(colliders_[i + kColliderAhead], kColliderBytes);
+            changed |= RefreshFields(*colliders_[i], cached_[i], shapes_[i]);
+        }
+    } else {
+        for (size_t i = 0; i < n; ++i) {
+            if (i + kColliderAhead < n) PrefetchBytes(colliders_[i + kColliderAhead], kColliderBytes);
+            if (i + kObjectAhead < n) PrefetchBytes(&colliders_[i + kObjectAhead]->gameObject(), kObjectBytes);
+            changed |= Refresh(*colliders_[i], cached_[i], shapes_[i]);
+        }
     }
     membershipChanged_ = false;
+    syncedMoves_ = Transform::ChangeClock();
+    syncedLayers_ = GameObject::LayerClock();
     stamp_ = Now();
     ++syncs_;
     if (!changed) return;  // the snapshot, its grid and its extent stand as they are
@@ -226,13 +263,13 @@ void PhysicsWorld::Sync() {
     ++snapshotVersion_;
     entries_.clear();
     hasExtent_ = false;
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        Collider* c = colliders_[i];
+    for (size_t i = 0; i < n; ++i) {
         const Cached& k = cached_[i];
-        c->entry_ = int32_t(entries_.size());
-        Push(entries_,
-             Entry{k.layer, k.trigger, true, k.shape, c, c->handle(), {c->gameObject().serial(), c->seq_}});
-        extent_ = hasExtent_ ? Union(extent_, k.shape.bounds) : k.shape.bounds;
+        const geom::Shape& shape = shapes_[i];
+        Ident& id = idents_[i];
+        id.entry = int32_t(entries_.size());
+        Push(entries_, Entry{k.layer, k.trigger, true, shape, colliders_[i], id.handle, id.key});
+        extent_ = hasExtent_ ? Union(extent_, shape.bounds) : shape.bounds;
         hasExtent_ = true;
     }
     gridCount_ = shapedUpTo_ = uint32_t(entries_.size());

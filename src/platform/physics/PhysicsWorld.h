@@ -81,14 +81,19 @@ private:
         bool fixed = false;
         friend bool operator==(const Stamp&, const Stamp&) = default;
     };
-    // A collider's world shape as of its last sync, and what it was made from, so a sync reshapes
-    // only colliders whose transform chain, layer or fields changed since. Indexed like colliders_.
+    // What a collider's world shape was made from as of its last sync, so a sync reshapes only
+    // colliders whose transform chain, layer or fields changed since. Every sync reads all of these,
+    // so they stay small; the shape and what names the collider lie apart. Indexed like colliders_.
     struct Cached {
         uint64_t shapedAt = 0;  // Transform::ChangeClock() when shaped; 0: never
         float fields[8] = {};
         int layer = -1;
         bool trigger = false;
-        geom::Shape shape;
+    };
+    struct Ident {
+        Key key;
+        ObjectHandle handle;
+        int32_t entry = -1;  // in entries_
     };
     struct CastHit {
         uint32_t entry;
@@ -115,7 +120,9 @@ private:
     void EnsureFresh();
     void ShapeEntry(Entry& e);
     /// Brings a collider's cached shape up to date; true when anything in it changed.
-    bool Refresh(Collider& c, Cached& cached);
+    bool Refresh(Collider& c, Cached& cached, geom::Shape& shape);
+    /// Refresh for a sync when no transform moved and no layer changed since the last one.
+    bool RefreshFields(Collider& c, Cached& cached, geom::Shape& shape);
     bool Passes(const Entry& e, LayerMask mask, QueryTriggerInteraction triggers) const;
     /// Calls fn(i) once for every entry whose bounds overlap `box`.
     template <class Fn>
@@ -142,7 +149,11 @@ private:
 
     std::vector<Collider*> colliders_;  // enabled colliders, Collider::slot_ indexes it
     std::vector<Cached> cached_;        // beside colliders_
+    std::vector<geom::Shape> shapes_;   // beside colliders_: each one's world shape at the last sync
+    std::vector<Ident> idents_;         // beside colliders_
     bool membershipChanged_ = true;     // a collider came or went since the last sync
+    uint64_t syncedMoves_ = 0;          // Transform::ChangeClock() at the last sync
+    uint64_t syncedLayers_ = 0;         // GameObject::LayerClock() at the last sync
     std::vector<Entry> entries_;        // snapshot; [0, gridCount_) are in the grid, the rest enabled since
     uint32_t gridCount_ = 0;
     uint32_t shapedUpTo_ = 0;  // entries before this have a shape

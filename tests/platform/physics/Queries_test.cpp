@@ -115,6 +115,19 @@ TEST_F(QueriesTest, OnlyEnabledCollidersOnActiveObjectsCount) {
     EXPECT_THAT(Names(Physics::OverlapSphere({}, 1)), ElementsAre("off", "child of inactive"));
 }
 
+TEST_F(QueriesTest, DisablingTakesEffectAtOnceAfterOthersCameAndWent) {
+    Collider* first = Make("first", Sphere({}));
+    Make("second", Sphere({}));
+    Collider* third = Make("third", Sphere({}));
+    ASSERT_EQ(Physics::OverlapSphere({}, 1).size(), 3u);
+    first->SetEnabled(false);  // the last one takes its place
+    Run(1);
+    Make("fourth", Sphere({}));
+    ASSERT_THAT(Names(Physics::OverlapSphere({}, 1)), ElementsAre("second", "third", "fourth"));
+    third->SetEnabled(false);
+    EXPECT_THAT(Names(Physics::OverlapSphere({}, 1)), ElementsAre("second", "fourth"));
+}
+
 TEST_F(QueriesTest, OverlapListsCreationOrderAndCastsListDistanceOrder) {
     // Created far, near, middle; a tie at equal distance falls back to creation order.
     Make("far", Sphere({4, 0, 0}));
