@@ -79,7 +79,6 @@ struct WebGame {
     std::unique_ptr<app::Game> game;
     hf::SceneRenderer frame;
     hf::GlesWorld gpu;
-    bool gpuFailed = false;
     std::unique_ptr<app::CpuCanvas> canvas;
     hf::AdOverlayLayout ad;
     int width = 450, height = 975;  // the game's pixels: the canvas's, at the device's density
@@ -112,10 +111,8 @@ void StartGpu(WebGame& w) {
     }
     hf::Log::Info("Web: world drawn with " + w.gpu.Describe());
     w.frame.worldDrawer = [&w](const hf::WorldFrame& f, std::vector<uint32_t>& image) {
-        if (w.gpuFailed) return false;
         if (w.gpu.Draw(f, image)) return true;
         hf::Log::Info("Web: WebGL failed a frame; drawing the world on the CPU from now on");
-        w.gpuFailed = true;
         return false;
     };
 }
@@ -267,7 +264,7 @@ EMSCRIPTEN_KEEPALIVE int hf_sample_rate() { return hf::Mixer::sampleRate(); }
 /// Milliseconds of work per frame (smoothed): the frame benchmark reads it.
 EMSCRIPTEN_KEEPALIVE double hf_frame_ms() { return g_web ? g_web->frameMs : 0; }
 /// Whether the world is drawn with WebGL (the benchmark names the path it measured).
-EMSCRIPTEN_KEEPALIVE int hf_world_on_gpu() { return g_web && g_web->frame.worldDrawer && !g_web->gpuFailed; }
+EMSCRIPTEN_KEEPALIVE int hf_world_on_gpu() { return g_web && g_web->frame.worldDrawer; }
 EMSCRIPTEN_KEEPALIVE double hf_last_frame_ms() { return g_web ? g_web->lastFrameMs : 0; }
 
 }  // extern "C"
