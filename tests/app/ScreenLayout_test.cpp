@@ -56,7 +56,9 @@ namespace hf::test {
 namespace {
 
 constexpr Vec2 kFrame{1125, 2436};
-constexpr float kSlack = 2;  // pixels two boxes may share, or a text may pass its box by
+constexpr float kSlack = 2;
+// Letters about a millimetre high on the phone laid out for: the least a label on a slot carries.
+constexpr float kMinTextPixels = 17;  // pixels two boxes may share, or a text may pass its box by
 
 struct ScreenState {
     const char* scene;
@@ -370,6 +372,7 @@ public:
                 c.pixelsPerPoint = std::abs(RectTransform::FrameOf(text->gameObject()).scale.y);
             }
             LayoutText(c, fonts_, lines_);
+            if (auto small = TooSmallToRead(*text, c, world)) overflows.push_back(*small);
             float width = 0, height = 0;
             for (auto& line : lines_) {
                 width = std::max(width, line.width);
@@ -395,6 +398,26 @@ public:
             out.push_back({text, {left, top - height, width, height}, i});
         }
         return out;
+    }
+
+    /// A text whose letters come out smaller on the phone's screen than a player reads at arm's
+    /// length; a world label is measured where the camera puts it.
+    std::optional<std::string> TooSmallToRead(const Text& text, const DrawCommand& c, bool world) const {
+        float size = 1e9f;
+        for (const TextRun& run : text.runs()) size = std::min(size, run.size);
+        float pixels = size * c.pixelsPerPoint;
+        if (world) {
+            const Mat4 m = text.transform().localToWorld();
+            auto a = engine_.input().WorldToScreenPoint(m.MultiplyPoint({0, -size / 2, 0}));
+            auto b = engine_.input().WorldToScreenPoint(m.MultiplyPoint({0, size / 2, 0}));
+            if (!a || !b || a->z <= 0 || b->z <= 0) return std::nullopt;
+            pixels = (Vec2{a->x, a->y} - Vec2{b->x, b->y}).Length();
+        }
+        if (pixels >= kMinTextPixels) return std::nullopt;
+        std::ostringstream why;
+        why << "'" << text.text << "' is too small to read: " << PathOf(text.gameObject()) << " (letters "
+            << std::lround(pixels) << " pixels high)";
+        return why.str();
     }
 
     /// Who takes a press at `p`: a UI handler, a UI graphic that only blocks, or nothing (the world).

@@ -162,8 +162,9 @@ UpgradeableSlot* BuildSpawnerSlot(hf::GameObject* parent, int index, hf::Vec3 at
     hf::GameObject* strip = ui::Element("Border", frame, {0.5f, 1}, {0.5f, 1}, {0, -6}, {230, 18});
     auto* borderImage = ui::AddImage(strip, hf::Color::White(), "pill");
     hf::Text* nextLevel = WorldLabel(panel, "NextLevel", {0, kSlotTop + 0.01f, 0.3f}, {240, 60}, "", 44, hf::Color::White());
+    // Two lines' room, so the caption can be read at the slot's size in either language.
     hf::Text* description =
-        WorldLabel(panel, "Description", {0, kSlotTop + 0.01f, 0.05f}, {240, 64}, "BETTER EGGS", 26, hf::Color::White());
+        WorldLabel(panel, "Description", {0, kSlotTop + 0.01f, 0.04f}, {240, 82}, "BETTER EGGS", 34, hf::Color::White());
     description->gameObject().AddComponent<TextTranslator>()->translations = {{"en", "BETTER EGGS"},
                                                                              {"tr", "DAHA İYİ YUMURTA"}};
     hf::Text* upgradePrice =
