@@ -15,37 +15,36 @@ struct Listener : hf::Component {
     void OnMoney(float v) { sum += v; }
 };
 
-void BM_DispatchToTenListeners(benchmark::State& state) {
-    hf::Log::SetStderr(false);
+/// A loaded, empty scene with `count` listeners of `event`, in the order they subscribed.
+struct Audience {
     hf::Engine engine;
-    engine.SetBuildList({{"Scenes/Bench.scene", {}}});
-    engine.LoadSceneNow(0);
     std::vector<Listener*> listeners;
-    for (int i = 0; i < 10; ++i) {
-        auto* l = hf::GameObject::Create("l")->AddComponent<Listener>();
-        EventManager::StartListening(Events::OnMoneyChanged, l, &Listener::OnMoney);
-        listeners.push_back(l);
+    Audience(ZarnokGame::EventSystem::EventName<float> event, int64_t count) {
+        hf::Log::SetStderr(false);
+        engine.SetBuildList({{"Scenes/Bench.scene", {}}});
+        engine.LoadSceneNow(0);
+        for (int64_t i = 0; i < count; ++i) {
+            auto* l = hf::GameObject::Create("l")->AddComponent<Listener>();
+            EventManager::StartListening(event, l, &Listener::OnMoney);
+            listeners.push_back(l);
+        }
     }
+};
+
+void BM_DispatchToTenListeners(benchmark::State& state) {
+    Audience audience(Events::OnMoneyChanged, 10);
     float v = 1;
     for (auto _ : state) {
         EventManager::TriggerEvent(Events::OnMoneyChanged, v);
         v += 1;
     }
-    benchmark::DoNotOptimize(listeners[0]->sum);
+    benchmark::DoNotOptimize(audience.listeners[0]->sum);
 }
 BENCHMARK(BM_DispatchToTenListeners)->Unit(benchmark::kNanosecond);
 
 void BM_StopAndStartAmongMany(benchmark::State& state) {
-    hf::Log::SetStderr(false);
-    hf::Engine engine;
-    engine.SetBuildList({{"Scenes/Bench.scene", {}}});
-    engine.LoadSceneNow(0);
-    std::vector<Listener*> listeners;
-    for (int64_t i = 0; i < state.range(0); ++i) {
-        auto* l = hf::GameObject::Create("l")->AddComponent<Listener>();
-        EventManager::StartListening(Events::OnSpeedChanged, l, &Listener::OnMoney);
-        listeners.push_back(l);
-    }
+    Audience audience(Events::OnSpeedChanged, state.range(0));
+    const auto& listeners = audience.listeners;
     size_t next = 0;
     for (auto _ : state) {
         Listener* l = listeners[next];

@@ -239,7 +239,7 @@ std::string Hex(uint64_t v) {
 TEST(AutoplayTest, SameSeedSameGameEventForEvent) {
     // The event log of this run, pinned. A change meant to alter what the game does updates this
     // value in the same commit (the failure prints the new one); any other change must leave it.
-    constexpr uint64_t kExpectedHash = 0xd5c771dfb33dfcbbu;
+    constexpr uint64_t kExpectedHash = 0x54dd98bf7edfd9f8u;
     TempDir a, b;
     auto run = [](TempDir& d) {
         return RunProgram({"--headless", "--autoplay", "--seed", "7", "--data-dir", d.str(), "--events",

@@ -1,8 +1,9 @@
 // Every screen state of every scene, in English and in Turkish, on the phone's reference frame
 // (1125 x 2436, 9 : 19.5): nothing a player can tap shares its spot with another such thing, no
 // text spills out of its box or lies on something else, nothing sits outside the safe area, and an
-// open panel has nothing but other panels and the overlays drawn over it. A phone with a notch and
-// a home bar runs a representative set of the states again, its safe area short of both ends.
+// open panel has nothing but other panels and the overlays drawn over it. Phones with a notch and
+// a home bar, a small one and the deepest a full-size phone has, run a representative set of the
+// states again, their safe area short of both ends.
 //
 // HF_LAYOUT_SHOTS=DIR also writes each state's frame there as a PNG, to look at.
 #include <gtest/gtest.h>
@@ -27,10 +28,13 @@
 #include "game/battle/EnemyBase.h"
 #include "game/board/Slot.h"
 #include "game/board/TapTarget.h"
+#include "game/meta/LevelPoint.h"
 #include "game/meta/MissionManager.h"
 #include "game/meta/MissionTrigger.h"
 #include "game/meta/QuestManager.h"
 #include "game/meta/SideRewardedRenderer.h"
+#include "game/ui/ButtonRow.h"
+#include "game/village/Builder.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -154,7 +158,12 @@ std::vector<ScreenState> States() {
          {{"resource", "20"}}},
         {"Village", "no connection", "wait 2.6\ntap SpinButton\n", {}, {}, 1.2f, true},
         {"Village", "offline earnings", "wait 2.6\n", {{"LastRemoteTime", "1000"}}},
+        {"Village", "every village built", kOpened, rich,
+         [](Engine& e) {
+             for (Builder* b : e.FindObjectsOfType<Builder>()) b->OnAllVillagesCompleted();
+         }},
         {"Map", "map", "wait 3\n", {{"CurrentLevel", "3"}, {"LastLevel", "2"}}},
+        {"Map", "map further on", "wait 3\n", {{"CurrentLevel", "8"}, {"LastLevel", "7"}}},
         {"Splash", "tutorial first egg", "wait 4\n", {{"Tutorial", "0"}}},
         {"Splash", "tutorial merge", "wait 2.5\ntap LockedSlot1\nwait 0.4\ntap SpawnerMergeSlot0\nwait 0.3\ntap SpawnerMergeSlot1\n",
          {{"Tutorial", "0"}}, {}, 1.3f},
@@ -214,6 +223,7 @@ struct Target {
     Rect rect;  // screen pixels, y up
     bool world;
     size_t order = 0;  // of its first graphic in the draw list (UI)
+    bool scenery = false;  // seen, not touched: the part on screen counts, and it may lie under a notch
 };
 
 struct Ink {
@@ -328,6 +338,14 @@ public:
             if (!dynamic_cast<EnemyBase*>(b)) world(b->gameObject());  // the player drops eggs on it
         for (Slot* s : engine_.FindObjectsOfType<Slot>()) world(s->gameObject());
         for (Dragon* d : engine_.FindObjectsOfType<Dragon>()) world(d->gameObject());
+        // The map's numbered stops are what the player reads the road by.
+        for (LevelPoint* p : engine_.FindObjectsOfType<LevelPoint>()) {
+            if (!p->gameObject().activeInHierarchy()) continue;
+            auto r = WorldRect(engine_, p->gameObject());
+            if (!r) continue;
+            const Rect seen = Intersection(*r, {0, 0, kFrame.x, kFrame.y});
+            if (seen.width > 0 && seen.height > 0) out.push_back({&p->gameObject(), seen, true, 0, true});
+        }
         return out;
     }
 
@@ -576,9 +594,34 @@ std::vector<std::string> Faults(Engine& engine, Frame& frame) {
         }
     }
 
+    // Every window's corner close button looks the same: a disc with a cross (a labelled pill,
+    // CLOSE or LATER, is a button of another kind).
+    for (const Target& t : targets) {
+        const std::string& name = t.go->name();
+        auto* image = t.go->GetComponent<Image>();
+        if (t.world || !name.ends_with("Close") || !image || image->sprite == "pill") continue;
+        const Transform* cross = t.go->transform().Find("X");
+        const Text* mark = cross ? cross->gameObject().GetComponent<Text>() : nullptr;
+        if (image->sprite != "circle" || !mark || mark->text != "X")
+            faults.push_back(PathOf(*t.go) + " is not the close button every window has");
+    }
+
+    // A row of buttons stands about the screen's middle, whichever of them are shown.
+    for (ButtonRow* row : engine.FindObjectsOfType<ButtonRow>()) {
+        float lo = 1e9f, hi = -1e9f;
+        for (auto& item : row->items)
+            if (RectTransform* r = item.get(); r && r->gameObject().activeInHierarchy()) {
+                const Rect box = RectTransform::ScreenRectOf(r->gameObject());
+                lo = std::min(lo, box.x);
+                hi = std::max(hi, box.x + box.width);
+            }
+        if (lo < hi && std::abs((lo + hi) / 2 - kFrame.x / 2) > 4 * kSlack)
+            faults.push_back("the buttons of " + PathOf(row->gameObject()) + " stand off the screen's middle");
+    }
+
     const ScreenRect safe = engine.services().device->safeArea();
     for (size_t i = 0; i < targets.size(); ++i)
-        if (reachable[i] && !Inside(targets[i].rect, safe))
+        if (reachable[i] && !targets[i].scenery && !Inside(targets[i].rect, safe))
             faults.push_back(PathOf(*targets[i].go) + " is outside the safe area");
     for (const Ink& ink : texts)
         if (!Inside(ink.rect, safe)) faults.push_back("the text of " + PathOf(ink.text->gameObject()) + " is outside the safe area");
@@ -589,10 +632,16 @@ std::vector<std::string> Faults(Engine& engine, Frame& frame) {
 
 // ---- the states
 
-/// The notched phone's insets in its pixels: a notch over the top, the home bar at the bottom.
-constexpr float kNotchTop = 44, kHomeBar = 34;
+/// A phone's insets in its pixels: a notch over the top, the home bar at the bottom.
+struct Notch {
+    float top = 0, bottom = 0;
+    const char* name = "";
+};
+/// A small notch, and the tallest a full-size phone has: most of the HUD's height goes to it.
+const Notch kNotches[] = {{44, 34, "notched"}, {132, 102, "full notch"}};
 
-void CheckState(const ScreenState& state, const std::string& language, bool notched) {
+void CheckState(const ScreenState& state, const std::string& language, Notch notch = {}) {
+    const bool notched = notch.top > 0 || notch.bottom > 0;
     TempDir dir;
     app::Options options;
     options.headless = true;
@@ -609,7 +658,7 @@ void CheckState(const ScreenState& state, const std::string& language, bool notc
     ASSERT_TRUE(device);
     device->SetLanguage(language);
     device->SetScreenSize(kFrame);
-    if (notched) device->SetSafeInsets(0, kNotchTop, 0, kHomeBar);
+    if (notched) device->SetSafeInsets(0, notch.top, 0, notch.bottom);
     engine.input().SetScreenSize(kFrame);
     app::Offscreen target(int(kFrame.x), int(kFrame.y));
     ASSERT_TRUE(target.ok()) << target.error();
@@ -620,7 +669,7 @@ void CheckState(const ScreenState& state, const std::string& language, bool notc
     game.Boot();
     const float step = engine.time().fixedDeltaTime;
     const std::string where =
-        std::string(state.scene) + " / " + state.state + " / " + language + (notched ? " / notched" : "");
+        std::string(state.scene) + " / " + state.state + " / " + language + (notched ? " / " : "") + notch.name;
     for (int frame = 0; !player.finished(); ++frame) {
         ASSERT_TRUE(player.BeforeFrame(engine, error)) << where << ": " << error;
         ASSERT_LT(frame, 20000) << where << ": the script does not end";
@@ -660,7 +709,7 @@ std::string StateName(const ::testing::TestParamInfo<std::tuple<size_t, const ch
 class ScreenLayoutTest : public ::testing::TestWithParam<std::tuple<size_t, const char*>> {};
 
 TEST_P(ScreenLayoutTest, NothingOverlapsOrSpillsOrLeavesTheSafeArea) {
-    CheckState(States()[std::get<0>(GetParam())], std::get<1>(GetParam()), false);
+    CheckState(States()[std::get<0>(GetParam())], std::get<1>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenLayoutTest,
@@ -689,17 +738,29 @@ std::vector<size_t> NotchedStates() {
     return out;
 }
 
-class NotchedScreenLayoutTest : public ScreenLayoutTest {};
+using NotchedParam = std::tuple<size_t, const char*, size_t>;
+
+std::string NotchedName(const ::testing::TestParamInfo<NotchedParam>& info) {
+    const auto [state, language, notch] = info.param;
+    std::string name = StateName({{state, language}, info.index}) + "_" + kNotches[notch].name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+class NotchedScreenLayoutTest : public ::testing::TestWithParam<NotchedParam> {};
 
 TEST_P(NotchedScreenLayoutTest, EverythingStaysInsideTheSafeArea) {
+    const auto [state, language, notch] = GetParam();
     const std::vector<ScreenState> all = States();
-    ASSERT_LT(std::get<0>(GetParam()), all.size()) << "a notched state that is not among the states";
-    CheckState(all[std::get<0>(GetParam())], std::get<1>(GetParam()), true);
+    ASSERT_LT(state, all.size()) << "a notched state that is not among the states";
+    CheckState(all[state], language, kNotches[notch]);
 }
 
 INSTANTIATE_TEST_SUITE_P(NotchedPhone, NotchedScreenLayoutTest,
-                         ::testing::Combine(::testing::ValuesIn(NotchedStates()), ::testing::Values("en", "tr")),
-                         StateName);
+                         ::testing::Combine(::testing::ValuesIn(NotchedStates()), ::testing::Values("en", "tr"),
+                                            ::testing::Range(size_t(0), std::size(kNotches))),
+                         NotchedName);
 
 }  // namespace
 }  // namespace hf::test

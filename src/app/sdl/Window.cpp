@@ -203,8 +203,7 @@ private:
 
 #if defined(HF_HAVE_GLES)
 /// The GPU's own context beside the window's renderer: a thread has one current context at a time,
-/// so each frame borrows the thread from the renderer and hands it back. After one failed frame the
-/// world stays on the CPU.
+/// so each frame borrows the thread from the renderer and hands it back.
 class GpuWorld {
 public:
     std::string description;
@@ -214,15 +213,14 @@ public:
         if (!context_.Create(error) || !world_.Init(error)) return false;
         description = world_.Describe();
         context_.Release();
-        return ok_ = true;
+        return true;
     }
     bool Draw(const hf::WorldFrame& frame, std::vector<uint32_t>& image) {
-        if (!ok_) return false;
         Borrow borrow;
-        ok_ = context_.MakeCurrent() && world_.Draw(frame, image);
+        const bool ok = context_.MakeCurrent() && world_.Draw(frame, image);
         context_.Release();
-        if (!ok_) hf::Log::Info("Window: the GPU failed a frame; drawing the world on the CPU from now on");
-        return ok_;
+        if (!ok) hf::Log::Info("Window: the GPU failed a frame; drawing the world on the CPU from now on");
+        return ok;
     }
     ~GpuWorld() {
         if (!context_.valid()) return;
@@ -245,7 +243,6 @@ private:
 
     hf::EglContext context_;
     hf::GlesWorld world_;
-    bool ok_ = false;
 };
 #endif
 

@@ -8,6 +8,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "app/Game.h"
 #include "app/Options.h"
+#include "app/SafeInsets.h"
 #include "app/Script.h"
 #include "app/sdl/FrameOverlay.h"
 #include "app/web/CpuCanvas.h"
@@ -26,6 +28,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/gles/GlesWorld.h"
 #include "platform/services/AdMediation.h"
+#include "platform/services/DesktopDeviceInfo.h"
 #include "platform/ui/UIEvents.h"
 
 // clang-format off
@@ -47,6 +50,24 @@ EM_JS(void, hf_js_gl_canvas, (), {
 EM_JS(int, hf_js_icon, (unsigned codepoint, int side, void* rgba), {
     return Module.hfIcon(codepoint, side, rgba) ? 1 : 0;
 });
+// env(safe-area-inset-*) resolves only in CSS: a hidden probe padded by the insets tells them
+// (non-zero only with viewport-fit=cover). Ten floats: the insets, the canvas's box, the viewport.
+EM_JS(int, hf_js_page_geometry, (float* out), {
+    let probe = document.getElementById('hf-safe-area');
+    if (!probe) {
+        probe = document.createElement('div');
+        probe.id = 'hf-safe-area';
+        probe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;pointer-events:none;' +
+            'padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) env(safe-area-inset-bottom,0px) ' +
+            'env(safe-area-inset-left,0px)';
+        document.body.appendChild(probe);
+    }
+    const s = getComputedStyle(probe), c = Module.canvas.getBoundingClientRect();
+    const px = (v) => parseFloat(v) || 0;
+    HEAPF32.set([px(s.paddingLeft), px(s.paddingTop), px(s.paddingRight), px(s.paddingBottom),
+                 c.left, c.top, c.width, c.height, window.innerWidth, window.innerHeight], out >> 2);
+    return 1;
+});
 // clang-format on
 
 namespace {
@@ -58,7 +79,6 @@ struct WebGame {
     std::unique_ptr<app::Game> game;
     hf::SceneRenderer frame;
     hf::GlesWorld gpu;
-    bool gpuFailed = false;
     std::unique_ptr<app::CpuCanvas> canvas;
     hf::AdOverlayLayout ad;
     int width = 450, height = 975;  // the game's pixels: the canvas's, at the device's density
@@ -67,6 +87,7 @@ struct WebGame {
     std::vector<float> mix;
     double frameMs = 0;      // work of the last frames, smoothed
     double lastFrameMs = 0;  // work of the last frame
+    bool fixedSafeArea = false;  // the address gave --safe-area
 };
 
 WebGame* g_web = nullptr;
@@ -90,14 +111,30 @@ void StartGpu(WebGame& w) {
     }
     hf::Log::Info("Web: world drawn with " + w.gpu.Describe());
     w.frame.worldDrawer = [&w](const hf::WorldFrame& f, std::vector<uint32_t>& image) {
-        if (w.gpuFailed) return false;
         if (w.gpu.Draw(f, image)) return true;
         hf::Log::Info("Web: WebGL failed a frame; drawing the world on the CPU from now on");
-        w.gpuFailed = true;
         return false;
     };
 }
 hf::Vec2 g_located;
+
+/// The page's safe area on the canvas, as --safe-area gives it on the desktop.
+std::array<int, 4> PageSafeInsets() {
+    float v[10] = {};
+    if (!hf_js_page_geometry(v)) return {0, 0, 0, 0};
+    const app::PageGeometry page{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]};
+    return app::SafeInsetsOnCanvas(page, hf::DesktopDeviceInfo::kPhoneScreen);
+}
+
+/// Screens built from now on keep clear of what the page reports now (a turned phone, a
+/// resized window); the address's own --safe-area stays as given.
+void FollowPageSafeArea(WebGame& w) {
+    if (w.fixedSafeArea) return;
+    auto* device = dynamic_cast<hf::DesktopDeviceInfo*>(w.game->engine().services().device.get());
+    if (!device) return;
+    const auto [left, top, right, bottom] = PageSafeInsets();
+    device->SetSafeInsets(float(left), float(top), float(right), float(bottom));
+}
 
 bool Inside(hf::Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x < float(g_web->width) && p.y < float(g_web->height); }
 hf::Vec2 Clamped(hf::Vec2 p) {
@@ -135,6 +172,7 @@ EMSCRIPTEN_KEEPALIVE void hf_resize(int width, int height) {
     if (!g_web) return;
     g_web->width = std::max(width, 1);
     g_web->height = std::max(height, 1);
+    FollowPageSafeArea(*g_web);
 }
 
 /// A pointer event in canvas pixels, origin top-left: 0 down, 1 move, 2 up, 3 cancel.
@@ -226,7 +264,7 @@ EMSCRIPTEN_KEEPALIVE int hf_sample_rate() { return hf::Mixer::sampleRate(); }
 /// Milliseconds of work per frame (smoothed): the frame benchmark reads it.
 EMSCRIPTEN_KEEPALIVE double hf_frame_ms() { return g_web ? g_web->frameMs : 0; }
 /// Whether the world is drawn with WebGL (the benchmark names the path it measured).
-EMSCRIPTEN_KEEPALIVE int hf_world_on_gpu() { return g_web && g_web->frame.worldDrawer && !g_web->gpuFailed; }
+EMSCRIPTEN_KEEPALIVE int hf_world_on_gpu() { return g_web && g_web->frame.worldDrawer; }
 EMSCRIPTEN_KEEPALIVE double hf_last_frame_ms() { return g_web ? g_web->lastFrameMs : 0; }
 
 }  // extern "C"
@@ -243,6 +281,8 @@ int main(int argc, char** argv) {
     web.options = parsed.options;
     web.options.headless = false;
     web.options.dataDir = "/data";  // IndexedDB, mounted and loaded by the page before main
+    web.fixedSafeArea = web.options.safeArea.has_value();
+    if (!web.fixedSafeArea) web.options.safeArea = PageSafeInsets();
     std::string error;
     web.game = std::make_unique<app::Game>(web.options, error);
     if (!error.empty() || !web.game->ApplyPreferences(web.options, error)) {

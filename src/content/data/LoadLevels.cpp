@@ -66,6 +66,13 @@ LevelRepeat ReadRepeat(const AssetFields& f, LevelRepeat r) {
     else
         f.Report("\"consolation\" must be a multiple of 10; using " + std::to_string(r.consolation) + ".");
     ReadPositive(f, "minSpawnRate", " seconds", r.minSpawnRate);
+    // A value of the wrong type is already named by Int and comes back as the fallback.
+    if (int v = f.Int("maxPasses", r.maxPasses); v >= 0 || v == r.maxPasses)
+        r.maxPasses = v;
+    else
+        f.Report("\"maxPasses\" must be a whole number from 0; " +
+                 (r.maxPasses == LevelRepeat::kUnbounded ? std::string("the repeat stays unbounded.")
+                                                         : "using " + std::to_string(r.maxPasses) + "."));
     return r;
 }
 
@@ -137,6 +144,7 @@ LevelSpec FindLevelSpec(int scene, int pass) {
         if (const LevelSpec* loaded = e->assets().Find<LevelSpec>(LevelSpec::AssetName(scene))) s = *loaded;
         if (const LevelRepeat* loaded = e->assets().Find<LevelRepeat>(LevelRepeat::kAssetName)) r = *loaded;
     }
+    if (r.maxPasses != LevelRepeat::kUnbounded) pass = std::min(pass, r.maxPasses);
     if (pass <= 0) return s;
     const float p = float(pass);
     s.enemyHealth = std::max(1.0f, s.enemyHealth + r.enemyHealth * p);

@@ -7,8 +7,10 @@
 // turret platform; each further one costs that times its number), "consolation" (money a defeat
 // pays, a multiple of 10, at most half the level's plain win)}. The level scenes repeat after the
 // last one while the level number keeps growing: every further pass adds "repeat" once more
-// ({"enemyHealth", "spawnRate", "enemyEggLevels", "turretCost", "consolation"}), and
-// "minSpawnRate" bounds the enemy's pace.
+// ({"enemyHealth", "spawnRate", "enemyEggLevels", "turretCost", "consolation"}), "minSpawnRate"
+// bounds the enemy's pace, and "maxPasses" (a whole number from 0; unbounded when no file gives it) is
+// the most times the repeat is added: the player's upgrades top out, so an enemy that grew without end
+// would turn every battle into a stalemate.
 // A missing or unusable field, entry or file falls back to the shipped file's, as built into the
 // program.
 #include <filesystem>
@@ -41,6 +43,9 @@ public:
     float turretCost = 0;
     int consolation = 0;
     float minSpawnRate = 1;
+    int maxPasses = kUnbounded;
+
+    static constexpr int kUnbounded = -1;
 
     static constexpr const char* kAssetName = "level/repeat";
 };

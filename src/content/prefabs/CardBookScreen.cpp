@@ -93,11 +93,7 @@ hf::GameObject* BuildCardBook() {
     for (int level = 0; level < kEggLevels; ++level)
         book->cards.push_back(BuildCard(window, templates, level, language));
 
-    hf::GameObject* closeObject = ui::Element("CardBookClose", window, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {110, 110});
-    ui::AddImage(closeObject, hf::Color::Rgb(0xD9534F), "close", true);
-    auto* close = closeObject->AddComponent<hf::Button>();
-    closeObject->AddComponent<ButtonSound>();
-    close->onClick.Connect([] { ZarnokGame::UISystem::UIManager::Instance().DeactivateWithName("Book"); });
+    ui::CloseButton(window, "CardBookClose")->onClick.Connect([] { ZarnokGame::UISystem::UIManager::Instance().DeactivateWithName("Book"); });
     // The book is the screen named "Book", shown and hidden by the screen manager.
     auto* screen = canvas->AddComponent<ZarnokGame::UISystem::CanvasObject>();
     screen->name = "Book";

@@ -33,7 +33,7 @@ hf::Button* RoundButton(hf::GameObject* canvas, const char* name, float y, hf::C
 void BuildCollectionButtons() {
     BuildCardBook();
     hf::GameObject* store = BuildStore();
-    hf::GameObject* canvas = ui::SafeRoot(ui::Overlay("CollectionButtonsCanvas", kButtonOrder));
+    hf::GameObject* canvas = ui::HudRoot(ui::Overlay("CollectionButtonsCanvas", kButtonOrder));
     hf::Button* shop = RoundButton(canvas, "StoreButton", -350, hf::Color::Rgb(0xF0A030), "icon:shop", "Store",
                                    "Mağaza");
     hf::Ref<hf::GameObject> storeRef = store;

@@ -72,7 +72,7 @@ void BuildCurrencyCounters(bool withResource) {
     auto* canvas = canvasObject->AddComponent<hf::Canvas>();
     canvas->sortingOrder = kHudSortingOrder;
     canvasObject->AddComponent<hf::CanvasScaler>();
-    hf::GameObject* safe = ui::SafeRoot(canvasObject);
+    hf::GameObject* safe = ui::HudRoot(canvasObject);
 
     Counter coins = BuildCounter(safe, "MoneyCounter", false, kCoin, "coin");
     auto* money = coins.pill->AddComponent<MoneyDisplay>();

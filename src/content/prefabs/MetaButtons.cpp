@@ -66,7 +66,7 @@ Spots SpotsFor(MetaScreen screen) {
         return {FromVillage(VillageSpot::Left1), FromVillage(VillageSpot::Left2), FromVillage(VillageSpot::Right2),
                 FromVillage(VillageSpot::Right3)};
     // In battle, under the missions and settings buttons, clear of the turret platforms' labels.
-    return {{true, -420}, {true, -630}, {false, -420}, {false, -630}};
+    return {{true, -400}, {true, -600}, {false, -400}, {false, -600}};
 }
 
 constexpr hf::Color kWindow = hf::Color::Rgb(0x2B3A55);
@@ -108,10 +108,8 @@ Screen BuildScreen(const std::string& name, const char* titleEn, const char* tit
     ui::AddImage(window, kWindow, "panel", true);
     Translated(ui::Element(name + "Title", window, {0.5f, 1}, {0.5f, 1}, {0, -40}, {size.x - 240, 110}), titleEn,
                titleTr, 72);
-    hf::GameObject* close = ui::Element(name + "Close", window, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {110, 110});
-    ui::AddText(ui::Fill("X", close), "X", 60, hf::TextAnchor::MiddleCenter);
     hf::Ref<hf::GameObject> panel = root;
-    Clickable(close, kClose, "circle")->onClick.Connect([panel] {
+    ui::CloseButton(window, name + "Close")->onClick.Connect([panel] {
         if (panel) panel->SetActive(false);
     });
     return {root, window};
@@ -167,11 +165,8 @@ void BuildQuests(hf::GameObject* hud, Spot at) {
     pulse->shouldSaveStartScale = true;
     pulse->SetEnabled(false);
     hf::GameObject* reward = ui::Element("QuestReward", s.window, {0.5f, 1}, {0.5f, 1}, {0, -490}, {400, 100});
-    hf::GameObject* coin = ui::Element("QuestRewardCoin", reward, {0, 0.5f}, {0, 0.5f}, {0, 0}, {90, 90});
-    ui::AddImage(coin, hf::Color::White(), "icon:coin");
-    panel->coinTransform = coin->GetComponent<hf::RectTransform>();
-    panel->rewardText = ui::AddText(ui::Element("QuestRewardAmount", reward, {1, 0.5f}, {1, 0.5f}, {0, 0}, {290, 100}),
-                                    "", 64, hf::TextAnchor::MiddleLeft, kGold);
+    panel->rewardText = ui::MoneyAmount(reward, 90, 64, hf::TextAnchor::MiddleLeft, kGold);
+    panel->coinTransform = reward->transform().Find("Coin")->gameObject().GetComponent<hf::RectTransform>();
     Translated(ui::Element("QuestHint", s.window, {0.5f, 0}, {0.5f, 0}, {0, 90}, {880, 150}),
                "Quests advance as you play.\nFinish one to claim its coins.",
                "Maceralar oynadıkça ilerler.\nBitirince altınını al.", 40);
@@ -248,10 +243,11 @@ void BuildSpin(hf::GameObject* hud, Spot at) {
             segment->Type = prize.type;
             segment->Sprite = prize.sprite;
             segment->image = img->GetComponent<hf::RectTransform>();
-            segment->text = ui::AddText(ui::Element("Value", go, {0.5f, 0}, {0.5f, 0}, {0, 8}, {160, 56}),
-                                        prize.type == SpinSegmentType::Item ? std::string(Localized("Gift", "Hediye"))
-                                                                            : std::to_string(prize.value),
-                                        40, hf::TextAnchor::MiddleCenter);
+            // As wide as the disc is at that height, so that no word reaches past its rim.
+            const bool item = prize.type == SpinSegmentType::Item;
+            segment->text = ui::AddText(ui::Element("Value", go, {0.5f, 0}, {0.5f, 0}, {0, 8}, {124, 56}),
+                                        item ? std::string(Localized("Gift", "Hediye")) : std::to_string(prize.value),
+                                        item ? 30.0f : 40.0f, hf::TextAnchor::MiddleCenter);
             spin->spinSegments.push_back(segment);
         }
     }
@@ -480,7 +476,7 @@ void BuildLeaderboard(hf::GameObject* hud, Spot at) {
 
 void BuildMetaButtons(MetaScreen screen) {
     hf::GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
-    hf::GameObject* hud = ui::SafeRoot(ui::Overlay("MetaButtonsCanvas", kButtonOrder));
+    hf::GameObject* hud = ui::HudRoot(ui::Overlay("MetaButtonsCanvas", kButtonOrder));
     const Spots spots = SpotsFor(screen);
     BuildQuests(hud, spots.quests);
     BuildSpin(hud, spots.spin);
@@ -488,8 +484,9 @@ void BuildMetaButtons(MetaScreen screen) {
     BuildDailyRewards(hud, spots.daily, screen == MetaScreen::Village);
     BuildLeaderboard(hud, spots.ranking);
     if (screen == MetaScreen::Battle) {
-        hf::GameObject* level = ui::Element("BattleLevelLabel", hud, {1, 1}, {1, 1}, {-40, -70}, {560, 100});
-        ui::AddText(level, "LEVEL 1", 64, hf::TextAnchor::MiddleRight);
+        // Over the dragon's perch: short enough to keep above it when a notch pushes it down.
+        hf::GameObject* level = ui::Element("BattleLevelLabel", hud, {1, 1}, {1, 1}, {-40, -70}, {560, 90});
+        ui::AddText(level, "LEVEL 1", 60, hf::TextAnchor::MiddleRight);
         level->AddComponent<LevelText>();
     }
 }

@@ -55,9 +55,7 @@ MissionRenderer* BuildRow(hf::GameObject* list, int index) {
         ui::AddText(ui::Element("Description", rowObject, {0, 1}, {0, 1}, {40, -30}, {520, 110}), "", 46,
                     hf::TextAnchor::UpperLeft);
     auto* reward = ui::Element("Reward", rowObject, {1, 1}, {1, 1}, {-40, -30}, {260, 80});
-    ui::AddImage(ui::Element("Coin", reward, {0, 0.5f}, {0, 0.5f}, {0, 0}, {70, 70}), kGold, "coin");
-    row->rewardText = ui::AddText(ui::Element("Amount", reward, {1, 0.5f}, {1, 0.5f}, {0, 0}, {180, 80}), "",
-                                  54, hf::TextAnchor::MiddleRight, kGold);
+    row->rewardText = ui::MoneyAmount(reward, 70, 54, hf::TextAnchor::MiddleRight, kGold);
 
     auto* sliderObject = ui::Element("Progress", rowObject, {0, 0}, {0, 0}, {40, 50}, {560, 56});
     ui::AddImage(sliderObject, kBar, "bar");
@@ -110,8 +108,7 @@ void BuildMissionList() {
         ->translations = {{"en", "MISSIONS"}, {"tr", "G\xC3\x96REVLER"}};
     auto* list = window->AddComponent<MissionsListRenderer>();
     for (int i = 0; i < kRows; ++i) list->missionRenderers.push_back(BuildRow(window, i));
-    auto* close = AddButton(ui::Element("MissionsClose", window, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {110, 110}),
-                            hf::Color::Rgb(0xD9534F), "close");
+    hf::Button* close = ui::CloseButton(window, "MissionsClose");
     hf::Ref<hf::GameObject> panel = backdrop;
     close->onClick.Connect([panel] {
         if (panel) panel->SetActive(false);
@@ -119,8 +116,8 @@ void BuildMissionList() {
     backdrop->SetActive(false);
 
     // The button, at the left under the money counter.
-    auto* hud = ui::SafeRoot(RootCanvas("MissionsButtonCanvas", kButtonSortingOrder));
-    auto* buttonObject = ui::Element("MissionsButton", hud, {0, 1}, {0, 1}, {40, -210}, {150, 150});
+    auto* hud = ui::HudRoot(RootCanvas("MissionsButtonCanvas", kButtonSortingOrder));
+    auto* buttonObject = ui::Element("MissionsButton", hud, {0, 1}, {0, 1}, {40, -200}, {150, 150});
     auto* button = AddButton(buttonObject, hf::Color::Rgb(0x4A7BD0), "missions");
     ui::AddText(ui::Element("Label", buttonObject, {0.5f, 0}, {0.5f, 1}, {0, -4}, {220, 50}), "Missions", 36,
                 hf::TextAnchor::UpperCenter)

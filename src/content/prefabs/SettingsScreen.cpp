@@ -93,15 +93,12 @@ void BuildScreen() {
     BuildToggle(window, SettingsManager::kSoundKey, "Sound", "Ses", 40);
     BuildToggle(window, SettingsManager::kHapticKey, "Haptic", "Titre\xC5\x9Fim", -150);
 
-    auto* close = ui::Element("SettingsClose", window, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {110, 110});
-    ui::AddImage(close, hf::Color::Rgb(0xD9534F), "circle", true);
-    ui::AddText(ui::Fill("X", close), "X", 64, hf::TextAnchor::MiddleCenter);
-    ClickableButton(close)->onClick.Connect(&CloseSettings);
+    ui::CloseButton(window, "SettingsClose")->onClick.Connect(&CloseSettings);
 }
 
 void BuildOpenButton() {
     auto* canvas = OverlayCanvas("SettingsButtonCanvas", kHudOrder);
-    auto* button = ui::Element("SettingsButton", ui::SafeRoot(canvas), {1, 1}, {1, 1}, {-40, -210}, {120, 120});
+    auto* button = ui::Element("SettingsButton", ui::HudRoot(canvas), {1, 1}, {1, 1}, {-40, -200}, {120, 120});
     ui::AddImage(button, kHudButton, "gear", true);
     ui::AddText(ui::Fill("Icon", button), "\xE2\x9A\x99", 80, hf::TextAnchor::MiddleCenter);
     ClickableButton(button);

@@ -86,23 +86,25 @@ void BuildSideOffers() {
     hf::GameObject* canvas = ui::Overlay("CanvasSideOffers", kSideOrder);
     auto& offers = OfferManager::Instance();
     auto* renderer = canvas->AddComponent<SideRewardedRenderer>();
+    // They sit among the HUD's buttons, so they move with them.
+    hf::GameObject* hud = ui::HudRoot(canvas);
 
     // The free spots: under the menu columns on either side, above the board's round buttons, and
     // beside the enemy base, above where the tutorial's messages show.
-    auto* coin = SideButton<RV_Coin>(canvas, "CoinOffer", {0, 1}, {130, -975}, "icon:coin", hf::Color::Rgb(0xFFC83D), nullptr);
+    auto* coin = SideButton<RV_Coin>(hud, "CoinOffer", {0, 1}, {130, -915}, "icon:coin", hf::Color::Rgb(0xFFC83D), nullptr);
     coin->coinOffer = offers.FindOffer("RV_Coin");
     coin->multiplier = 2;
     hf::GameObject* text = ui::Element("Multiplier", &coin->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -58}, {170, 60});
     coin->multiplierText = ui::AddText(text, "x2", 46, hf::TextAnchor::MiddleCenter, hf::Color::White());
 
-    auto* egg = SideButton<RV_RandomEgg>(canvas, "RandomEggOffer", {0, 1}, {345, -330}, "icon:egg",
+    auto* egg = SideButton<RV_RandomEgg>(hud, "RandomEggOffer", {0, 1}, {345, -330}, "icon:egg",
                                          FindEggSpec(0).color, nullptr);
     egg->randomEggOffer = offers.FindOffer("RV_RandomEgg");
     egg->eggSprites = EggSprites();
     egg->eggColors = EggColors();
     egg->eggImage = egg->gameObject().transform().Find("Picture")->gameObject().GetComponent<hf::Image>();
 
-    auto* speed = SideButton<RV_Speed>(canvas, "SpeedOffer", {1, 1}, {-130, -975}, "icon:speed", hf::Color::White(), nullptr);
+    auto* speed = SideButton<RV_Speed>(hud, "SpeedOffer", {1, 1}, {-130, -915}, "icon:speed", hf::Color::White(), nullptr);
     speed->speedOffer = offers.FindOffer("RV_Speed");
     hf::GameObject* st = ui::Element("Multiplier", &speed->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -58}, {170, 60});
     speed->multiplierText = ui::AddText(st, "x", 46, hf::TextAnchor::MiddleCenter, hf::Color::White());
@@ -135,12 +137,7 @@ void BuildEggPanel() {
         ui::PillButton(card, "EggPanelClaim", {60, -40}, {400, 110}, kVideo, "FREE", "BEDAVA", true, &icon);
     rv->claimButton = claim;
     rv->watchAdIcon = icon;
-    hf::GameObject* close = ui::Element("EggPanelClose", card, {1, 1}, {0.5f, 0.5f}, {-12, -12}, {70, 70});
-    ui::AddImage(close, hf::Color::Rgb(0xB0A79C), "circle", true);
-    hf::GameObject* cross = ui::Element("Cross", close, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {44, 44});
-    ui::AddImage(cross, hf::Color::White(), "icon:close");
-    auto* closeButton = close->AddComponent<hf::Button>();
-    close->AddComponent<ButtonSound>();
+    hf::Button* closeButton = ui::CloseButton(card, "EggPanelClose", 70);
     hf::Ref<RV_EggPanel> ref(rv);
     claim->onClick.Connect([ref] {
         if (ref) ref->OnClick();

@@ -281,8 +281,7 @@ hf::GameObject* BuildStore() {
         off->SetActive(p != 0);
     }
 
-    hf::GameObject* closeObject = ui::Element("StoreClose", window, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {110, 110});
-    hf::Button* close = Pressable(closeObject, hf::Color::Rgb(0xD9534F), "close");
+    hf::Button* close = ui::CloseButton(window, "StoreClose");
     hf::Ref<hf::GameObject> panelRef = panel;
     close->onClick.Connect([panelRef] {
         if (panelRef) panelRef->SetActive(false);

@@ -58,7 +58,7 @@ TutorialOverlay BuildTutorialOverlay(float messageTop) {
     TutorialOverlay o;
     hf::GameObject* canvas = ui::Overlay("CanvasTutorial", kTutorialOrder);
     o.canvas = canvas;
-    hf::GameObject* panel = ui::Element("MessagePanel", canvas, {0.5f, 1}, {0.5f, 1}, {0, -messageTop}, {kMessageWidth, 240});
+    hf::GameObject* panel = ui::Element("MessagePanel", ui::HudRoot(canvas), {0.5f, 1}, {0.5f, 1}, {0, -messageTop}, {kMessageWidth, 240});
     ui::AddImage(panel, kMessagePanel, "panel");
     o.message = ui::AddText(ui::Fill("TutorialMessage", panel, 30), "", 44, hf::TextAnchor::MiddleCenter, ui::kInk);
     o.handCanvas = ui::Overlay("CanvasHand", kHandOrder);

@@ -1,5 +1,7 @@
 #include "content/prefabs/UiBuild.h"
 
+#include <cmath>
+
 #include "game/framework/ButtonSound.h"
 #include "game/ui/SafeArea.h"
 #include "game/ui/TextTranslator.h"
@@ -65,6 +67,17 @@ hf::GameObject* SafeRoot(hf::GameObject* screenFill) {
     return go;
 }
 
+// The HUD's top row stands 70 below the screen's edge; a notch keeps 10 clear of it.
+constexpr float kHudTopAllowance = 70 - 10;
+
+hf::GameObject* HudRoot(hf::GameObject* screenFill) {
+    hf::GameObject* go = Fill(kSafeRoot, screenFill);
+    auto* area = go->AddComponent<SafeArea>();
+    area->topAllowance = kHudTopAllowance;
+    area->Apply();
+    return go;
+}
+
 DimmedScreen DimmedWindow(hf::GameObject* screenFill, hf::Vec2 size) {
     AddImage(Fill("Dim", screenFill), {0, 0, 0, 0.6f}, {}, true);
     hf::GameObject* safe = SafeRoot(screenFill);
@@ -99,6 +112,28 @@ hf::Button* PillButton(hf::GameObject* parent, const char* name, hf::Vec2 positi
         AddImage(glyph, hf::Color::White(), "icon:video");
         if (icon) *icon = glyph;
     }
+    return button;
+}
+
+hf::Text* MoneyAmount(hf::GameObject* box, float iconSide, float fontSize, hf::TextAnchor alignment, hf::Color color,
+                      const std::string& text) {
+    AddImage(Element("Coin", box, {0, 0.5f}, {0, 0.5f}, {0, 0}, {iconSide, iconSide}), hf::Color::White(), "icon:coin");
+    const float left = iconSide * 1.2f;
+    hf::GameObject* amount = Fill("Amount", box);
+    auto* rect = amount->GetComponent<hf::RectTransform>();
+    rect->sizeDelta = {-left, 0};
+    rect->anchoredPosition = {left / 2, 0};
+    return AddText(amount, text, fontSize, alignment, color);
+}
+
+hf::Button* CloseButton(hf::GameObject* window, const std::string& name, float side) {
+    const float inset = side * 0.18f;  // over the corner's rounding, a little outside the window
+    hf::GameObject* go = Element(name, window, {1, 1}, {0.5f, 0.5f}, {-inset, -inset}, {side, side});
+    auto* disc = AddImage(go, hf::Color::Rgb(0xD9534F), "circle", true);
+    AddText(Fill("X", go), "X", std::round(side * 0.56f), hf::TextAnchor::MiddleCenter);
+    auto* button = go->AddComponent<hf::Button>();
+    button->targetGraphic = disc;
+    go->AddComponent<ButtonSound>();
     return button;
 }
 

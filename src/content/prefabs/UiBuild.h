@@ -33,7 +33,11 @@ hf::GameObject* Overlay(const char* name, int order);
 /// only the device's safe area: what the player taps or reads goes in it, clear of a notch and
 /// rounded corners, while backdrops stay on `screenFill`.
 hf::GameObject* SafeRoot(hf::GameObject* screenFill);
-/// The safe root SafeRoot gave `screenFill`, or `screenFill` itself when it has none.
+/// A safe root for the HUD along the top of a screen (counters, menu buttons, side offers): its
+/// own top margin is room for a status bar, so only a notch deeper than that pushes it down, by
+/// the rest, keeping a small gap below the notch.
+hf::GameObject* HudRoot(hf::GameObject* screenFill);
+/// The safe root SafeRoot or HudRoot gave `screenFill`, or `screenFill` itself when it has none.
 hf::GameObject* SafeRootOf(hf::GameObject* screenFill);
 
 struct DimmedScreen {
@@ -50,5 +54,15 @@ hf::Text* Label(hf::GameObject* parent, const char* name, hf::Vec2 position, hf:
 hf::Button* PillButton(hf::GameObject* parent, const char* name, hf::Vec2 position, hf::Vec2 size, hf::Color color,
                        const char* en, const char* tr, bool video, hf::GameObject** icon = nullptr,
                        hf::Vec2 anchor = {0.5f, 0.5f});
+
+/// How a screen writes an amount of money (a price, a reward): the coin, then the number, inside
+/// `box`; the coin is as tall as `iconSide`. Returns the number's text. The board's and the
+/// turrets' own labels keep their signed forms ("20 $", "$12K", "TURRET $ 150").
+hf::Text* MoneyAmount(hf::GameObject* box, float iconSide, float fontSize, hf::TextAnchor alignment,
+                      hf::Color color = hf::Color::White(), const std::string& text = {});
+
+/// The close button every window has: a red disc with a white cross on the window's top-right
+/// corner, with the click sound; `side` is its diameter.
+hf::Button* CloseButton(hf::GameObject* window, const std::string& name, float side = 110);
 
 }  // namespace content::ui

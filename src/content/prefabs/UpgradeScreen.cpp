@@ -15,6 +15,7 @@
 #include "game/framework/Platform.h"
 #include "game/framework/UIManager.h"
 #include "game/ui/ButtonParser.h"
+#include "game/ui/ButtonRow.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/DeviceInfo.h"
@@ -54,7 +55,7 @@ void Card(hf::GameObject* list, Upgrade* upgrade, int row) {
                 hf::TextAnchor::MiddleLeft, hf::Color::White());
     hf::GameObject* price = ui::Element("Price", card, {1, 0.5f}, {1, 0.5f}, {-30, 0}, {230, 130});
     ui::AddImage(price, {0, 0, 0, 0.25f}, "pill");
-    ui::AddText(ui::Fill("Amount", price, 10), "*price*", 50, hf::TextAnchor::MiddleCenter, hf::Color::White());
+    ui::MoneyAmount(ui::Fill("Money", price, 12), 52, 44, hf::TextAnchor::MiddleCenter, hf::Color::White(), "*price*");
 
     card->AddComponent<ButtonParser>();
     auto* ub = card->AddComponent<UpgradeButton>();
@@ -102,6 +103,9 @@ void BuildUpgradeScreen(const char* villageCanvas) {
                                       {330, 190}, kCard,
                                       "UPGRADES", "GELİŞTİR", false, nullptr, {1, 0});
     open->gameObject().GetComponentInChildren<hf::Text>()->fontSize = 44;
+    if (parent)
+        if (auto* row = ui::SafeRootOf(parent)->GetComponent<ButtonRow>())
+            row->items.emplace_back(open->gameObject().GetComponent<hf::RectTransform>());
     auto* side = open->gameObject().AddComponent<ButtonSide>();
     hf::Ref<ButtonSide> ref(side);
     open->onClick.Connect([ref] {

@@ -9,6 +9,7 @@
 #include "game/meta/OfferManager.h"
 #include "game/meta/ButtonMap.h"
 #include "game/framework/CanvasObject.h"
+#include "game/ui/ButtonRow.h"
 #include "game/ui/LevelText.h"
 #include "game/ui/TextTranslator.h"
 #include "game/village/BuildControl.h"
@@ -97,6 +98,8 @@ void VillageScreen(const VillageWorld& world) {
     world.builder->objectsToClose.emplace_back(&build->gameObject());
 
     // The right-hand place of this row is the upgrade screen's button (BuildUpgradeScreen).
+    auto* row = canvas->AddComponent<ButtonRow>();
+    row->items = {build->gameObject().GetComponent<hf::RectTransform>(), map->gameObject().GetComponent<hf::RectTransform>()};
 
     hf::GameObject* left = Arrow(canvas, "VillageLeftArrow", false);
     hf::GameObject* right = Arrow(canvas, "VillageRightArrow", true);

@@ -159,7 +159,8 @@ void BuildMap(hf::Scene&) {
     BuildCrawler(*road, cameraObject);
 
     hf::GameObject* canvas = ui::SafeRoot(ui::Overlay("MapCanvas", 20));
-    hf::GameObject* plate = ui::Element("MapLevelPlate", canvas, {0.5f, 1}, {0.5f, 1}, {0, -110}, {560, 130});
+    // At the foot of the screen, over the road already walked: the stops ahead run up to the top.
+    hf::GameObject* plate = ui::Element("MapLevelPlate", canvas, {0.5f, 0}, {0.5f, 0}, {0, 110}, {560, 130});
     ui::AddImage(plate, {0, 0, 0, 0.35f}, "pill");
     hf::GameObject* level = ui::Fill("MapLevelLabel", plate);
     ui::AddText(level, "LEVEL 1", 70, hf::TextAnchor::MiddleCenter, hf::Color::White());

@@ -6,5 +6,11 @@
 
 class SafeArea : public hf::Component {
 public:
-    void Awake() override;
+    /// How much of the top inset, in the device screen's pixels, the layout's own top margin
+    /// already leaves free: a shallower notch moves nothing, a deeper one only by the rest.
+    float topAllowance = 0;
+
+    void Awake() override { Apply(); }
+    /// Sets the anchors from the device's safe area now (again after changing topAllowance).
+    void Apply();
 };

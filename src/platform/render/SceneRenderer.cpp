@@ -40,6 +40,7 @@ void SceneRenderer::Render(Engine& engine, int width, int height) {
             drawn = worldDrawer(frame, image_);
             // Capturing reads only the buffer's size: it is cleared only when the CPU draws after all.
             if (!drawn) {
+                worldDrawer = nullptr;
                 buffer_.Clear(camera->backgroundColor);
                 for (const WorldTriangle& t : triangles_) FillTriangle(buffer_, t.a, t.b, t.c, t.argb, t.blend);
             }

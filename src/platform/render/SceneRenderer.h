@@ -36,8 +36,9 @@ public:
     Color emptyBackground = Color::Rgb(0x1d2433);
 
     /// When set, draws the world in place of the rasteriser: fills `image` (the output size,
-    /// 0xAARRGGBB, rows top to bottom) and returns true, or returns false to leave this frame to
-    /// the rasteriser.
+    /// 0xAARRGGBB, rows top to bottom) and returns true. False says it cannot: the rasteriser
+    /// draws this frame and every later one, and the drawer is let go (a GPU that failed a frame
+    /// is not trusted with the next).
     std::function<bool(const WorldFrame&, std::vector<uint32_t>& image)> worldDrawer;
 
     /// Renders a frame of `width` x `height` output pixels.

@@ -130,19 +130,13 @@ bool TweenEngine::Impl::Rewind(uint32_t index) {
         uint32_t child = sc.items[i].child;
         if (child == kNoNode) continue;
         TweenHot& c = Hot(child);
-        TweenCold& cc = Cold(child);
         if (c.kind == NodeKind::Sequence) {
             if (!Rewind(child)) return false;
         } else if (c.captured && c.kind != NodeKind::Call) {
             if (!RenderValue(child, 0, 0, true)) return false;
         }
         if (!Alive(index, generation)) return false;
-        c.pass = 0;
-        c.passTime = 0;
-        cc.delayElapsed = 0;
-        c.begun = false;
-        c.complete = false;
-        c.passFresh = true;
+        ResetClock(child);
     }
     return true;
 }

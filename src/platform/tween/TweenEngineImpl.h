@@ -79,6 +79,8 @@ struct TweenEngine::Impl {
     float EaseOf(const TweenHot& n, uint32_t index, float p) const;
 
     bool Restart(uint32_t index);
+    /// Back before its delay and its first pass, not begun; the values it wrote stay.
+    void ResetClock(uint32_t index);
     bool Complete(uint32_t index);
     void KillNode(uint32_t index);
     void KillTop(uint32_t index, bool complete);

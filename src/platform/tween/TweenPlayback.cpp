@@ -374,14 +374,19 @@ bool TweenEngine::Impl::Restart(uint32_t index) {
     } else if (n.captured && n.kind != NodeKind::Call) {
         if (!RenderValue(index, 0, 0, true)) return false;
     }
+    ResetClock(index);
+    n.paused = false;
+    return true;
+}
+
+void TweenEngine::Impl::ResetClock(uint32_t index) {
+    TweenHot& n = Hot(index);
     n.pass = 0;
     n.passTime = 0;
-    nc.delayElapsed = 0;
+    Cold(index).delayElapsed = 0;
     n.begun = false;
     n.complete = false;
     n.passFresh = true;
-    n.paused = false;
-    return true;
 }
 
 bool TweenEngine::Impl::Complete(uint32_t index) {

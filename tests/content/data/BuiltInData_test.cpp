@@ -78,7 +78,7 @@ std::vector<std::string> Contents(const AssetDatabase& db) {
     }, out);
     Describe<content::LevelRepeat>(db, "repeat", [](auto& r) {
         return Str(r.enemyHealth) + " " + Str(r.spawnRate) + " " + std::to_string(r.enemyEggLevels) + " " +
-               Str(r.minSpawnRate);
+               Str(r.minSpawnRate) + " " + std::to_string(r.maxPasses);
     }, out);
     Describe<content::LevelSpec>(db, "level", [](auto& l) {
         return Str(l.enemyHealth) + " " + Str(l.spawnRate) + " " + std::to_string(l.enemyEggs.size()) + " " +

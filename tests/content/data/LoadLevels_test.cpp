@@ -54,7 +54,7 @@ TEST_F(LevelPasses, EveryPassAddsTheRepeatOnceMore) {
     std::ofstream(dir.path() / "levels.json") << R"({
         "levels": [{"enemyHealth": 40, "spawnRate": 6, "enemyEggs": [1, 6], "turretCost": 200, "consolation": 100}],
         "repeat": {"enemyHealth": 30, "spawnRate": -1.5, "minSpawnRate": 4, "enemyEggLevels": 1,
-                   "turretCost": 50, "consolation": 20}})";
+                   "turretCost": 50, "consolation": 20, "maxPasses": 3}})";
     content::LoadLevels(engine->assets(), dir.path());
     struct Case {
         int pass;
@@ -64,7 +64,7 @@ TEST_F(LevelPasses, EveryPassAddsTheRepeatOnceMore) {
         int consolation;
     };
     for (const Case& c : {Case{0, 40, 6, {1, 6}, 200, 100}, Case{1, 70, 4.5f, {2, 7}, 250, 120},
-                          Case{3, 130, 4, {4, 7}, 350, 160}}) {
+                          Case{3, 130, 4, {4, 7}, 350, 160}, Case{40, 130, 4, {4, 7}, 350, 160}}) {
         SCOPED_TRACE("pass " + std::to_string(c.pass));
         LevelSpec s = content::FindLevelSpec(1, c.pass);
         EXPECT_EQ(s.enemyHealth, c.health);
@@ -73,6 +73,38 @@ TEST_F(LevelPasses, EveryPassAddsTheRepeatOnceMore) {
         EXPECT_EQ(s.turretCost, c.turret);
         EXPECT_EQ(s.consolation, c.consolation);
     }
+}
+
+// The player's upgrades top out, so an enemy that kept growing would end in battles nobody can
+// finish: far past the last tuned pass, every scene is as hard as at the bound and no harder.
+TEST_F(LevelPasses, TheShippedRepeatStopsGrowing) {
+    content::LoadLevels(engine->assets(), AssetsDir() / "data");
+    const int bound = engine->assets().Find<content::LevelRepeat>(content::LevelRepeat::kAssetName)->maxPasses;
+    ASSERT_NE(bound, content::LevelRepeat::kUnbounded);
+    for (int scene = 1; scene <= int(content::LevelScenePaths().size()); ++scene) {
+        const LevelSpec atBound = content::FindLevelSpec(scene, bound), far = content::FindLevelSpec(scene, 1000);
+        EXPECT_EQ(far.enemyHealth, atBound.enemyHealth) << "scene " << scene;
+        EXPECT_EQ(far.spawnRate, atBound.spawnRate) << "scene " << scene;
+        EXPECT_EQ(far.enemyEggs, atBound.enemyEggs) << "scene " << scene;
+    }
+}
+
+TEST(LevelData, ABadPassBoundIsNamedAndTheShippedOneKept) {
+    Log::SetStderr(false);
+    AssetDatabase shipped;
+    content::LoadLevels(shipped, AssetsDir() / "data");
+    const int bound = shipped.Find<content::LevelRepeat>(content::LevelRepeat::kAssetName)->maxPasses;
+    for (const char* value : {"-2", "1.5", "\"two\""}) {
+        SCOPED_TRACE(value);
+        TempDir dir;
+        std::ofstream(dir.path() / "levels.json") << R"({"repeat": {"maxPasses": )" << value << "}}";
+        LogCapture log;
+        AssetDatabase db;
+        content::LoadLevels(db, dir.path());
+        EXPECT_EQ(db.Find<content::LevelRepeat>(content::LevelRepeat::kAssetName)->maxPasses, bound);
+        EXPECT_TRUE(log.Contains("levels.json: repeat: \"maxPasses\""));
+    }
+    Log::SetStderr(true);
 }
 
 // Losing on purpose must never pay: on every level the plain win (no video) pays at least twice

@@ -5,6 +5,7 @@
 #include "game/framework/LevelManager.h"
 #include "game/ui/AutoDisabler.h"
 #include "game/ui/AutoPooler.h"
+#include "game/ui/ButtonRow.h"
 #include "game/ui/ColliderRemover.h"
 #include "game/ui/EventSlinger.h"
 #include "game/ui/FOVChanger.h"
@@ -168,6 +169,59 @@ TEST_F(UtilityTest, SafeAreaAnchorsToTheSafePartOfTheScreen) {
     EXPECT_FLOAT_EQ(rect->anchorMin.y, 100.0f / 2436);
     EXPECT_FLOAT_EQ(rect->anchorMax.x, 1);
     EXPECT_FLOAT_EQ(rect->anchorMax.y, 2336.0f / 2436);
+}
+
+TEST_F(UtilityTest, SafeAreaLetsTheLayoutsOwnTopMarginTakeAShallowNotch) {
+    struct Case {
+        float notch, allowance, top;  // the top anchor, in pixels from the bottom
+    } const cases[] = {{0, 60, 2436}, {44, 60, 2436}, {132, 60, 2436 - 72}, {132, 0, 2436 - 132}, {44, -5, 2436 - 44}};
+    for (const Case& c : cases) {
+        auto device = std::make_unique<DesktopDeviceInfo>("en", Vec2{1125, 2436});
+        device->SetSafeInsets(0, c.notch, 0, 34);
+        engine->services().device = std::move(device);
+        RectTransform* rect = nullptr;
+        LoadTestScene([&](Scene&) {
+            auto* go = GameObject::Create("Hud");
+            rect = go->AddComponent<RectTransform>();
+            go->AddComponent<SafeArea>()->topAllowance = c.allowance;
+        });
+        EXPECT_FLOAT_EQ(rect->anchorMax.y, c.top / 2436) << "notch " << c.notch << ", allowance " << c.allowance;
+        EXPECT_FLOAT_EQ(rect->anchorMin.y, 34.0f / 2436) << "the bottom keeps the whole inset";
+    }
+}
+
+TEST_F(UtilityTest, ButtonRowSpreadsTheShownButtonsAboutItsMiddle) {
+    std::vector<RectTransform*> buttons;
+    LoadTestScene([&](Scene&) {
+        auto* go = GameObject::Create("Row");
+        go->AddComponent<RectTransform>();
+        auto* row = go->AddComponent<ButtonRow>();
+        row->pitch = 300;
+        for (const char* name : {"Build", "Map", "Upgrades"}) {
+            auto* button = GameObject::Create(name, go)->AddComponent<RectTransform>();
+            button->anchorMin = button->anchorMax = {0, 0};
+            button->anchoredPosition = {100, 250};
+            buttons.push_back(button);
+            row->items.emplace_back(button);
+        }
+    });
+    auto xs = [&] {
+        std::vector<float> out;
+        for (RectTransform* b : buttons)
+            if (b->gameObject().activeSelf()) out.push_back(b->anchoredPosition.x);
+        return out;
+    };
+    engine->Tick(0.02f);
+    EXPECT_EQ(xs(), (std::vector<float>{-300, 0, 300}));
+    EXPECT_FLOAT_EQ(buttons[0]->anchorMin.x, 0.5f);
+    EXPECT_FLOAT_EQ(buttons[0]->anchoredPosition.y, 250) << "the row keeps each button's height";
+    buttons[0]->gameObject().SetActive(false);  // every village stands: no more building
+    engine->Tick(0.02f);
+    EXPECT_EQ(xs(), (std::vector<float>{-150, 150}));
+    buttons[0]->gameObject().SetActive(true);
+    buttons[2]->gameObject().SetActive(false);
+    engine->Tick(0.02f);
+    EXPECT_EQ(xs(), (std::vector<float>{-150, 150}));
 }
 
 TEST_F(UtilityTest, SwitcherPausesAndResumesBothClocks) {

@@ -205,6 +205,23 @@ TEST_F(SceneRendererTest, SolidShapesHideTheSameOverlaysWhoeverDrawsTheWorld) {
         }
 }
 
+TEST_F(SceneRendererTest, ADrawerThatFailsAFrameIsNotAskedAgain) {
+    LoadTestScene([&](Scene&) {
+        AddCamera();
+        AddShape(Shape::Box, {0, 0, 0}, Color::Red());
+    });
+    Render();
+    const std::vector<uint32_t> cpu = renderer.worldImage();
+    int calls = 0;
+    renderer.worldDrawer = [&calls](const WorldFrame&, std::vector<uint32_t>&) { return ++calls > 1; };
+    for (int frame = 0; frame < 3; ++frame) {
+        Render();
+        EXPECT_EQ(renderer.worldImage(), cpu) << "frame " << frame;
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(renderer.worldDrawer);
+}
+
 /// A screen canvas with one image filling `rect` (canvas units = pixels: no scaler).
 Image* AddImage(GameObject* canvas, Rect rect) {
     auto* go = GameObject::Create("image", canvas);

@@ -1,0 +1,51 @@
+// A phone's notch and home bar as the page reports them (env(safe-area-inset-*), here set through
+// the browser's emulation): the game's counters and buttons move clear of them, as with
+// --safe-area on the desktop. Needs build/web/site (scripts/web build) and Chromium.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import url from 'node:url';
+
+import { launch, PHONE } from './browser.mjs';
+import { waitFor, waitForGame } from './page.mjs';
+import { serve } from './serve.mjs';
+
+const here = path.dirname(url.fileURLToPath(import.meta.url));
+const site = process.env.HF_WEB_SITE || path.join(here, '..', '..', 'build', 'web', 'site');
+
+test('the page\'s safe-area insets keep the village\'s screen clear of the notch', { timeout: 180000 }, async (t) => {
+  assert.ok(fs.existsSync(path.join(site, 'index.html')), `no browser build in ${site}: run scripts/web build`);
+  const server = await serve(site);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'hatchfield-chromium-'));
+  const browser = await launch(profile);
+  t.after(async () => {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  });
+  const address = `http://127.0.0.1:${server.address().port}/?scene=Village&set-pref=Tutorial=1`;
+
+  // Where the top counter and the bottom row stand, in CSS pixels, on a phone with these insets.
+  async function layout(insets) {
+    const page = await browser.newPage();
+    await page.setViewport(PHONE);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });
+    await page.goto(address);
+    await waitForGame(page);
+    const top = await waitFor(page, 'MoneyCounter', 30000);
+    const bottom = await waitFor(page, 'MapButton', 30000);
+    await page.close();
+    return { top: top.y, bottom: bottom.y };
+  }
+  const plain = await layout({});
+  const notched = await layout({ top: 47, bottom: 34 });
+  // The canvas fills this viewport's height: the insets reach it whole. The HUD's own top margin
+  // takes the first part of the notch.
+  const down = notched.top - plain.top;
+  assert.ok(down > 15 && down < 47, `the counter moves down, by less than the notch (${plain.top} -> ${notched.top})`);
+  assert.ok(Math.abs(plain.bottom - notched.bottom - 34) < 2,
+            `the bottom row moves 34 points up (${plain.bottom} -> ${notched.bottom})`);
+});
