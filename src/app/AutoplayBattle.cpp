@@ -178,11 +178,13 @@ bool Autoplay::GoodPlayerMove(hf::Engine& engine, Base& base) {
     if (started && canDrop && (best->egg->level >= wanted || danger))
         return Drag(engine, &best->egg->gameObject(), &base.gameObject());
 
-    // Money for the next egg stays in hand before anything is built.
-    float eggPrice = 0;
+    // Money for the next eggs stays in hand before anything is built: the cheapest, which step 6
+    // falls back to when money runs short.
+    float eggPrice = -1;
     for (UpgradeableSlot* u : v.spawnerSlots)
-        if (Slot* s = u->mergeSlot.get(); s && u->Unlocked()) eggPrice = std::max(eggPrice, PriceOf(*s));
-    const float reserve = 2 * eggPrice;
+        if (Slot* s = u->mergeSlot.get(); s && u->Unlocked())
+            if (float price = PriceOf(*s); price >= 0 && (eggPrice < 0 || price < eggPrice)) eggPrice = price;
+    const float reserve = 2 * std::max(0.0f, eggPrice);
 
     // 2. A turret shoots for the whole battle and its hits pay: the first buy once eggs are covered.
     for (TurretPlatform* p : engine.FindObjectsOfType<TurretPlatform>())
@@ -233,10 +235,17 @@ bool Autoplay::GoodPlayerMove(hf::Engine& engine, Base& base) {
             }
         }
     }
-    // 6. Buy an egg, from the slot that sells the best one affordable.
+    // 6. Buy an egg: the best one that leaves money for two more like it, else the cheapest. A dear
+    // egg costs more than the cheap ones merged into it, so spending the last coins on one leaves
+    // the board empty for the rest of the battle.
     Slot* buyAt = nullptr;
-    for (Slot* s : v.emptySpawners)
-        if (float price = PriceOf(*s); price >= 0 && price <= money && (!buyAt || price > PriceOf(*buyAt))) buyAt = s;
+    auto roomy = [money](float price) { return 3 * price <= money; };
+    for (Slot* s : v.emptySpawners) {
+        const float price = PriceOf(*s);
+        if (price < 0 || price > money) continue;
+        const float other = buyAt ? PriceOf(*buyAt) : 0;
+        if (!buyAt || (roomy(price) ? !roomy(other) || price > other : !roomy(other) && price < other)) buyAt = s;
+    }
     if (buyAt) return Tap(engine, &buyAt->gameObject());
     // 7. Nothing better to do with the board: send the best egg rather than let it idle.
     if (canDrop) return Drag(engine, &best->egg->gameObject(), &base.gameObject());

@@ -172,6 +172,20 @@ TEST(AutoplayTest, EveryBattleOfALongSeededRunEnds) {
     EXPECT_NE(r.output.find("Autoplay: done,"), std::string::npos) << r.output;
 }
 
+// Far into the level numbers, a player strong enough to hold the lane against the boss: while
+// every pass over the levels added health to the enemy base without end, a strike still being 5,
+// this battle went on past the built-in player's limit with both bases standing.
+TEST(AutoplayTest, ABossFarIntoTheLevelNumbersStillEnds) {
+    TempDir data;
+    auto r = RunProgram({"--headless", "--autoplay", "--levels", "1", "--seed", "1", "--scene", "Level_5_Boss",
+                         "--set-pref", "Tutorial=1", "--set-pref", "CurrentLevel=1005", "--set-pref", "money=20000",
+                         "--set-pref", "BaseHealth=9", "--set-pref", "Income=4", "--set-pref", "TurretCount=3",
+                         "--set-pref", "TurretPower=7", "--data-dir", data.str()});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("did not end"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Autoplay: done,"), std::string::npos) << r.output;
+}
+
 // A second-round boss the player loses with bricks in hand: it builds before the retry, and the
 // map leads back to the same level (not to the first point of its path).
 TEST(AutoplayTest, AfterADefeatWithBricksInHandThePlayerBuildsThenRetriesTheSameLevel) {
@@ -239,7 +253,7 @@ std::string Hex(uint64_t v) {
 TEST(AutoplayTest, SameSeedSameGameEventForEvent) {
     // The event log of this run, pinned. A change meant to alter what the game does updates this
     // value in the same commit (the failure prints the new one); any other change must leave it.
-    constexpr uint64_t kExpectedHash = 0xd5c771dfb33dfcbbu;
+    constexpr uint64_t kExpectedHash = 0x54dd98bf7edfd9f8u;
     TempDir a, b;
     auto run = [](TempDir& d) {
         return RunProgram({"--headless", "--autoplay", "--seed", "7", "--data-dir", d.str(), "--events",

@@ -165,6 +165,7 @@ std::vector<ScreenState> States() {
              for (Builder* b : e.FindObjectsOfType<Builder>()) b->OnAllVillagesCompleted();
          }},
         {"Map", "map", "wait 3\n", {{"CurrentLevel", "3"}, {"LastLevel", "2"}}},
+        {"Map", "map setting off", "wait 2.6\n", {{"CurrentLevel", "3"}, {"LastLevel", "2"}}},
         {"Map", "map further on", "wait 3\n", {{"CurrentLevel", "8"}, {"LastLevel", "7"}}},
         {"Splash", "tutorial first egg", "wait 4\n", {{"Tutorial", "0"}}},
         {"Splash", "tutorial merge", "wait 2.5\ntap LockedSlot1\nwait 0.4\ntap SpawnerMergeSlot0\nwait 0.3\ntap SpawnerMergeSlot1\n",

@@ -9,13 +9,13 @@ import path from 'node:path';
 import url from 'node:url';
 
 import { launch, PHONE } from './browser.mjs';
-import { waitFor, waitForGame } from './page.mjs';
+import { sleep, waitFor, waitForGame } from './page.mjs';
 import { serve } from './serve.mjs';
 
 const here = path.dirname(url.fileURLToPath(import.meta.url));
 const site = process.env.HF_WEB_SITE || path.join(here, '..', '..', 'build', 'web', 'site');
 
-test('the page\'s safe-area insets keep the village\'s screen clear of the notch', { timeout: 180000 }, async (t) => {
+test('the page\'s safe-area insets keep the village\'s screen clear of the notch, also when they change', { timeout: 180000 }, async (t) => {
   assert.ok(fs.existsSync(path.join(site, 'index.html')), `no browser build in ${site}: run scripts/web build`);
   const server = await serve(site);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'hatchfield-chromium-'));
@@ -42,6 +42,21 @@ test('the page\'s safe-area insets keep the village\'s screen clear of the notch
   }
   const plain = await layout({});
   const notched = await layout({ top: 47, bottom: 34 });
+  // A page whose insets change while it plays (a turned phone) moves the screen on show.
+  {
+    const page = await browser.newPage();
+    await page.setViewport(PHONE);
+    await page.goto(address);
+    await waitForGame(page);
+    await waitFor(page, 'MoneyCounter', 30000);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 47, bottom: 34 } });
+    await page.evaluate(() => window.dispatchEvent(new Event('resize')));
+    await sleep(300);
+    const top = (await waitFor(page, 'MoneyCounter')).y;
+    await page.close();
+    assert.ok(Math.abs(top - notched.top) < 2, `the counter follows the new insets (${top}, ${notched.top} from the start)`);
+  }
   // The canvas fills this viewport's height: the insets reach it whole. The HUD's own top margin
   // takes the first part of the notch.
   const down = notched.top - plain.top;

@@ -21,6 +21,7 @@
 #include "app/sdl/FrameOverlay.h"
 #include "app/web/CpuCanvas.h"
 #include "game/framework/SaveData.h"
+#include "game/ui/SafeArea.h"
 #include "platform/audio/Mixer.h"
 #include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
@@ -126,14 +127,18 @@ std::array<int, 4> PageSafeInsets() {
     return app::SafeInsetsOnCanvas(page, hf::DesktopDeviceInfo::kPhoneScreen);
 }
 
-/// Screens built from now on keep clear of what the page reports now (a turned phone, a
-/// resized window); the address's own --safe-area stays as given.
+/// The screens keep clear of what the page reports now (a turned phone, a resized window), those
+/// on show as well as those built later; the address's own --safe-area stays as given.
 void FollowPageSafeArea(WebGame& w) {
     if (w.fixedSafeArea) return;
-    auto* device = dynamic_cast<hf::DesktopDeviceInfo*>(w.game->engine().services().device.get());
+    hf::Engine& engine = w.game->engine();
+    auto* device = dynamic_cast<hf::DesktopDeviceInfo*>(engine.services().device.get());
     if (!device) return;
+    const hf::ScreenRect before = device->safeArea();
     const auto [left, top, right, bottom] = PageSafeInsets();
     device->SetSafeInsets(float(left), float(top), float(right), float(bottom));
+    if (device->safeArea() == before) return;
+    for (SafeArea* area : engine.FindObjectsOfType<SafeArea>(true)) area->Apply();
 }
 
 bool Inside(hf::Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x < float(g_web->width) && p.y < float(g_web->height); }

@@ -67,7 +67,8 @@ hf::GameObject* SafeRoot(hf::GameObject* screenFill) {
     return go;
 }
 
-// The HUD's top row stands 70 below the screen's edge; a notch keeps 10 clear of it.
+// The HUD's top row stands 70 below the screen's edge: a notch up to 60 deep leaves it 10 clear
+// where it is; a deeper one pushes it down by the rest.
 constexpr float kHudTopAllowance = 70 - 10;
 
 hf::GameObject* HudRoot(hf::GameObject* screenFill) {

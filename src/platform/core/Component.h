@@ -12,12 +12,15 @@
 //   OnDestroy   once, when destroyed, if Awake ran.
 // Only components that override FixedUpdate/Update/LateUpdate are ticked. Disabling a component
 // stops its updates and contact hooks, not its pending invokes.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <string>
 
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
+#include "platform/core/Slab.h"
 
 namespace hf {
 
@@ -37,6 +40,14 @@ class Component : public Object {
 public:
     Component() = default;
     ~Component() override = default;
+
+    // Components of one size lie together: the engine walks thousands of them every frame.
+    static void* operator new(std::size_t bytes) { return slab::Allocate(bytes); }
+    static void operator delete(void* p, std::size_t bytes) noexcept { slab::Free(p, bytes); }
+    static void* operator new(std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+    static void operator delete(void* p, std::size_t bytes, std::align_val_t align) noexcept {
+        ::operator delete(p, bytes, align);
+    }
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
