@@ -48,7 +48,22 @@ void PaintModel(const ModelImage& image, const UIDrawItem& item, const PointMap&
                 DrawList& out) {
     GameObject* root = image.model.get();
     if (!root) return;
-    const float yaw = image.yaw + image.spin * unscaledTime;
+    const ShapeRenderer* first = nullptr;
+    for (ShapeRenderer* s : root->GetComponentsInChildren<ShapeRenderer>(true)) {
+        Mat4 pose;
+        if (s->enabled() && s->color.a > 0.002f && PoseUnder(root->transform(), s->transform(), pose)) {
+            first = s;
+            break;
+        }
+    }
+    // Unpainted for longer than a few frames means the picture was out of view.
+    constexpr float kOutOfView = 0.25f;
+    ModelImage::Turn& turn = image.turn;
+    if (first != turn.shown || unscaledTime < turn.lastPainted || unscaledTime - turn.lastPainted > kOutOfView)
+        turn.since = unscaledTime;
+    turn.shown = first;
+    turn.lastPainted = unscaledTime;
+    const float yaw = image.yaw + image.spin * (unscaledTime - turn.since);
     const Quat view = Quat::AngleAxis(image.pitch, Vec3::Right()) * Quat::AngleAxis(yaw, Vec3::Up());
     // View space has z towards the viewer, so a model's forward (+z) faces out of the picture.
     const Mat4 toView = Mat4::TRS({}, view, {1, 1, 1});

@@ -21,6 +21,15 @@ public:
     float pitch = 14;
     /// Part of the rectangle left free around the model, on each side.
     float padding = 0.08f;
+
+    /// Where a spin's turn stands, kept by the painter: it starts again at `yaw` when the picture
+    /// comes back into view or shows another model, so an opened screen first shows its face.
+    struct Turn {
+        const void* shown = nullptr;  ///< the first part drawn, standing for the model shown
+        float since = 0;              ///< unscaled time the turn began
+        float lastPainted = -1;
+    };
+    mutable Turn turn;
 };
 
 }  // namespace hf
