@@ -58,7 +58,8 @@ namespace {
 constexpr Vec2 kFrame{1125, 2436};
 constexpr float kSlack = 2;
 // Letters about a millimetre high on the phone laid out for: the least a label on a slot carries.
-constexpr float kMinTextPixels = 17;  // pixels two boxes may share, or a text may pass its box by
+constexpr float kMinTextPixels = 17;
+constexpr float kIconGap = 12;  // pixels between a label and the glyph beside it  // pixels two boxes may share, or a text may pass its box by
 
 struct ScreenState {
     const char* scene;
@@ -546,6 +547,17 @@ std::vector<std::string> Faults(Engine& engine, Frame& frame) {
                 continue;
             if (Overlap(ink.rect, item.rect))
                 faults.push_back("the text of " + PathOf(go) + " is covered by " + PathOf(over));
+        }
+        // A button's label keeps a finger's breadth of air from the video glyph beside it.
+        GameObject* button = HandlerOf(const_cast<GameObject*>(&go));
+        for (size_t j = 0; j < drawn.size() && button; ++j) {
+            auto* glyph = ComponentCast<const Image>(drawn[j].graphic);
+            if (!glyph || glyph->sprite != "icon:video" || drawn[j].alpha <= 0.01f) continue;
+            if (HandlerOf(const_cast<GameObject*>(&glyph->gameObject())) != button) continue;
+            const Rect& g = drawn[j].rect;
+            const Rect around{g.x - kIconGap, g.y, g.width + 2 * kIconGap, g.height};
+            if (Overlap(ink.rect, around))
+                faults.push_back("the text of " + PathOf(go) + " crowds the video glyph " + PathOf(glyph->gameObject()));
         }
         // A text set beside an icon (aligned to one side, as an amount by its coin) keeps clear of
         // it; a centred one may be a badge on its picture.

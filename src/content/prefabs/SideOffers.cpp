@@ -134,7 +134,7 @@ void BuildEggPanel() {
     ui::Label(card, "Title", {50, 68}, {400, 70}, 34, "ONE MORE EGG", "BİR YUMURTA DAHA");
     hf::GameObject* icon = nullptr;
     hf::Button* claim =
-        ui::PillButton(card, "EggPanelClaim", {60, -40}, {400, 110}, kVideo, "FREE", "BEDAVA", true, &icon);
+        ui::PillButton(card, "EggPanelClaim", {68, -40}, {420, 110}, kVideo, "FREE", "BEDAVA", true, &icon);
     rv->claimButton = claim;
     rv->watchAdIcon = icon;
     hf::Button* closeButton = ui::CloseButton(card, "EggPanelClose", 70);

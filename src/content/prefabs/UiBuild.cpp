@@ -106,7 +106,7 @@ hf::Button* PillButton(hf::GameObject* parent, const char* name, hf::Vec2 positi
     AddImage(go, color, "pill", true);
     auto* button = go->AddComponent<hf::Button>();
     go->AddComponent<ButtonSound>();
-    Label(go, "Label", {video ? 50.0f : 0.0f, 0}, {size.x - (video ? 160.0f : 40.0f), size.y}, 52, en, tr,
+    Label(go, "Label", {video ? 60.0f : 0.0f, 0}, {size.x - (video ? 180.0f : 40.0f), size.y}, 52, en, tr,
           hf::Color::White());
     if (video) {
         hf::GameObject* glyph = Element("VideoIcon", go, {0, 0.5f}, {0.5f, 0.5f}, {80, 0}, {90, 90});
