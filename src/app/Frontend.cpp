@@ -67,7 +67,8 @@ int RunScreenshot(Game& game, const Options& options, ScriptPlayer* script) {
     game.Boot();
     const float step = engine.time().fixedDeltaTime;
     const double seconds = options.seconds.value_or(1.0);
-    while (engine.time().time < seconds - 1e-6) {
+    // Counted in time played, which a pause (the connectivity guard) does not stop.
+    while (engine.time().unscaledTime < seconds - 1e-6) {
         if (script && !script->BeforeFrame(engine, error)) {
             std::fprintf(stderr, "hatchfield: script stopped: %s\n", error.c_str());
             game.Shutdown();

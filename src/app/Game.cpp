@@ -315,7 +315,8 @@ int RunHeadless(Game& game, const Options& options, ScriptPlayer* script, Autopl
     auto next = std::chrono::steady_clock::now();
     for (int64_t frame = 0; !g_stop; ++frame) {
         if (options.frames && frame >= *options.frames) break;
-        if (options.seconds && engine.time().time >= *options.seconds - 1e-6) break;
+        // Time played: a paused game (the connectivity guard) still reaches the bound.
+        if (options.seconds && engine.time().unscaledTime >= *options.seconds - 1e-6) break;
         const PlayStep played = StepPlayers(engine, script, bot, bounded);
         if (played == PlayStep::Failed) {
             game.Shutdown();

@@ -71,7 +71,7 @@ constexpr OptionSpec kOptions[] = {
          o.frames = n;
          return std::string();
      }},
-    {"--seconds", nullptr, "S", "a number of seconds", "stop a headless run after S seconds of game time", false,
+    {"--seconds", nullptr, "S", "a number of seconds", "stop a headless run after S seconds of play", false,
      [](Options& o, const std::string& v) {
          char* end = nullptr;
          double s = std::strtod(v.c_str(), &end);
@@ -180,7 +180,7 @@ constexpr OptionSpec kOptions[] = {
          return std::string();
      }},
     {"--screenshot", nullptr, "FILE", "a PNG file name",
-     "without a window: run --scene for --seconds (default 1) of game time\n"
+     "without a window: run --scene for --seconds (default 1) of play\n"
      "and save one frame as a PNG",
      false, [](Options& o, const std::string& v) { o.screenshotFile = v; return std::string(); }},
     {"--capture", nullptr, "FILE", "a PNG file name", "with --frames: the window saves its last frame as a PNG",

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "content/BuildList.h"
 #include "platform/core/Scene.h"
@@ -43,6 +45,22 @@ TEST_P(ScreenshotTest, WritesAPngOfTheDefaultSize) {
 
 INSTANTIATE_TEST_SUITE_P(BuildList, ScreenshotTest, ::testing::ValuesIn(SceneNames()),
                          [](const auto& info) { return info.param; });
+
+TEST(ScreenshotOptionsTest, ARunPausedByTheConnectivityGuardStillEndsOnTime) {
+    TempDir dir;
+    const auto script = dir.path() / "spin.script";
+    std::ofstream(script) << "wait 2.6\ntap SpinButton\n";  // a screen that needs the network
+    auto png = dir.path() / "guard.png";
+    auto r = RunWithoutDisplay({"--screenshot", png.string(), "--scene", "Village", "--offline", "--seconds", "4",
+                                "--script", script.string(), "--set-pref", "Tutorial=1"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("No internet connection."), std::string::npos) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(png));
+    r = RunWithoutDisplay({"--headless", "--scene", "Village", "--offline", "--seconds", "4", "--script",
+                           script.string(), "--data-dir", dir.str(), "--set-pref", "Tutorial=1"});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("No internet connection."), std::string::npos) << r.output;
+}
 
 TEST(ScreenshotOptionsTest, SizeIsHonouredAndTheUsersDataIsLeftAlone) {
     TempDir dir;
