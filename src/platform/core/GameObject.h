@@ -1,6 +1,7 @@
 #pragma once
 // A named node of a scene: a transform, an ordered list of components, an active flag, a tag and a
 // layer. Game objects are owned by their scene; everything else refers to them through Ref<T>.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/ComponentCast.h"
 #include "platform/core/Object.h"
+#include "platform/core/Slab.h"
 #include "platform/core/Transform.h"
 
 namespace hf {
@@ -22,6 +24,10 @@ public:
     static GameObject* Create(std::string name = "GameObject", GameObject* parent = nullptr);
 
     ~GameObject() override;
+
+    // Objects lie together like components: every frame walks thousands of them and their transforms.
+    static void* operator new(std::size_t bytes) { return slab::Allocate(bytes); }
+    static void operator delete(void* p, std::size_t bytes) noexcept { slab::Free(p, bytes); }
 
     const std::string& name() const { return name_; }
     void SetName(std::string name);

@@ -1,6 +1,11 @@
 #include "platform/core/Slab.h"
 
+#include <cstdlib>
 #include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace hf::slab {
 
@@ -41,6 +46,27 @@ struct SizeClass {
 // Constant-initialised, so objects made by static constructors find it ready.
 constinit SizeClass g_classes[kClasses];
 
+// Slabs are cut from regions of one huge page: thousands of objects walked every frame then cost
+// a few address-translation entries instead of one per 4 KB page.
+constexpr std::size_t kRegionBytes = 2 * 1024 * 1024;
+char* g_region = nullptr;
+char* g_regionEnd = nullptr;
+
+char* NewSlab() {
+    if (std::size_t(g_regionEnd - g_region) < kSlabBytes) {
+        void* r = std::aligned_alloc(kRegionBytes, kRegionBytes);
+        if (!r) throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+        madvise(r, kRegionBytes, MADV_HUGEPAGE);
+#endif
+        g_region = static_cast<char*>(r);
+        g_regionEnd = g_region + kRegionBytes;
+    }
+    char* slab = g_region;
+    g_region += kSlabBytes;
+    return slab;
+}
+
 std::size_t ClassOf(std::size_t bytes) {
     return bytes == 0 ? 0 : (bytes - 1) / kGranule;
 }
@@ -56,7 +82,7 @@ void* Allocate(std::size_t bytes) {
     }
     const std::size_t size = (ClassOf(bytes) + 1) * kGranule;
     if (std::size_t(k.end - k.next) < size) {
-        k.next = static_cast<char*>(::operator new(kSlabBytes));
+        k.next = NewSlab();
         k.end = k.next + kSlabBytes;
     }
     void* p = k.next;
