@@ -183,7 +183,8 @@ bool TweenEngine::Impl::AdvanceRunningFloat(TweenHot& n, uint32_t index, float d
         // Past a loop boundary; with no step callback the values written at the boundaries are
         // overwritten unseen, so only the landing point counts.
         if (n.callbacks & kOnStepComplete) return false;
-        const LoopPoint at = WrapLoops(n.pass, n.passTime, dt, d, Cold(index).loops);
+        // An endless tween leaves its cold half unread: the loop count is the only thing it holds here.
+        const LoopPoint at = WrapLoops(n.pass, n.passTime, dt, d, n.endless ? -1 : Cold(index).loops);
         if (at.done) return false;  // the end: the full path's
         pass = at.pass;
         time = at.time;
