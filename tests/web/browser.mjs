@@ -1,6 +1,10 @@
-// Starting Debian's Chromium under puppeteer-core for the smoke test and the frame benchmark.
+// Starting Debian's Chromium under puppeteer-core for the browser tests and the frame benchmark.
 import puppeteer from 'puppeteer-core';
 import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+import { serve } from './serve.mjs';
 
 export const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
@@ -19,4 +23,19 @@ export async function launch(profileDir) {
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return puppeteer.launch({ executablePath: chromiumPath(), headless: true, args, userDataDir: profileDir,
                             protocolTimeout: 120000 });
+}
+
+/// Serves the browser build in `site` and starts a Chromium with a fresh profile; both go when the
+/// test `t` ends. Fails plainly when there is no build.
+export async function openSite(t, site) {
+  if (!fs.existsSync(path.join(site, 'index.html'))) throw new Error(`no browser build in ${site}: run scripts/web build`);
+  const server = await serve(site);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'hatchfield-chromium-'));
+  const browser = await launch(profile);
+  t.after(async () => {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  });
+  return { browser, server, profile };
 }

@@ -3,28 +3,17 @@
 // --safe-area on the desktop. Needs build/web/site (scripts/web build) and Chromium.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import url from 'node:url';
 
-import { launch, PHONE } from './browser.mjs';
+import { openSite, PHONE } from './browser.mjs';
 import { sleep, waitFor, waitForGame } from './page.mjs';
-import { serve } from './serve.mjs';
 
 const here = path.dirname(url.fileURLToPath(import.meta.url));
 const site = process.env.HF_WEB_SITE || path.join(here, '..', '..', 'build', 'web', 'site');
 
 test('the page\'s safe-area insets keep the village\'s screen clear of the notch, also when they change', { timeout: 180000 }, async (t) => {
-  assert.ok(fs.existsSync(path.join(site, 'index.html')), `no browser build in ${site}: run scripts/web build`);
-  const server = await serve(site);
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'hatchfield-chromium-'));
-  const browser = await launch(profile);
-  t.after(async () => {
-    await browser.close();
-    server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
-  });
+  const { browser, server } = await openSite(t, site);
   const address = `http://127.0.0.1:${server.address().port}/?scene=Village&set-pref=Tutorial=1`;
 
   // Where the top counter and the bottom row stand, in CSS pixels, on a phone with these insets.

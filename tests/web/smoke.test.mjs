@@ -3,29 +3,18 @@
 // went to IndexedDB). Needs build/web/site (scripts/web build) and Chromium (scripts/setup-web).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import url from 'node:url';
 
-import { launch, PHONE } from './browser.mjs';
+import { openSite, PHONE } from './browser.mjs';
 import { money, sleep, tap, waitFor, waitForGame } from './page.mjs';
-import { serve } from './serve.mjs';
 
 const here = path.dirname(url.fileURLToPath(import.meta.url));
 const site = process.env.HF_WEB_SITE || path.join(here, '..', '..', 'build', 'web', 'site');
 const screenshot = process.env.HF_WEB_SCREENSHOT;  // where to save the battle's picture, if asked
 
 test('a fresh start plays on a phone and keeps its money across a reload', { timeout: 180000 }, async (t) => {
-  assert.ok(fs.existsSync(path.join(site, 'index.html')), `no browser build in ${site}: run scripts/web build`);
-  const server = await serve(site);
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'hatchfield-chromium-'));
-  const browser = await launch(profile);
-  t.after(async () => {
-    await browser.close();
-    server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
-  });
+  const { browser, server } = await openSite(t, site);
   const errors = [], log = [];
   const page = await browser.newPage();
   page.on('pageerror', (e) => errors.push(e.message));
