@@ -44,9 +44,12 @@ public:
     // Components of one size lie together: the engine walks thousands of them every frame.
     static void* operator new(std::size_t bytes) { return slab::Allocate(bytes); }
     static void operator delete(void* p, std::size_t bytes) noexcept { slab::Free(p, bytes); }
-    static void* operator new(std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
-    static void operator delete(void* p, std::size_t bytes, std::align_val_t align) noexcept {
-        ::operator delete(p, bytes, align);
+    static void* operator new(std::size_t bytes, std::align_val_t align) {
+        return ::operator new(bytes, align);
+    }
+    // Unsized below: compilers without sized deallocation do not declare the sized aligned form.
+    static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept {
+        ::operator delete(p, align);
     }
 
     GameObject& gameObject() const { return *gameObject_; }
@@ -107,7 +110,7 @@ private:
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
-    bool live_ = false;      // OnEnable ran and OnDisable has not
+    bool live_ = false;  // OnEnable ran and OnDisable has not
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyQueued_ = false;
