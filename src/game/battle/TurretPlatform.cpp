@@ -47,17 +47,8 @@ void TurretPlatform::OnDisable() {
 }
 
 bool TurretPlatform::BoughtInThisBattle() const {
-    const std::string key = StoredKey();
-    if (!SaveData::HasKey(key)) return false;
-    // A value of another type is reported by the getter and reads as 0: no turret.
-    const int level = SaveData::GetInt(key);
-    if (level < 0 || level > SaveData::kMaxLevel) {
-        hf::Log::Info("TurretPlatform: \"" + key + "\" holds " + std::to_string(level) +
-                      ", which is no level number; the platform starts empty.");
-        return false;
-    }
     // Another level's battle in the same scene (the scenes repeat) starts empty too.
-    return level == SaveData::CurrentLevel();
+    return SaveData::GetIntWithin(StoredKey(), 0, SaveData::kMaxLevel) == SaveData::CurrentLevel();
 }
 
 void TurretPlatform::OnLevelEnded() {

@@ -32,25 +32,35 @@ void ReportOnce(std::string_view key, const std::string& value, const std::strin
     hf::Log::Info("SaveData: \"" + std::string(key) + "\" holds " + value + ", " + verdict);
 }
 
+// The stored int; nullopt when absent, or when of another type, which is reported as reading as
+// `readsAs()` (called only then: getters run every frame).
+template <class ReadsAs>
+std::optional<int> StoredInt(std::string_view key, ReadsAs&& readsAs) {
+    auto& s = SaveData::Store();
+    if (!s.HasKey(key)) return std::nullopt;
+    int32_t low = s.GetInt(key, std::numeric_limits<int32_t>::min());
+    if (low == std::numeric_limits<int32_t>::min() && s.GetInt(key, 0) == 0) {
+        ReportOnce(key, "a value that is not a whole number", "which reads as " + readsAs());
+        return std::nullopt;
+    }
+    return low;
+}
+
+std::string Range(int min, int max) { return std::to_string(min) + ".." + std::to_string(max); }
+
 // The stored int, or `fallback` when absent; a value of another type reads as `fallback` and one
 // outside [min, max] as the nearest bound, both reported.
 int IntOr(std::string_view key, int fallback, int min = std::numeric_limits<int>::min(),
           int max = std::numeric_limits<int>::max()) {
-    auto& s = SaveData::Store();
-    if (!s.HasKey(key)) return fallback;
-    int32_t low = s.GetInt(key, std::numeric_limits<int32_t>::min());
-    if (low == std::numeric_limits<int32_t>::min() && s.GetInt(key, 0) == 0) {
-        ReportOnce(key, "a value that is not a whole number", "which reads as " + std::to_string(fallback));
-        return fallback;
-    }
-    if (low < min || low > max) {
-        int near = low < min ? min : max;
-        ReportOnce(key, std::to_string(low),
-                   "outside " + std::to_string(min) + ".." + std::to_string(max) + "; it reads as " +
-                       std::to_string(near));
+    const std::optional<int> value = StoredInt(key, [&] { return std::to_string(fallback); });
+    if (!value) return fallback;
+    if (*value < min || *value > max) {
+        const int near = *value < min ? min : max;
+        ReportOnce(key, std::to_string(*value),
+                   "outside " + Range(min, max) + "; it reads as " + std::to_string(near));
         return near;
     }
-    return low;
+    return *value;
 }
 
 std::vector<std::string> Split(const std::string& text) {
@@ -131,6 +141,13 @@ void SaveData::SetCompletedStructureCount(int count) { Store().SetInt("Tutorial"
 
 bool SaveData::HasKey(std::string_view key) { return Store().HasKey(key); }
 int SaveData::GetInt(std::string_view key) { return IntOr(key, 0); }
+
+std::optional<int> SaveData::GetIntWithin(std::string_view key, int min, int max) {
+    const std::optional<int> value = StoredInt(key, [] { return std::string("none"); });
+    if (!value || (*value >= min && *value <= max)) return value;
+    ReportOnce(key, std::to_string(*value), "outside " + Range(min, max) + "; it reads as none");
+    return std::nullopt;
+}
 void SaveData::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
 
 float SaveData::GetFloat(std::string_view key) {

@@ -55,6 +55,9 @@ public:
     // ---- generic accessors
     static bool HasKey(std::string_view key);
     static int GetInt(std::string_view key);  // 0 when absent
+    /// The stored int when it lies in [min, max]; nullopt when absent, and (reported by key) when of
+    /// another type or outside the range: for values where a damaged one must mean "none", not a bound.
+    static std::optional<int> GetIntWithin(std::string_view key, int min, int max);
     static void SetInt(std::string_view key, int value);
     static float GetFloat(std::string_view key);  // 0 when absent
     static void SetFloat(std::string_view key, float value);

@@ -36,16 +36,8 @@ void CanvasDailySpin::Start() {
 }
 
 int CanvasDailySpin::StoredPrize() const {
-    if (!SaveData::HasKey(kPrizeKey)) return -1;
-    // A value of another type is reported by the getter and reads as 0: no prize.
-    const int stored = SaveData::GetInt(kPrizeKey);
-    if (stored < 0 || stored > int(spinSegments.size())) {
-        hf::Log::Info(std::string("CanvasDailySpin: \"") + kPrizeKey + "\" holds " + std::to_string(stored) +
-                      ", which is no segment of the " + std::to_string(spinSegments.size()) +
-                      "; no prize is waiting.");
-        return -1;
-    }
-    return stored - 1;
+    // 1 + the segment's index; 0: none.
+    return SaveData::GetIntWithin(kPrizeKey, 0, int(spinSegments.size())).value_or(0) - 1;
 }
 
 void CanvasDailySpin::OnDestroy() { engine().tweens().Kill(this); }

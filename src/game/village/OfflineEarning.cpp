@@ -58,13 +58,7 @@ void OfflineEarning::Start() {
 }
 
 int OfflineEarning::Owed() {
-    if (!SaveData::HasKey(kOwedKey)) return 0;
-    // A value of another type is reported by the getter and reads as 0.
-    const int owed = SaveData::GetInt(kOwedKey);
-    if (owed >= 0) return owed;
-    hf::Log::Info(std::string("OfflineEarning: \"") + kOwedKey + "\" holds " + std::to_string(owed) +
-                  ", which is no amount; nothing is owed.");
-    return 0;
+    return SaveData::GetIntWithin(kOwedKey, 0, std::numeric_limits<int>::max()).value_or(0);
 }
 
 void OfflineEarning::OnTimeRetrieved(bool success, int64_t unixSeconds) {
